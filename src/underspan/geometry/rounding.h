@@ -1,0 +1,35 @@
+/// Decimal rounding. `places` may be negative: -1 rounds to tens.
+///
+/// These are plain double computations, so a decimal half that lies just below its double rounds
+/// down (1.005 to two places is 1), and `RoundUp(0.07, 2)` is 0.08.
+#pragma once
+
+#include "underspan/geometry/vector.h"
+
+/// To the nearest; halves go towards +∞, also for negative values.
+UNDERSPAN_API double Round(double value, int places);
+UNDERSPAN_API CDPoint Round(const CDPoint& point, int places);
+UNDERSPAN_API CVector Round(const CVector& vector, int places);
+
+/// Towards +∞.
+UNDERSPAN_API double RoundUp(double value, int places);
+/// Towards -∞.
+UNDERSPAN_API double RoundDown(double value, int places);
+
+/// The value rounded to one decimal, which is shown only when it is not 0. Exactly 0 gives "".
+UNDERSPAN_API CString GetStringValue(double value);
+
+namespace underspan {
+
+/// `base` to a whole power by multiplication, so that small powers of ten are exact.
+/// A negative exponent gives the reciprocal.
+constexpr double IntegerPower(double base, long long exponent) {
+    double power = 1;
+    for (long long bits = exponent; bits != 0; bits /= 2) {
+        if (bits % 2 != 0) power *= base;
+        if (bits / 2 != 0) base *= base;
+    }
+    return exponent < 0 ? 1 / power : power;
+}
+
+}  // namespace underspan

@@ -1,0 +1,4 @@
+/// The placement engine.
+#pragma once
+
+#include "underspan/placement/rebar_placing.h"

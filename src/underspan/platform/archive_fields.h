@@ -1,0 +1,71 @@
+/// Archive layouts that are written once and serve both storing and loading.
+#pragma once
+
+#include <iterator>
+
+#include "underspan/platform/archive.h"
+
+namespace underspan {
+
+/// Stores or loads one field: a record by its `Serialize`, a fixed array element by element
+/// without a count, anything else by the archive operators.
+template <class Field>
+void ExchangeField(CArchive& ar, Field& field) {
+    if constexpr (requires { field.Serialize(ar); }) {
+        field.Serialize(ar);
+    } else if constexpr (requires { std::begin(field); }) {
+        for (auto& element : field) ExchangeField(ar, element);
+    } else if (ar.IsStoring()) {
+        ar << field;
+    } else {
+        ar >> field;
+    }
+}
+
+/// Stores or loads the fields in order.
+template <class... Fields>
+void Exchange(CArchive& ar, Fields&... fields) {
+    (ExchangeField(ar, fields), ...);
+}
+
+/// Stores `count`, or loads a count of items that take at least `bytesEach`, and returns it.
+/// A loaded count that is negative or too large for the archive raises `CArchiveException`.
+inline long ExchangeCount(CArchive& ar, long count, std::size_t bytesEach) {
+    Exchange(ar, count);
+    if (ar.IsLoading()) ar.CheckRoomFor(count, bytesEach);
+    return count;
+}
+
+/// A layout that begins with its version. Fields that a loaded version lacks keep their values.
+///
+///     VersionedArchive fields(ar, kCurrentVersion);
+///     fields(m_dDepth, m_sName);
+///     fields.Since(2)(m_dUnitWeight);
+class VersionedArchive {
+public:
+    /// Stores `currentVersion`, or loads the stored one.
+    VersionedArchive(CArchive& ar, long currentVersion) : m_ar(ar), m_version(currentVersion) {
+        Exchange(ar, m_version);
+    }
+
+    /// The version being stored or loaded.
+    long Version() const { return m_version; }
+
+    void operator()(auto&... fields) const { Exchange(m_ar, fields...); }
+
+    /// Takes fields that the archive holds only when `present`.
+    [[nodiscard]] auto When(bool present) const {
+        return [this, present](auto&... fields) {
+            if (present) Exchange(m_ar, fields...);
+        };
+    }
+
+    /// Takes fields that the archive holds from `version` on.
+    [[nodiscard]] auto Since(long version) const { return When(m_version >= version); }
+
+private:
+    CArchive& m_ar;
+    long m_version;
+};
+
+}  // namespace underspan
