@@ -126,6 +126,43 @@ public:
     void Sort(double tolerance, BOOL byID);
 
     // ---- Picking and dragging ----
+    // Points are in model coordinates, and pick within the elements' pick box. `set` is FALSE for
+    // the first set of selection flags; the mouse handlers use that one, and do not read `keys`.
+
+    /// While dragging, passes the movement on to the numbers linked to the picked element, in whole
+    /// steps of `m_xySnap`; the outline itself does not move. TRUE when the movement gathered so
+    /// far exceeded a step. End the drag before removing elements, or this may raise.
+    virtual BOOL OnMouseMove(UINT keys, CDPoint point);
+    /// Ends the drag. `m_bSelOutLine0` stays set until `InitSelect`.
+    virtual void OnLButtonUp(UINT keys, CDPoint point);
+    /// Begins to drag the first element that `point` picks; FALSE when there is none.
+    virtual BOOL OnLButtonDown(UINT keys, CDPoint point);
+
+    /// Finds the first element that `point` picks; `index` is -1 for none. A hit sets
+    /// `m_bSelOutLine0`, whatever `set` is, and unless `dontRecord` also `m_nIdxSelect`.
+    BOOL GetTvSelect(CDPoint point, long& index, BOOL dontRecord, BOOL set);
+    /// Whether `point` lies inside the closed outline or on it. Unless `testOnly`, the answer
+    /// becomes the set's outline flag.
+    BOOL IsSelect(CDPoint point, BOOL testOnly, BOOL set);
+    /// Whether `point` picks any element. Updates the flags of all.
+    BOOL IsSelectOutLine(CDPoint point, BOOL set);
+    /// Whether `point` picks `GetXyCenter`. The answer becomes the set's centre flag, and the other
+    /// set's is cleared.
+    BOOL IsSelectCenter(CDPoint point, BOOL set);
+    /// Whether `point` picks the centre, or the outline's start or end on a straight element.
+    /// Updates the centre flags and those of all straight elements.
+    BOOL IsSelectHandle(CDPoint point, BOOL set);
+
+    /// Whether an element is being dragged, or the outline's or any element's flag is on.
+    BOOL IsSelect(BOOL set) const;
+    /// Whether any element is selected as a whole.
+    BOOL IsSelectedOutLine(BOOL set) const;
+    /// Whether the centre, or any element's start, middle or end, is selected; FALSE when empty.
+    BOOL IsSelectedHandle(BOOL set) const;
+    /// A copy of the element being dragged, or a default element.
+    CTwinVector GetTvSelected() const;
+    /// Clears `m_nIdxSelect` and every selection flag, of both sets.
+    void InitSelect();
 
     // ---- Archives ----
     // Loading replaces the elements; fields that the form lacks get their defaults.

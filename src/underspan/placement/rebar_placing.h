@@ -54,13 +54,155 @@ public:
 
     // ---- Intersections of outlines ----
 
+    /// Replaces `hits` by the points where `element`, a line or an arc, meets `outline`, in the
+    /// order of the outline's elements. A corner may come twice. `skipEndHit` is that of
+    /// `GetXyMatchSegAndVectorArrayPolygon`.
+    void GetXyMatchTvArrAndTv(const CTwinVectorArray& outline, const CTwinVector& element,
+                              CDPointArray& hits, BOOL skipEndHit) const;
+    /// The same for a straight segment.
+    void GetXyMatchTvArrAndSeg(const CTwinVectorArray& outline, CDPoint from, CDPoint to,
+                               CDPointArray& hits, BOOL skipEndHit) const;
+    /// The same for every element of `first` in turn against `second`. Returns the index of the
+    /// first that meets it, or -1.
+    long GetXyMatchTvArrAndTvArr(const CTwinVectorArray& first, const CTwinVectorArray& second,
+                                 CDPointArray& hits, BOOL skipEndHit) const;
+    /// Replaces `hits` by the points where an endless line meets `outline`, and returns the index
+    /// of the first element met, or -1. Codes 10 to 12 count as straight; arcs of radius 0 and
+    /// other codes are not met.
+    ///
+    /// `forwardOnly` keeps only hits ahead of `point`, and needs a unit `direction`. With `extend`,
+    /// a line that meets nothing is met by the tangent at one end of the outline, the one that
+    /// gives the hit nearer to its end; the result stays -1.
+    long GetXyMatchTvArrAndLine(const CTwinVectorArray& outline, CDPoint point, CDPoint direction,
+                                CDPointArray& hits, BOOL extend, BOOL forwardOnly) const;
+
     // ---- Overlaps of outlines ----
+    // Only straight elements overlap. With `keepShared` the stretches that run along the other
+    // figure are kept, and without it the rest. `tolerance` counts only with `useTolerance`: it is
+    // the gap in millimetres, and the angle in degrees, up to which two elements are on one line.
+
+    /// Cuts the only element of `one` at the ends of `other`; TRUE when they overlap. Pieces are
+    /// default elements, but an element kept whole, which may be `other`, keeps its fields.
+    /// FALSE, nothing changed, for NULL or when `one` does not hold exactly one element.
+    BOOL CheckOverlapTvByTvArea(CTwinVectorArray& one, const CTwinVector* other, BOOL keepShared,
+                                BOOL unused, BOOL useTolerance, double tolerance) const;
+    /// The same for all of `elements` against all of `area`; every piece takes the fields of the
+    /// first element. TRUE when they overlap or the total length changed, so also when `keepShared`
+    /// finds nothing. FALSE when either is empty or the first element is not straight.
+    BOOL CheckOverlapTvByTvArrArea(CTwinVectorArray& elements, const CTwinVectorArray& area,
+                                   BOOL keepShared, BOOL unused, BOOL useTolerance,
+                                   double tolerance) const;
+    /// `CheckOverlapLineByShape` for the chord of the first element of `bar` and the chords of
+    /// `shape`. `bar` becomes the pieces, as default elements.
+    BOOL CheckOverlapLineByTvArr(CTwinVectorArray& bar, const CTwinVectorArray& shape,
+                                 BOOL keepShared, BOOL keepApart) const;
+    /// Replaces `shared` by the stretches common to straight elements of both outlines. Each runs
+    /// from an end of an element of `first`, whose ID it takes, to an end of one of `second`: an
+    /// element that lies wholly within another and shares no end with it gives none.
+    void GetTvArrOverlapTvArrAndTvArr(const CTwinVectorArray& first, const CTwinVectorArray& second,
+                                      CTwinVectorArray& shared) const;
 
     // ---- Clipping outlines by areas ----
+    // An area is a closed outline of any simple shape, its elements in any order and direction.
+    // Its boundary counts as inside. Pieces are copies of their element and run the way it does.
+
+    /// Whether `point` lies inside `area`, or outside it when `inside` is FALSE. An empty area
+    /// gives FALSE either way.
+    BOOL CheckXyByTvArrayArea(CDPoint point, const CTwinVectorArray& area, BOOL inside) const;
+
+    /// Replaces each element by its pieces inside `area`, or outside it when `keepInside` is FALSE.
+    /// `area` is re-chained in place: pass a copy to keep its order.
+    ///
+    /// An element that only touches a corner leaves two pieces of no length inside. An arc that
+    /// coincides with an arc of the area stays whole on either side; other arcs along arcs are not
+    /// told apart reliably. A circular area clips as `GetTvArrayByCircleArea` does.
+    ///
+    /// `removeCrossing` first drops the elements that meet the boundary, and `removeOverlaps` the
+    /// stretches that run along its straight elements.
+    void GetTvArrayByCrossTvArrayArea(CTwinVectorArray& outline, CTwinVectorArray& area,
+                                      BOOL keepInside, BOOL removeCrossing,
+                                      BOOL removeOverlaps) const;
+    /// The same for the first element of `one`; pass it alone, as others may be dropped. `close`
+    /// first closes an open `area` in place. `extent` is the area's `GetRect`, or all zero to have
+    /// it measured. FALSE when `one` is empty or the area has fewer than two elements.
+    BOOL GetTvByCrossTvArrArea(CTwinVectorArray& one, CTwinVectorArray& area, BOOL keepInside,
+                               BOOL unused, BOOL close, CDRect extent) const;
+    /// The same by an arc polygon, as `GetLineArrayByCrossVectorArrayArea` clips bars along edges.
+    /// An arc is cut as its chord, and its pieces keep its code and radius.
+    void GetTvArrayByCrossVectorArrayArea(CTwinVectorArray& outline, CVectorArray& area,
+                                          BOOL keepInside) const;
+
+    /// Replaces `pieces` by those of `element` inside the circle, or outside it. Here the boundary
+    /// counts as outside, and a radius of 0 or less encloses nothing. An element along the
+    /// alignment is cut where its course meets the circle when `m_pLineInfo` is set, else as its
+    /// chord.
+    void GetTvByCircleArea(CTwinVector element, CTwinVectorArray& pieces, CDPoint centre,
+                           double radius, BOOL keepInside) const;
+    /// The same for every element, in place.
+    void GetTvArrayByCircleArea(CTwinVectorArray& outline, CDPoint centre, double radius,
+                                BOOL keepInside) const;
+
+    /// Replaces `hatch` by lines across `area`, `spacing` apart and inclined by `degrees`. They are
+    /// counted from the lowest corner, seen along the lines, of the area's bounding rectangle.
+    /// `area` is re-chained. A spacing that is not positive, above 1e10 or too fine for the
+    /// coordinates gives no lines.
+    void GetTvArrayHatch(CTwinVectorArray& area, CTwinVectorArray& hatch, double spacing,
+                         double degrees) const;
 
     // ---- Cutting outlines by ranges and lines ----
 
+    /// Cuts by the range that the ends of `range` span. Arcs are cut as their chords.
+    ///
+    /// Without `removeXRange`, ends beyond the y-range slide along their element onto its limit.
+    /// Nothing is removed: an element outside becomes a point, and a horizontal one stays where it
+    /// is. With it, what lies in the x-range is removed, and an element that spans the range is
+    /// split and turned to run towards larger x.
+    void GetTvArrInRange(CTwinVectorArray& outline, CTwinVector range, BOOL removeXRange) const;
+    /// Cuts the band from `band.bottom` up to `band.top`, limits included, out of `outline`, as for
+    /// a break in a tall drawing. `upper` and `lower` become copies of what is left on each side,
+    /// one of them moved so that `gap` remains. Arcs are cut as their chords. FALSE, both emptied
+    /// and `outline` unchanged, for a band of no height.
+    BOOL CuttingHorRange(CTwinVectorArray& outline, CDRect band, CTwinVectorArray& upper,
+                         CTwinVectorArray& lower, BOOL moveUpper, double gap) const;
+    /// Keeps what lies left of the endless line from→to, or right of it with `keepRight`. What lies
+    /// on the line counts as left. The last three arguments are not read.
+    void TrimTvArrayByLine(CTwinVectorArray& outline, CDPoint from, CDPoint to, BOOL keepRight,
+                           int = 0, int = 0, int = 0) const;
+
+    /// Cuts away the end of `element` that lies left of `cutter`, or right of it when `cutLeft` is
+    /// FALSE. Meant for one clean crossing: only the first is used, and only one end moves. An
+    /// element that misses the cutter, with its middle on that side, shrinks to a straight element
+    /// of no length at its start. Nothing happens for NULL. The last argument is not read.
+    void TrimTvByTv(CTwinVector* element, const CTwinVector* cutter, BOOL cutLeft, int = 0) const;
+    /// The same for every element; those left with no length are removed.
+    void TrimTvArrayByTv(CTwinVectorArray& outline, const CTwinVector* cutter, BOOL cutLeft,
+                         int = 0) const;
+    /// The same, each element by the first of `cutters` that it meets, else the first that its line
+    /// meets, else the nearest. With `removeCrossing` those that meet one are removed instead.
+    void TrimTvArrayByTvArray(CTwinVectorArray& outline, const CTwinVectorArray& cutters,
+                              BOOL cutLeft, int unused, BOOL removeCrossing) const;
+
     // ---- Booleans of outlines ----
+    // The operands are areas, in either orientation; both are cleaned and re-chained in place.
+    // `result` is replaced by loose elements, those of holes and separate regions among them:
+    // `CTwinVectorArray::Sort` chains them. Shared straight edges are resolved by a probe 0.1 to
+    // their side, which thinner slivers defeat. Shared arcs are not resolved.
+
+    /// The boundary of what lies in both areas. Despite its name this is the intersection.
+    void SubTractTvArrAndTvArr(CTwinVectorArray& first, CTwinVectorArray& second,
+                               CTwinVectorArray& result) const;
+    /// The boundary of what lies in either. Equal areas give a copy of `first`, and stay as they
+    /// are. Shared edges and ends are matched within `GetCorrectLevelOfDouble`.
+    void UnionTvArrAndTvArr(CTwinVectorArray& first, CTwinVectorArray& second,
+                            CTwinVectorArray& result) const;
+    /// The boundary of what lies in `first` but not in `second`: the difference.
+    void RelativeTvArrAndTvArr(CTwinVectorArray& first, CTwinVectorArray& second,
+                               CTwinVectorArray& result) const;
+    /// The boundary of the part of `area` left of `line`, or right of it with `keepRight`, closed
+    /// by default elements along the line. `line` should span the area: where it falls short the
+    /// cut stays open, and when it ends inside the area `result` is the uncut area.
+    void SubtractLineAndTvArr(const CTwinVectorArray& area, CTwinVector line,
+                              CTwinVectorArray& result, BOOL keepRight) const;
 
     // ---- Cleaning outlines ----
 
@@ -71,6 +213,28 @@ public:
     // ---- Transforming outlines ----
 
     // ---- Stretching and trimming outlines ----
+
+    /// Lengthens the outline along its own path at its start and then at its end. A negative length
+    /// shortens it, using up whole elements where needed. An arc grows along its circle, or with
+    /// `alongTangent` by a straight copy added to it. An arc of radius 0, or one that would reach a
+    /// full turn, stays as it is.
+    void StretchTvArr(CTwinVectorArray& outline, double atStart, double atEnd,
+                      BOOL alongTangent) const;
+    /// Moves every end of an element that lies strictly inside `window` by `shift`.
+    void StretchTvArr(CTwinVectorArray& outline, CDRect window, CDPoint shift) const;
+    /// Ends `outline` `length` beyond the point where it first meets `cutter`, measured along its
+    /// own path; before that point when negative. Nothing changes when they do not meet.
+    void TrimAndStretchByTvAndLength(CTwinVectorArray& outline, const CTwinVectorArray& cutter,
+                                     double length) const;
+
+    /// Keeps the points on or left of the line from→to, or with `keepRight` those right of it.
+    void TrimXyArrayByLine(CDPointArray& points, CDPoint from, CDPoint to, BOOL keepRight) const;
+    /// Keeps the points strictly inside the circle, or the others when `keepInside` is FALSE.
+    void GetXyByCircleArea(CDPointArray& points, CDPoint centre, double radius,
+                           BOOL keepInside) const;
+    /// Keeps the points inside `area`, or outside it. Those on its boundary stay either way.
+    void GetXyByTvArrArea(CDPointArray& points, const CTwinVectorArray& area,
+                          BOOL keepInside) const;
 
     // ---- Measuring outlines ----
 
