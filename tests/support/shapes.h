@@ -9,6 +9,7 @@
 #include "support/printers.h"
 #include "underspan/geometry/geometry.h"
 #include "underspan/outline/outline.h"
+#include "underspan/platform/platform.h"
 
 namespace underspan::test {
 

@@ -1,0 +1,69 @@
+#include <future>
+#include <thread>
+
+#include "support/shapes.h"
+
+namespace underspan::test {
+namespace {
+
+class Worker : public CThreadWork {
+public:
+    explicit Worker(std::function<UINT(Worker&)> work) : m_work(std::move(work)) {}
+    ~Worker() override { WaitUntilIdle(); }
+
+    UINT DoWork() override { return m_work(*this); }
+
+    using CThreadWork::m_bAutoDelete;
+    using CThreadWork::m_nResult;
+    using CThreadWork::m_pThread;
+    using CThreadWork::WaitUntilIdle;
+
+private:
+    std::function<UINT(Worker&)> m_work;
+};
+
+struct Inbox : CWnd {
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+        received += Formatted("%d %d %s", message, wParam, reinterpret_cast<const char*>(lParam));
+        return 0;
+    }
+    CString received;
+};
+
+TEST(ThreadWork, WorkThatEndsAtOnceNeverBlocksItsOwner) {
+    for (int trial = 0; trial < 200; ++trial) {
+        Worker owned([](Worker&) { return 7; });
+        ASSERT_TRUE(owned.Begin(nullptr, 0));
+
+        // The promise is broken when the worker deletes itself, and its work with it.
+        auto promise = std::make_shared<std::promise<void>>();
+        const std::future<void> deleted = promise->get_future();
+        auto* const detached = new Worker([held = std::move(promise)](Worker&) { return 0; });
+        detached->m_bAutoDelete = TRUE;
+        ASSERT_TRUE(detached->Begin(nullptr, 0));
+        deleted.wait();
+    }
+}
+
+TEST(ThreadWork, ReportsToItsWindowAndStopsOnRequest) {
+    Inbox inbox;
+    Worker worker([](Worker& self) {
+        while (!self.IsAbort()) std::this_thread::yield();
+        self.PostTextToWindow(5, "done");
+        return 7;
+    });
+    worker.PostToWindow(1, 0);
+    worker.Abort(TRUE);
+    ASSERT_TRUE(worker.Begin(&inbox, 1024));
+    EXPECT_FALSE(worker.IsAbort());
+    EXPECT_EQ(Worker(worker).m_pThread, nullptr);
+
+    worker.Abort(TRUE);
+    worker.WaitUntilIdle();
+    inbox.DispatchPostedMessages();
+    EXPECT_EQ(worker.m_nResult, 7u);
+    EXPECT_EQ(inbox.received, "1024 5 done");
+}
+
+}  // namespace
+}  // namespace underspan::test
