@@ -10,7 +10,7 @@ std::vector<std::unique_ptr<CDynLinkLibrary>>& Libraries() {
 }  // namespace
 
 CDynLinkLibrary::CDynLinkLibrary(const AFX_EXTENSION_MODULE& module, BOOL bSystem)
-    : m_hModule(module.hModule), m_bSystem(bSystem) {
+    : m_hModule(module.hModule), m_bSystem(bSystem), m_dialogs(module.dialogs) {
     Libraries().emplace_back(this);
 }
 
@@ -30,4 +30,13 @@ void AfxTermExtensionModule(AFX_EXTENSION_MODULE& module, BOOL bAll) {
 
 const std::vector<std::unique_ptr<CDynLinkLibrary>>& underspan::ExtensionLibraries() {
     return Libraries();
+}
+
+const underspan::DialogTemplate* underspan::FindDialogTemplate(UINT id) {
+    for (auto library = Libraries().rbegin(); library != Libraries().rend(); ++library) {
+        for (const DialogTemplate& dialog : (*library)->m_dialogs) {
+            if (dialog.id == id) return &dialog;
+        }
+    }
+    return nullptr;
 }

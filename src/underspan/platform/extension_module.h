@@ -4,11 +4,14 @@
 #include <memory>
 #include <vector>
 
+#include "underspan/platform/dialog_template.h"
 #include "underspan/platform/object.h"
 
 struct AFX_EXTENSION_MODULE {
     BOOL bInitialized = FALSE;
     HINSTANCE hModule = nullptr;
+    /// The library's resources, which it sets itself.
+    std::span<const underspan::DialogTemplate> dialogs = {};
 };
 
 /// A library's entry in the list.
@@ -19,6 +22,7 @@ public:
 
     HINSTANCE m_hModule;
     BOOL m_bSystem;
+    std::span<const underspan::DialogTemplate> m_dialogs;
 };
 
 /// Fills the record of a library that is being loaded. FALSE for a NULL handle.
@@ -31,5 +35,8 @@ namespace underspan {
 
 /// The registered libraries, oldest first.
 UNDERSPAN_API const std::vector<std::unique_ptr<CDynLinkLibrary>>& ExtensionLibraries();
+
+/// The template with this id in the newest library that has one, or NULL.
+UNDERSPAN_API const DialogTemplate* FindDialogTemplate(UINT id);
 
 }  // namespace underspan

@@ -1,10 +1,12 @@
 /// Our stand-in for the host framework: text, archives, collections and windows.
 #pragma once
 
+#include "underspan/platform/application.h"
 #include "underspan/platform/archive.h"
 #include "underspan/platform/archive_fields.h"
 #include "underspan/platform/arrays.h"
 #include "underspan/platform/dialog.h"
+#include "underspan/platform/dialog_template.h"
 #include "underspan/platform/exceptions.h"
 #include "underspan/platform/extension_module.h"
 #include "underspan/platform/file.h"
@@ -12,6 +14,7 @@
 #include "underspan/platform/object.h"
 #include "underspan/platform/pixels.h"
 #include "underspan/platform/pointer_collections.h"
+#include "underspan/platform/presenter.h"
 #include "underspan/platform/text.h"
 #include "underspan/platform/thread.h"
 #include "underspan/platform/types.h"

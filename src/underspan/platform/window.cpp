@@ -4,6 +4,11 @@
 #include <map>
 #include <mutex>
 #include <optional>
+#include <utility>
+
+#include "underspan/platform/scope_exit.h"
+
+using namespace underspan;
 
 namespace {
 
@@ -57,6 +62,8 @@ private:
 
 }  // namespace
 
+const CWnd CWnd::wndTop;
+
 CWnd::CWnd() : m_hWnd(PostOffice::Instance().Open()) {}
 
 CWnd::~CWnd() { PostOffice::Instance().Close(m_hWnd); }
@@ -67,7 +74,62 @@ void CWnd::DispatchPostedMessages() {
     }
 }
 
-LRESULT CWnd::WindowProc(UINT, WPARAM, LPARAM) { return 0; }
+LRESULT CWnd::WindowProc(UINT message, WPARAM, LPARAM) {
+    for (const AFX_MSGMAP* map = GetMessageMap(); map; map = map->pBaseMap) {
+        const auto entry = std::ranges::find(map->entries, message, &AFX_MSGMAP_ENTRY::nMessage);
+        if (entry == map->entries.end()) continue;
+        entry->handle(*this);
+        break;
+    }
+    return 0;
+}
+
+const AFX_MSGMAP* CWnd::GetThisMessageMap() {
+    static constexpr AFX_MSGMAP kMap{};
+    return &kMap;
+}
+
+void CWnd::Paint(CDC& surface) {
+    CDC* const outer = std::exchange(m_paintSurface, &surface);
+    const ScopeExit restore([&] { m_paintSurface = outer; });
+    WindowProc(WM_PAINT, 0, 0);
+}
+
+BOOL CWnd::EnableWindow(BOOL enable) { return !std::exchange(m_windowEnabled, enable != FALSE); }
+
+void CWnd::GetWindowRect(CRect* rect) const {
+    if (rect) *rect = m_windowRect;
+}
+
+BOOL CWnd::SetWindowPos(const CWnd*, int x, int y, int width, int height, UINT flags) {
+    const CRect old = m_windowRect;
+    const CPoint corner = flags & SWP_NOMOVE ? CPoint(old.left, old.top) : CPoint(x, y);
+    const CSize size = flags & SWP_NOSIZE ? CSize(old.Width(), old.Height()) : CSize(width, height);
+    m_windowRect = CRect(corner.x, corner.y, corner.x + size.cx, corner.y + size.cy);
+    return TRUE;
+}
+
+int CWnd::SetScrollPos(int bar, int position, BOOL) {
+    return std::exchange(m_scrollPosition[bar == SB_VERT], position);
+}
+
+CWnd* CWnd::GetDlgItem(int id) const {
+    const auto control = m_controlWindows.find(id);
+    return control == m_controlWindows.end() ? nullptr : control->second;
+}
+
+void CWnd::SetDlgItemText(int id, const CString& text) {
+    if (CWnd* control = GetDlgItem(id)) control->SetWindowText(text);
+}
+
+BOOL CWnd::SubclassDlgItem(int id, CWnd* parent) {
+    const CWnd* control = parent ? parent->GetDlgItem(id) : nullptr;
+    if (!control) return FALSE;
+    m_windowText = control->m_windowText;
+    m_parentWindow = parent;
+    parent->m_controlWindows[id] = this;
+    return TRUE;
+}
 
 BOOL underspan::PostWindowMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     return PostOffice::Instance().Post(window, {message, wParam, lParam});

@@ -1,6 +1,7 @@
 #include <new>
 
 #include "underspan/platform/extension_module.h"
+#include "underspan/shell/dialog_templates.h"
 #include "underspan/shell/shell.h"
 
 namespace {
@@ -12,6 +13,7 @@ constinit AFX_EXTENSION_MODULE thisModule;
 BOOL underspan::LibraryEntry(HINSTANCE instance, DWORD reason, void*) {
     if (reason == kProcessAttach) {
         if (!AfxInitExtensionModule(thisModule, instance)) return FALSE;
+        thisModule.dialogs = DialogTemplates();
         new (std::nothrow) CDynLinkLibrary(thisModule, FALSE);  // The framework owns it.
     } else if (reason == kProcessDetach) {
         AfxTermExtensionModule(thisModule, FALSE);

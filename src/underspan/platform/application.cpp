@@ -1,0 +1,6 @@
+#include "underspan/platform/application.h"
+
+CWinApp* AfxGetApp() {
+    static CWinApp application;
+    return &application;
+}
