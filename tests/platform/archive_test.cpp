@@ -74,9 +74,12 @@ TEST(Archive, GoesThroughAFileOnDisk) {
     CString text;
     CArchive(&file, CArchive::load) >> text;
     EXPECT_EQ(text, "기준면"_kr);
-    EXPECT_THROW(CArchive(&file, CArchive::store) << 1, CArchiveException);
-
     file.Close();
+
+    {
+        CFile readOnly(path.c_str(), CFile::modeRead);
+        EXPECT_THROW(CArchive(&readOnly, CArchive::store) << 1, CArchiveException);
+    }
     std::remove(path.c_str());
     EXPECT_THROW(CFile(path.c_str(), CFile::modeRead), CFileException);
 }
