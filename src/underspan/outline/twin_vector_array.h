@@ -4,6 +4,9 @@
 #include "underspan/geometry/value_arrays.h"
 #include "underspan/outline/twin_vector.h"
 
+class CLineInfoApp;
+class CLineSplit;
+
 /// An outline: an ordered list of lines and arcs that describes a concrete face, a bar or a cut.
 /// Lengths are millimetres. Names are case-sensitive. Copies are deep.
 class UNDERSPAN_API CTwinVectorArray : public CSimpleTypedArray<CTwinVector> {
@@ -40,6 +43,25 @@ public:
     void Close(const CString& name);
 
     // ---- Following a road alignment ----
+    // These append the parallel at `offset`, positive to the right of the travel, by rising
+    // station. Clothoids become chords of `step` in station. Arcs always run counter-clockwise, so
+    // against the travel in a right turn, and one of more than half a turn is split evenly; an
+    // offset that reaches the centre leaves the arc out. `Sort` chains the result.
+
+    /// Between two stations, or along the whole road when both are 0. A road without curves gives
+    /// one element, in the order given. NULL appends nothing.
+    void AddFromLineInfo(const CLineInfoApp* road, double startStation, double endStation,
+                         double offset, double step);
+    /// Between the stations of two points, as far from the centre line as `from` is, on the side
+    /// that `onLeft` says. The step is 600; the last argument is not read.
+    void AddFromLineInfo(const CLineInfoApp* road, CDPoint from, CDPoint to, BOOL onLeft, double);
+    /// Along one element, until it ends or `endStation` is reached; `station` moves on to there.
+    /// NULL raises `CInvalidArgException`, here and below.
+    void AddFromLineSplit(const CLineInfoApp* road, const CLineSplit* element, double& station,
+                          double endStation, double offset, double step);
+    /// Chords, of which the last ends at `endStation`. A step that would never get there gives one.
+    void AddFromLSClothoid(const CLineInfoApp* road, double startStation, double endStation,
+                           double offset, double step);
 
     // ---- Finding elements ----
     // Without `exact`, a name matches when it contains the text, so "" matches every element.

@@ -5,6 +5,7 @@
 #include "underspan/geometry/lines.h"
 #include "underspan/geometry/rounding.h"
 #include "underspan/outline/element.h"
+#include "underspan/sibling_inline/routamo/line_info.h"
 
 using namespace underspan;
 
@@ -64,7 +65,15 @@ double CTwinVector::GetLengthLine(BOOL skewed, CLineInfo* alignment) {
     return GetLengthLine(skewed);
 }
 
-double CTwinVector::GetLengthLine(BOOL skewed) const { return GetLength(skewed); }
+double CTwinVector::GetLengthLine(BOOL skewed) const {
+    if (!m_pLine || CodeOf(*this) != kAlongAlignment) return GetLength(skewed);
+    const double offset = m_pLine->GetDisMatchVerticalByXy(StartOf(*this));
+    double startStation = 0;
+    double endStation = 0;
+    m_pLine->GetStationMatchVerticalByXy(StartOf(*this), startStation);
+    m_pLine->GetStationMatchVerticalByXy(EndOf(*this), endStation);
+    return m_pLine->GetLengthByDis(startStation, endStation, offset);
+}
 
 double CTwinVector::GetHorLength(BOOL skewed) const {
     return std::abs(m_v1.x - GetLastVector(skewed).x);
