@@ -1,6 +1,10 @@
 #pragma once
 
 #include "underspan/outline/twin_vector_array.h"
+#include "underspan/placement/bar_region.h"
+
+class CDessel;
+class CLineInfoApp;
 
 /// The placement engine: lays out bars, and clips, offsets, splits and combines outlines.
 ///
@@ -16,7 +20,13 @@
 /// one.
 class UNDERSPAN_API CRebarPlacing {
 public:
+    CRebarPlacing() = default;
+    CRebarPlacing(const CRebarPlacing&) = default;
+    CRebarPlacing& operator=(const CRebarPlacing&) = default;
     virtual ~CRebarPlacing() = default;
+
+    /// The road alignment for elements that follow one. The host sets and owns it.
+    CLineInfoApp* m_pLineInfo = nullptr;
 
     // ---- The comparison tolerance ----
 
@@ -25,6 +35,68 @@ public:
     static double GetCorrectLevelOfDouble() { return m_dCorrectLevelOfDouble; }
 
     // ---- The current bar region ----
+
+    /// Each form makes its shape the current region and returns its kind. A line is kind 0.
+    long SettingRebar(CDPoint from, CDPoint to);
+    /// Kind 2: an arc over twice `halfSweep`, opened at its middle by a tangent `straight` long.
+    long SettingRebar(CDPoint centre, double radius, double straight, double startAngle,
+                      double halfSweep);
+    /// Kind 3: a circle.
+    long SettingRebar(CDPoint centre, double radius);
+    /// Kind 4: a rectangle on its lower left corner. Unless both sizes are positive it returns -1,
+    /// and there is no region any more.
+    long SettingRebar(CDPoint corner, double width, double height);
+    /// Kind 5: a rounded rectangle. `origin` is the left end of the straight bottom edge; `width`
+    /// and `height` are the lengths of the straight edges, without the corners.
+    long SettingRebar(CDPoint origin, double width, double height, double radius);
+    /// Kind 6: a hollow section, which is a rounded rectangle with another centred in it.
+    long SettingRebar(CDPoint origin, double width, double height, double radius, double holeWidth,
+                      double holeHeight, double holeRadius);
+
+    /// Bars stand off their reference line by this radius plus the cover, each if it is applied.
+    /// Contours run counter-clockwise, so left is inward. Off a straight line, the side given
+    /// here holds for the cover as well.
+    void SettingRadius(double radius, BOOL apply, BOOL toLeft);
+    void SettingCover(double cover, BOOL apply, BOOL toLeft);
+    /// `coverY` serves rounded rectangles, hollow sections and ties; all else takes `coverX`.
+    void SettingCover(double coverX, double coverY, BOOL apply, BOOL toLeft);
+
+    /// Grows a circle, a rounded rectangle or a hollow section, whose hole shrinks; a negative
+    /// distance does the opposite. A corner whose radius is used up becomes square. Other kinds
+    /// stay. FALSE without a region.
+    BOOL OffsetRebar(double distance);
+    /// The same by separate amounts, and for a rectangle too. Radii follow `dx`. A contour that
+    /// stays rounded takes its height from `dy` only when both amounts have the same sign.
+    BOOL OffsetRebar(double dx, double dy);
+
+    /// Keep one copy of the region and bring it back. Covers and radius are not part of it.
+    void SaveRebar() { m_savedRegion = m_region; }
+    void LoadRebar() { m_region = m_savedRegion; }
+
+    /// The centre of a rectangle, rounded rectangle or hollow section; (0, 0) without a region,
+    /// and meaningless for the other kinds.
+    CDPoint GetXyRebarCenter() const;
+    /// The six sizes as last set or offset, whatever the kind of region.
+    void GetRebarJewon(double& width, double& height, double& radius, double& holeWidth,
+                       double& holeHeight, double& holeRadius) const;
+
+    /// Whether `point` lies in one of the quadrants about `base`: 1 upper right, 2 upper left,
+    /// 4 lower left, 8 lower right. Exact; a point on an axis lies in both neighbours.
+    static BOOL IsIncludeArea(CDPoint point, CDPoint base, DWORD quadrants);
+
+    /// In the plane.
+    static double GetDistPointToPoint(CDPoint a, CDPoint b) { return underspan::Distance(a, b); }
+
+    /// Round to five decimals, whatever the comparison tolerance. A vector keeps its z.
+    static void ApplyCorrectLevelToDouble(double& value);
+    static void ApplyCorrectLevelToPoint(CDPoint& point);
+    static void ApplyCorrectLevelToPoint(CVector& vector);
+
+    /// Exchanges two values.
+    template <class T>
+    static void Swap(T& a, T& b) {
+        std::swap(a, b);
+    }
 
     // ---- Bar positions in the region ----
 
@@ -36,9 +108,121 @@ public:
 
     // ---- Point arrays and line arrays ----
 
+    /// Here and throughout, an output is emptied first unless `append` is set.
+    static void CopyPointArray(const CDPointArray& source, CDPointArray& target, BOOL append);
+
+    /// Doubles every inner vertex, which makes a polyline a line array.
+    static void ConvertPolyLineToEachLine(CDPointArray& points);
+    /// Leaves the first start and every line's end. Joints are not checked.
+    static void ConvertEachLineToPolyLine(CDPointArray& lines);
+
+    /// Makes a line from each point to point + direction * length; `direction` is not normalised.
+    static void MakePointArrayToLineArray(const CDPointArray& points, CDPointArray& lines,
+                                          CDPoint direction, double length, BOOL append);
+    static void MakePointArrayToLineArray(const CDPointArray& points, CDPointArray& lines,
+                                          double angle, double length, BOOL append);
+    static void MakePointArrayToLineArray(const CDPointArray& points, CTwinVectorArray& lines,
+                                          CDPoint direction, double length, BOOL append);
+
+    /// Adds `offset` to every element; to a vector's z as well.
+    static void MoveRebar(CDPointArray& points, CDPoint offset);
+    static void MoveRebar(CVectorArray& vectors, CVector offset);
+
+    /// Turn counter-clockwise. Mode 0 changes only y, 1 only x, and any other, as a rule -1, both.
+    static void RotateXy(CDPoint& point, CDPoint centre, double angle, long mode);
+    static void RotateRebar(CDPointArray& points, CDPoint centre, double angle, long mode);
+
+    /// Replaces each x by base.x - x, or each y by base.y - y: the axis lies at half of `base`.
+    static void Mirror(CDPointArray& points, CDPoint base, BOOL inX);
+
+    /// Reverse the order. A vector keeps its z; `InvertVectorArray` turns an arc polygon round.
+    static void ReverseRebar(CDPointArray& points);
+    static void ReverseRebar(CVectorArray& vectors);
+    /// Also reverses each element, so that the outline runs back over the same ground.
+    static void ReverseRebar(CTwinVectorArray& outline);
+
+    /// Leave one of each run of exactly equal neighbours. A vector's z counts.
+    static void RemoveContinueSamePoint(CDPointArray& points);
+    static void RemoveContinueSamePoint(CVectorArray& vectors);
+    /// Leaves the first of equal points, compared exactly unless `useTolerance` is set. A
+    /// `sortKey` of 0 sorts by x beforehand and 1 by y; any other keeps the order.
+    static void RemoveSamePoint(CDPointArray& points, BOOL useTolerance, double tolerance,
+                                long sortKey, BOOL ascending);
+    /// Removes the lines that are no longer than `minLength`.
+    static void RemoveMinLengthLine(CDPointArray& lines, double minLength);
+
+    /// The length of the longest and of the shortest line; 0 when there is none.
+    static double GetMaxLength(const CDPointArray& lines);
+    static double GetMinLength(const CDPointArray& lines);
+
+    /// The extreme point, with ties within 1e-5; (0, 0) for no points or an unknown code.
+    ///
+    ///     rightmost: 1 top, 8 bottom      highest: 16 right, 32 left
+    ///     leftmost:  2 top, 4 bottom      lowest:  128 right, 64 left
+    static CDPoint GetXyEdgePoint(const CDPointArray& points, DWORD code);
+
+    /// Yields the `count` points nearest to `base`, nearest first. Returns the size of `result`.
+    static long GetArrayNearestPoint(CDPointArray source, CDPointArray& result, CDPoint base,
+                                     long count, BOOL append);
+    /// Nearest first; equally distant points keep their order.
+    static void SortXyArrByNear(CDPointArray& points, CDPoint base);
+
+    /// Of the points that `IsIncludeArea` accepts, yields the first for each distinct x, or y, in
+    /// ascending order. `zeroOther` sets their other coordinate to 0.
+    static void GetXyAlonePoint(const CDPointArray& source, CDPointArray& result, BOOL byX,
+                                CDPoint base, DWORD quadrants, BOOL zeroOther);
+
+    /// The middle of the first line of the commonest exact length; of equally common lengths, the
+    /// one that appears last wins. (0, 0) without a line. Drops an unpaired point from `lines`.
+    static CDPoint GetXyMidOfMostSameDist(CDPointArray& lines);
+
+    /// Leaves only the first two points: the lower first, or the left one when they are level.
+    static void MakeStandardLine(CDPointArray& points);
+
+    /// Opposite directions are parallel too, and (0, 0) is parallel to any.
+    static BOOL IsParallel(CDPoint direction1, CDPoint direction2, double toleranceDegrees);
+
+    /// atan(width / height), from -90 to 90.
+    static double GetAngleByWidthAndHeight(double width, double height);
+
     // ---- Offset info ----
 
     // ---- Clipping by circles ----
+
+    /// Whether `point` is on the side asked for. The circle itself is outside.
+    static BOOL CheckXyByCircleArea(CDPoint point, CDPoint centre, double radius, BOOL inside);
+
+    /// Selects the points on one side; those on the circle are on both. Radius 0 has no inside.
+    static void SelectPointArrayByCircleArea(const CDPointArray& points, CDPointArray& out,
+                                             CDPoint centre, double radius, BOOL keepInside,
+                                             BOOL append);
+    /// Selects the points inside each circle in turn, so some may come twice, or those outside
+    /// all circles. No centres, or radius 0, select every point.
+    static void SelectPointArrayByCircleArea(const CDPointArray& points, CDPointArray& out,
+                                             const CDPointArray& centres, double radius,
+                                             BOOL keepInside);
+
+    /// Yields the pieces of a bar on one side. A cut piece runs from the bar's end to the circle,
+    /// and a chord against the bar. A bar that only touches is outside; radius 0 has no inside.
+    /// An end on the circle, reached from within, may leave an outside piece of no length.
+    static void SelectLineByCircleArea(CDPoint from, CDPoint to, CDPointArray& out, CDPoint centre,
+                                       double radius, BOOL keepInside, BOOL append);
+    /// The same for each bar, but radius 0 selects them all. Drops an unpaired point from `bars`.
+    static void SelectLineArrayByCircleArea(CDPointArray& bars, CDPointArray& out, CDPoint centre,
+                                            double radius, BOOL keepInside, BOOL append);
+    /// Yields the pieces inside each circle in turn, which drops an unpaired point from `bars`, or
+    /// the pieces outside all circles. No centres, or radius 0, select every bar.
+    static void SelectLineArrayByCircleArea(CDPointArray& bars, CDPointArray& out,
+                                            const CDPointArray& centres, double radius,
+                                            BOOL keepInside);
+
+    /// Appends the pieces of `SelectLineByCircleArea`, except that both outside pieces of a bar
+    /// that passes right through keep its direction.
+    static void GetLineXyCrossByCircleArea(CDPoint from, CDPoint to, CDPointArray& out,
+                                           CDPoint centre, double radius, BOOL keepInside);
+    /// Replaces each bar by those pieces.
+    static void GetLineArrayCrossByCircleArea(CDPointArray& bars, CDPoint centre, double radius,
+                                              BOOL keepInside);
 
     // ---- Straight polygons ----
 
@@ -245,5 +429,11 @@ public:
     // ---- Outlines from loose lines ----
 
 private:
+    bool HasRegion() const { return m_region.m_nRegionKind != underspan::kNoRegion; }
+
+    underspan::BarRegion m_region;
+    underspan::BarRegion m_savedRegion;
+    underspan::BarShift m_shift;
+
     static double m_dCorrectLevelOfDouble;
 };
