@@ -226,15 +226,253 @@ public:
 
     // ---- Straight polygons ----
 
+    // A point run lists a polygon's corners in order, and is closed only when it repeats its first
+    // point. An edge list is a line array.
+
+    /// Whether `point` lies inside the point run, or outside it when `inside` is FALSE. The
+    /// boundary counts as inside. An empty polygon gives FALSE either way.
+    static BOOL CheckXyByPolygon(CDPoint point, const CDPointArray& polygon, BOOL inside);
+
+    /// Keeps, in order, the points that pass `CheckXyByPolygon`.
+    static void GetXyByPolygon(CDPointArray& points, const CDPointArray& polygon, BOOL inside);
+
+    /// `TrimLineArrayByLine` with each edge of the point run in turn, 0.0001 longer at both ends.
+    static void TrimLineArrayByPolygon(CDPointArray& bars, const CDPointArray& polygon,
+                                       BOOL trimLeft, BOOL trimParallel, BOOL keepUncrossed);
+
+    /// Moves each bar's end to where its infinite line meets the segment: the bar may grow, shrink
+    /// or turn over. A bar whose line misses the segment stays.
+    static void ExtendLineArrayByLine(CDPointArray& bars, CDPoint from, CDPoint to);
+
+    /// `ExtendLineArrayByLine` with each edge of the edge list in turn.
+    static void ExtendLineArrayByPolygon(CDPointArray& bars, const CDPointArray& edges);
+
+    /// Moves each bar's end to the crossing of its infinite line with the edge list that lies
+    /// farthest from its start, or nearest; the first among equals. With none the bar stays.
+    static void ExtendLineArrayByPolygon(CDPointArray& bars, const CDPointArray& edges,
+                                         BOOL farthest);
+
+    /// Whether `direction` lies in the angle of less than 180 degrees between `from` and `to`,
+    /// bounds included. All three are unit directions.
+    static BOOL IsIncludeAcuteAngle(CDPoint direction, CDPoint from, CDPoint to);
+
+    /// `GetLineArrayByCrossVectorArrayArea` for an edge list, with `alongEdges` set.
+    static void GetLineArrayByCrossPolygonArea(CDPointArray& bars, const CDPointArray& edges,
+                                               BOOL inside);
+
+    /// The same for the first bar of `bar` alone. Fewer than two points stay as they are.
+    static void GetLineXyByCrossPolygonArea(CDPointArray& bar, const CDPointArray& edges,
+                                            BOOL inside);
+
     // ---- Arc polygons ----
+
+    // The z of a piece's start is its code: 0 straight; -1 or +1 an arc whose centre lies left or
+    // right of the chord; ±2 a straight piece whose end is rounded, turning left, into the next.
+    // The z of its end is the radius, negative for an arc that runs clockwise. Indices count
+    // pieces, and a trailing odd vector starts none.
+
+    /// The centre of the circle of |radius| through both points, left or right of from→to.
+    /// A radius that does not reach gives the middle of the chord.
+    static CDPoint GetXyCircleCenter(CDPoint from, CDPoint to, double radius, BOOL centreOnLeft);
+
+    /// The centre of the arc that rounds `corner`: left of the path for a positive radius, right
+    /// for a negative one.
+    static CDPoint GetXyCircleCenter(CDPoint before, CDPoint corner, CDPoint after, double radius,
+                                     BOOL unused);
+
+    /// The length of the counter-clockwise arc from `start` to the direction of `end`.
+    static double GetArcLength(CDPoint centre, CDPoint start, CDPoint end);
+
+    /// For a positive radius the length of the longer arc between the points; for a negative one
+    /// that of the shorter arc, negated.
+    static double GetArcLength(CDPoint from, CDPoint to, double radius, BOOL unused);
+
+    /// The length of the arc that rounds the left turn at `corner`, with the sign of `radius`.
+    static double GetArcLength(CDPoint before, CDPoint corner, CDPoint after, double radius,
+                               BOOL unused);
+
+    /// Moves a straight piece or an arc to its right; an arc keeps its centre. Other codes stay.
+    static void Offset(CVector& start, CVector& end, double distance);
+
+    /// Expands each rounded corner into a straight piece and an arc. A last piece stays as it is.
+    static void ModifyVectorArray(CVectorArray& polygon);
+
+    /// Makes the polygon run the other way over the same ground. Rounded corners are expanded, a
+    /// last one becomes straight, and a trailing odd vector is dropped.
+    static void InvertVectorArray(CVectorArray& polygon);
+
+    /// Brings the chord of a piece to `length` by moving its start and all before it, or its end
+    /// and all after it. The index -1 names the first piece and -2 the last; any lower one raises
+    /// `CInvalidArgException`. An index past the end, or a piece of no length, changes nothing.
+    static void ChangeVectorLength(CVectorArray& polygon, long index, double length, BOOL atStart);
+
+    /// Inserts a piece before piece `index`, or replaces that piece. An index past the last piece
+    /// changes nothing, so neither appends; a negative one raises `CInvalidArgException`.
+    static void InsertVector(CVectorArray& polygon, long index, CVector start, CVector end);
+    static void SetVector(CVectorArray& polygon, long index, CVector start, CVector end);
+
+    /// The index of the previous or the next piece, cyclically; -1 when `index` names no piece.
+    static long GetIdxSideOfVectorArray(const CVectorArray& polygon, long index, BOOL previous);
+
+    /// The first of the pieces with the lowest end, a level one if there is any; x plays no part.
+    /// 0 for an empty polygon.
+    static long GetIdxLeftBottomOfVectorArray(const CVectorArray& polygon);
+
+    /// Removes every piece whose chord is at most `minLength`, exactly.
+    static void RemoveMinLengthLine(CVectorArray& polygon, double minLength);
+
+    /// Of vectors whose points are equal within the comparison tolerance, keeps the first or none.
+    static void RemoveSamePoint(CVectorArray& vectors, BOOL keepOne);
+
+    /// Merges neighbouring straight pieces that meet and are exactly parallel, also where the
+    /// second runs back over the first. The last piece is a neighbour of the first.
+    static void RemoveMeanlessVector(CVectorArray& polygon);
+
+    /// The unit direction of the line through both points that points up, or right when it is level
+    /// within the comparison tolerance.
+    static CDPoint GetAngle(CVector start, CVector end);
+
+    /// Replaces `points` by the x and y of `vectors`, or `vectors` by `points` with z 0.
+    static void ConvertVectorArrayAndPointArray(CVectorArray& vectors, CDPointArray& points,
+                                                BOOL toPoints);
+
+    /// Whether `angle` lies in the counter-clockwise range from `start` to `end`; exact, ends
+    /// included. 360 is not 0: it lies outside the range from 0 to 90.
+    static BOOL IsIncludeAngle(double angle, double start, double end);
 
     // ---- Intersections of arcs and elements ----
 
+    /// Replaces `hits` by the points where the infinite line meets the arc of |radius| from
+    /// `arcFrom` to `arcTo`, the one farther along `direction` first. With `extend`, a line that
+    /// misses the arc is met with its circle, and failing that with the radial line through one of
+    /// its ends. An arc of radius 0 is the infinite line through its ends.
+    static void GetXyMatchLineAndArc2(CDPoint point, CDPoint direction, CDPoint arcFrom,
+                                      CDPoint arcTo, double radius, BOOL centreOnLeft,
+                                      BOOL counterClockwise, CDPointArray& hits, BOOL extend);
+
+    /// The same for a segment. Radius 0 and `extend` still use its whole line.
+    static void GetXyMatchSegAndArc2(CDPoint from, CDPoint to, CDPoint arcFrom, CDPoint arcTo,
+                                     double radius, BOOL centreOnLeft, BOOL counterClockwise,
+                                     CDPointArray& hits, BOOL extend);
+
+    /// How often the segment, ends included, meets the counter-clockwise arc; a single hit is in
+    /// `hit1`. An output beyond the count holds a hit on the rest of the circle, or (0, 0); both
+    /// stay when the segment's line misses the circle. A negative radius meets nothing.
+    static long GetXyMatchSegAndArc1(CDPoint from, CDPoint to, CDPoint centre, double radius,
+                                     double startRadians, double endRadians, CDPoint& hit1,
+                                     CDPoint& hit2);
+
+    /// How often two counter-clockwise arcs meet; never when they share a centre. A single hit is
+    /// in `hit1`, with `hit2` (0, 0). When only the circles meet, the outputs say where.
+    static long GetXyMatchArcAndArc(CDPoint centre1, double radius1, double start1, double end1,
+                                    CDPoint centre2, double radius2, double start2, double end2,
+                                    CDPoint& hit1, CDPoint& hit2);
+
+    /// How often two elements meet; 0 for NULL. Any code but 0 is read as an arc. Outputs beyond
+    /// the count stay, except that `hit1` receives the crossing of two straight elements' lines.
+    static long GetXyMatchTvAndTv(const CTwinVector* first, const CTwinVector* second,
+                                  CDPoint& hit1, CDPoint& hit2);
+
+    /// The smallest or the largest angle below 180 degrees between an end direction of one element
+    /// and one of the other. 0 when there is none, or for NULL.
+    static double GetAngleBetweenTvAndTv(const CTwinVector* first, const CTwinVector* second,
+                                         BOOL smallest);
+
     // ---- Overlaps of lines ----
+
+    // A bar is in standard order when it runs from its lower end, or from its left end when level.
+
+    /// Whether two straight bars lie on one line, within `tolerance`, and share more than an end.
+    /// The form for vectors ignores their codes and puts both bars into standard order.
+    static BOOL IsOverlap(CVector (&first)[2], CVector (&second)[2], double tolerance);
+    static BOOL IsOverlap(const CDPoint (&first)[2], const CDPoint (&second)[2], double tolerance);
+
+    /// Whether `point` lies on the piece, or within the comparison tolerance of an end. Any code
+    /// but 0 is read as an arc.
+    static BOOL IsOverlap(CDPoint point, CVector start, CVector end);
+
+    /// Whether `point` lies on some piece of the polygon, with its corners rounded.
+    static BOOL IsOverlap(CDPoint point, const CVectorArray& polygon);
+
+    /// Whether `point` lies exactly between the ends of a straight piece, or anywhere on the circle
+    /// of an arc.
+    static BOOL IsOverlap(CDPoint point, const CVector (&piece)[2]);
+
+    /// Puts both bars into standard order and, when they overlap, replaces `bar` by the stretch
+    /// that they share or by the rest of it, which may include a piece of no length. Returns
+    /// whether they overlap, but FALSE with `keepShared` when `other` covers `bar` and is longer.
+    /// Each array must hold exactly two points, or nothing happens. A bar apart always stays.
+    static BOOL CheckOverlapLine(CDPointArray& bar, CDPointArray& other, BOOL keepShared,
+                                 BOOL keepApart, double tolerance);
+
+    /// The same for the first bars of two arrays, which must lie on one level line. What is kept
+    /// runs from left to right and follows any further points of `bar`. With `keepShared`, a bar
+    /// that lies apart from `other` on that line is dropped unless `keepApart`.
+    static BOOL CheckOverlapLine_Hor(CDPointArray& bar, const CDPointArray& other, BOOL keepShared,
+                                     BOOL keepApart);
+
+    /// Replaces `bar` by the stretches of its first bar that lie along the edge list, or by the
+    /// others, all in standard order. A bar that overlaps nothing stays whole. Returns whether
+    /// `CheckOverlapLine` holds for some edge. Nothing happens when either array holds no bar.
+    static BOOL CheckOverlapLineByShape(CDPointArray& bar, const CDPointArray& edges,
+                                        BOOL keepShared, BOOL keepApart);
 
     // ---- Clipping by arc polygons ----
 
+    // An area is a closed arc polygon of either orientation. The members that take one by reference
+    // tidy it: they remove its pieces of no length, append a copy of its first vector when the last
+    // differs from it, and start a rounded corner that follows another at that one's tangent point.
+
+    /// Whether `point` lies inside the area, or outside it when `inside` is FALSE. The boundary
+    /// counts as inside with `boundaryInside`, else as outside. An empty area gives FALSE.
+    static BOOL CheckXyByVectorArrayArea(CDPoint point, CVectorArray& area, BOOL inside,
+                                         BOOL boundaryInside);
+
+    /// Keeps, in order, the points that pass `CheckXyByVectorArrayArea`.
+    static void GetXyByVectorArrayArea(CDPointArray& points, CVectorArray& area, BOOL inside,
+                                       BOOL boundaryInside);
+
+    /// Replaces `hits` by the points where a query meets the area's pieces, in their order; a
+    /// vertex comes once for each piece. The query is coded like a piece, or runs along
+    /// `m_pLineInfo`: at the offset `end.z` for the code 4, and parallel to its profile for the
+    /// code 5. Without an alignment those two meet nothing. A piece that the query runs along gives
+    /// the query's end. `skipEndHit` omits that, and the first of exactly two hits when it is at an
+    /// end of the query.
+    void GetXyMatchSegAndVectorArrayPolygon(CVector start, CVector end, CVectorArray& area,
+                                            CDPointArray& hits, BOOL skipEndHit) const;
+
+    /// Replaces each bar by its pieces inside the area, or outside it when `inside` is FALSE. The
+    /// boundary counts as inside. Pieces run like their bar, but with `alongEdges` those of a bar
+    /// that keeps only stretches along edges come in standard order. An area that is one circle
+    /// clips as `GetLineArrayCrossByCircleArea` does; an empty one has no inside.
+    static void GetLineArrayByCrossVectorArrayArea(CDPointArray& bars, CVectorArray& area,
+                                                   BOOL inside, BOOL alongEdges);
+
+    /// The same for the first bar of `bar` alone. FALSE when there is no bar or the area is empty.
+    static BOOL GetLineXyByCrossVectorArrayArea(CDPointArray& bar, CVectorArray& area, BOOL inside,
+                                                BOOL alongEdges);
+
+    /// `TrimLineArrayByLine` with the chord of each piece in turn, 0.0001 longer at both ends.
+    static void TrimLineArrayByVectorArray(CDPointArray& bars, const CVectorArray& area,
+                                           BOOL trimLeft, BOOL trimParallel, BOOL keepUncrossed);
+
     // ---- Offsetting and trimming arc polygons ----
+
+    /// Moves every piece to its right and rejoins neighbours where they meet, unless they are
+    /// parallel or both arcs. Pieces of no length are removed; rounded corners must be expanded
+    /// first. With `asOutline`, `GetOffsetTvArray` does the work instead.
+    static void GetOffsetVectorArrayArea(CVectorArray& area, double distance, BOOL asOutline);
+
+    /// Removes what lies left of from→to, or right of it. A straight piece is cut where it meets
+    /// the segment, an arc where it meets the infinite line. A piece that is not met goes when it
+    /// reaches onto the trimmed side, unless `keepUncrossed`. A straight piece that is met while it
+    /// runs along the line stays, unless `trimParallel`.
+    static void TrimVectorArrayByLine(CVectorArray& area, CDPoint from, CDPoint to, BOOL trimLeft,
+                                      BOOL trimParallel, BOOL keepUncrossed);
+
+    /// The same for a line array.
+    static void TrimLineArrayByLine(CDPointArray& bars, CDPoint from, CDPoint to, BOOL trimLeft,
+                                    BOOL trimParallel, BOOL keepUncrossed);
 
     // ---- Intersections of outlines ----
 
