@@ -628,11 +628,107 @@ public:
 
     // ---- Cleaning outlines ----
 
+    /// Removes the elements that are no longer than `minLength`, within 1e-5.
+    void RemoveMinLengthLine(CTwinVectorArray& outline, double minLength) const;
+    /// Merges straight elements that follow each other head to tail on one line, even where the
+    /// second turns back, and joins their expressions with "+". Of an element and its exact reverse
+    /// the first stays.
+    void RemoveMeanlessTwinVector(CTwinVectorArray& outline) const;
+    /// Removes elements of no length, and merges parallel straight elements that touch or overlap,
+    /// whichever way they run, into the earlier one.
+    void RemoveMergeParallelTwinVector(CTwinVectorArray& outline) const;
+
     // ---- Offsetting outlines ----
+    // Corners are mitred, however sharp, and never rounded. An offset is the true parallel of lines
+    // and tangent arcs as long as no element vanishes, or only single ones between two that stay.
+    // It does not resolve neighbours that vanish together, necks, or outlines that split or turn
+    // inside out.
+
+    /// The element's cover tag, or `defaultCover` when it has none.
+    double GetCoverByTv(const CTwinVector& element, double defaultCover) const;
+    /// Tags the element with `cover`. Nothing happens for NULL.
+    void SetCoverForTv(CTwinVector* element, double cover) const;
+    /// Negates every cover when positive ones would enlarge the outline, so that they point
+    /// inwards; an element without a tag then gets the tag -0. The sense is found by a trial offset
+    /// of 100, which misjudges outlines only about that wide.
+    void ModifyCover(CTwinVectorArray& outline) const;
+
+    /// Moves every element sideways by its cover tag, or else by `cover`, and joins the neighbours
+    /// again. With `sort` the outline is chained within `tolerance` first; without, it must be in
+    /// order, but its straight elements and its first two may run either way.
+    ///
+    /// Elements of no length are removed first. The others keep their names and texts, and those
+    /// that vanish in the offset stay as points. Gaps are bridged by straight elements named
+    /// "자동추가", except from the last element to the first. Arcs that turn the same way and meet
+    /// at a corner are not intersected.
+    void GetOffsetTvArray(CTwinVectorArray& outline, double cover, BOOL sort,
+                          double tolerance) const;
+    /// The same by a distance that changes evenly along the outline; cover tags play no part.
+    /// Distances are dealt out in the given order, and stay with the positions when `sort` or the
+    /// clean-up changes it. A straight element that no longer reaches its neighbour is removed, but
+    /// a vanishing last element may survive back to front. Here it is arcs that turn opposite ways
+    /// whose corners are not intersected.
+    void GetOffsetTvArray(CTwinVectorArray& outline, double startDistance, double endDistance,
+                          BOOL sort) const;
+    /// Moves the two ends of a line or an arc sideways by their own distances. An arc is fitted
+    /// through its moved ends and middle; other codes stay unchanged.
+    void Offset(CTwinVector& element, double startDistance, double endDistance) const;
 
     // ---- Section lines ----
 
+    /// Replaces `lines` by bars laid from `start` along the unit `direction`, each running `length`
+    /// along `lineDirection`; the bar at `start` itself is laid only `withStart`. Every (count,
+    /// spacing) group is a section, numbered from `firstSection`, whose bars are named "1구간" and
+    /// so on, with "시작" added to the first and "끝" to the last of several. The engine's settings
+    /// act as in `GetXyDivideLine`.
+    void GetTvArrayByOffsetArray(CDPoint start, CDPoint direction, const CDPointArray& groups,
+                                 double length, CDPoint lineDirection, CTwinVectorArray& lines,
+                                 long firstSection, BOOL withStart) const;
+    /// The same, and a section whose entry in `extraSpacings` is positive ends with one more bar at
+    /// that spacing. `extraSpacings` is filled up with zeros to the number of groups.
+    void GetTvArrayByOffsetArray(CDPoint start, CDPoint direction, const CDPointArray& groups,
+                                 CDoubleArray& extraSpacings, double length, CDPoint lineDirection,
+                                 CTwinVectorArray& lines, long firstSection, BOOL withStart) const;
+    /// The same with each run of equal spacings as a section. The bar at `start` is always named,
+    /// so without it no bar of the first section has "시작". Mind the order of the last two
+    /// arguments.
+    void GetTvArrayByOffsetArray(CDPoint start, CDPoint direction, const CDoubleArray& spacings,
+                                 double length, CDPoint lineDirection, CTwinVectorArray& lines,
+                                 BOOL withStart, long firstSection) const;
+
     // ---- Transforming outlines ----
+
+    /// Adds `shift` to both ends of every element.
+    void MoveRebar(CTwinVectorArray& outline, CDPoint shift) const;
+    /// Turns counter-clockwise about `centre`. An angle within 1e-5 of 0 changes nothing.
+    CTwinVector RotateTv(CTwinVector element, CDPoint centre, double degrees) const;
+    void RotateTvArr(CTwinVectorArray& outline, CDPoint centre, double degrees) const;
+    /// Mirrors in the `vertical`, or else the horizontal, line through `point`. The elements are
+    /// reversed as well, so that the outline keeps its sense of travel.
+    void Mirror(CTwinVectorArray& outline, CDPoint point, BOOL vertical) const;
+
+    /// The unit direction of the chord, turned to point up, or to the right when it is level.
+    CDPoint GetAngle(const CTwinVector& element) const;
+    /// The index of the `previous` or else the next element, wrapping round; -1 when there is none.
+    long GetIdxSideOfTvArr(const CTwinVectorArray& outline, long index, BOOL previous) const;
+    /// Among the elements that reach lowest, the first whose upper end is lowest; x and bulges play
+    /// no part. -1 for an empty outline.
+    long GetIdxLeftBottomOfTvArr(const CTwinVectorArray& outline) const;
+    /// The end point that the form for points picks for the direction `code`.
+    CDPoint GetXyEdgePoint(const CTwinVectorArray& outline, DWORD code) const;
+    /// The number of elements on which the point lies; 0 for NULL.
+    long GetCountXyOnTvArr(const CTwinVectorArray& outline, const CDPoint* point) const;
+
+    /// Replaces `chains` by the runs of elements that join head to tail, as
+    /// `CTwinVectorArray::Sort` finds them.
+    void ConvertTvArrToTvArrArrByClosePolygon(const CTwinVectorArray& outline,
+                                              CTwinVectorArrayArray& chains, double tolerance,
+                                              BOOL byID) const;
+
+    /// Replaces the straight centre lines of shear bars by their symbols: with `mark` a slash
+    /// through each start, else with `lap` two strokes 30 above the line, else a bar cranked 30 to
+    /// the left, or with `flip` to the right. Cranked bars should be longer than 100.
+    void GetTvArrShearRebar(CTwinVectorArray& bars, BOOL flip, BOOL mark, BOOL lap) const;
 
     // ---- Stretching and trimming outlines ----
 
@@ -660,11 +756,98 @@ public:
 
     // ---- Measuring outlines ----
 
+    /// The area within one chained, closed and simple outline; arcs count as their chords.
+    /// 0 when the last element does not end where the first starts.
+    double GetAreaTvArr(const CTwinVectorArray& outline) const;
+    /// The point of the outline nearest to `point`, and in `index` its element, the first among
+    /// equals. An empty outline gives `point` and leaves `index` alone.
+    CDPoint GetXyOnTvArrMinDistTvArrAndXy(const CTwinVectorArray& outline, CDPoint point,
+                                          long& index) const;
+    /// The least distance of any of the points from the outline; 0 when either is empty.
+    /// Unless `absolute`, it is negative when that point lies on or left of its nearest element.
+    double GetMinDistTvArrAndXyArr(const CTwinVectorArray& outline, const CDPointArray& points,
+                                   BOOL absolute) const;
+    /// The length along the outline from its start to its point nearest to `point`.
+    double GetDistTvArrSttToXy(const CTwinVectorArray& outline, CDPoint point) const;
+
+    /// `CTwinVector::IsXyOnTv`, and the same for any element within 1e-5. FALSE for NULL.
+    BOOL IsXyOnTv(const CTwinVector* element, const CDPoint* point, double tolerance) const;
+    BOOL IsXyOnTvArr(const CTwinVectorArray& outline, const CDPoint* point) const;
+    /// Whether the point lies on or left of a straight element's line, or of the line from an arc's
+    /// start to its nearest point. TRUE for NULL and for other codes.
+    BOOL IsLeft(const CTwinVector* element, const CDPoint* point) const;
+
+    /// Replaces `pattern` by the lines named "PATTERN" that shade a face with rounded sides. They
+    /// run from the level of the second edge's middle to that of the first's, five at either side
+    /// within the radius. A negative radius gives no lines.
+    void GetTvPattern(CTwinVectorArray& pattern, CTwinVector firstEdge, CTwinVector secondEdge,
+                      double firstRadius, double secondRadius) const;
+
     // ---- Bands ----
+    // A closed region is cut, from the bottom up, at the height of every corner. That is exact
+    // where each horizontal line meets the region in one stretch and arcs rise or fall throughout.
+    // Notches from above or below, holes and bulging arcs give pieces that overlap or miss the
+    // region.
+
+    /// Replaces `pieces` by the bands, one after the other, and `kinds` by their numbers of
+    /// elements. A quadrilateral (4) is bottom, rising side, top and falling side; a triangle (3)
+    /// has no bottom, or is the tip of the region. Pieces not wider and higher than `minSize` are
+    /// dropped.
+    ///
+    /// `splitTrapezoids` cuts each trapezoid that holds a rectangle into that and the triangles
+    /// beside it, whose elements are straight, unnamed and not chained. `mergeCollinear` applies
+    /// `RemoveMeanlessTwinVector` before each cut. `region` is used up. Always 0.
+    long SeperatorTwinVectorArea(CTwinVectorArray& region, CTwinVectorArray& pieces,
+                                 CDoubleArray& kinds, double minSize, BOOL splitTrapezoids,
+                                 BOOL mergeCollinear) const;
+    /// The same for an arc polygon, which is closed if need be; returns the number of pieces. Their
+    /// edges are not chained, and the part of a cut arc has its radius first and its code second.
+    /// One simple notch from above is taken out of the band that it reaches into.
+    long SeperatorVectorArea(CVectorArray& region, CVectorArray& pieces, CDoubleArray& kinds) const;
+
+    /// Replaces `groups` by the runs of two or more elements whose lengths change by a constant
+    /// step. An element left over at the end joins none. Nothing happens for NULL.
+    void SeparateVarTvArr(const CTwinVectorArray& elements, CTwinVectorArrayArray* groups) const;
 
     // ---- Tracing closed regions ----
+    // A path goes from node to node in straight steps along the source elements, whose names its
+    // steps take. Put an empty path into a list, call `GetNextTv` with both, then
+    // `RemoveInValidTvArr`. A NULL argument makes each of these members do nothing.
+
+    /// Continues `path` from node `nodeIndex` until no free node can be reached, and closes it.
+    /// Every other way to go on is appended to `paths` as a new path, so their number can grow
+    /// exponentially and a region is found more than once. A bad index does nothing.
+    void GetNextTv(const CTwinVectorArray* source, const CDPointArray* nodes, long nodeIndex,
+                   CTwinVectorArray* path,
+                   CTypedPtrArray<CObArray, CTwinVectorArray*>* paths) const;
+    /// Appends the steps from `from` that do not run along `path`, and the nodes that they reach:
+    /// one for each candidate and each source element that holds both points.
+    void GetEnableNextPoint(const CTwinVectorArray* source, const CDPointArray* candidates,
+                            const CTwinVectorArray* path, CDPoint from, CTwinVectorArray* steps,
+                            CDPointArray* reached) const;
+    /// The index of the node at the end of a straight step that starts exactly at `from`, or else
+    /// of the node at its start; -1 when there is none.
+    long GetIdxNext(const CDPointArray* nodes, const CTwinVector* step, const CDPoint* from) const;
+    /// Closes an open path with an unnamed step, if one source element holds both its ends.
+    void CloseTvArr(const CTwinVectorArray* source, CTwinVectorArray* path) const;
+    /// Chains each path, and deletes those that are open, meet themselves or enclose no area.
+    void RemoveInValidTvArr(CTypedPtrArray<CObArray, CTwinVectorArray*>* paths) const;
 
     // ---- Outlines from loose lines ----
+    // Faces are found by following lines drawn 10 to either side of the given ones. So they must be
+    // well over 20 wide, the drawing must be connected, and no line may overshoot its boundary.
+
+    /// Adds the outer boundary of the straight `lines` to `outline`, chains it, and removes the
+    /// lines that lie along it. FALSE, with `outline` emptied, when that has fewer than three
+    /// elements.
+    BOOL GetTvArrOutLine(CTwinVectorArray& lines, CTwinVectorArray& outline) const;
+    /// Cuts each line where another meets it. The first fragment takes the line's place and the
+    /// others are appended.
+    void ConvertFragmentLine(CTwinVectorArray& lines) const;
+    /// Appends, for each face that the fragments enclose, an outline of the fragments round it.
+    /// Every fragment needs an ID of its own, and neither end selected in the first set.
+    void GetTvArrJunctionFromFragmentLine(const CTwinVectorArray& fragments,
+                                          CTwinVectorArrayArray& faces) const;
 
 private:
     bool HasRegion() const { return m_region.m_nRegionKind != underspan::kNoRegion; }

@@ -1,0 +1,43 @@
+/// How the elements of an outline meet. Internal to the placement engine.
+#pragma once
+
+#include <optional>
+
+#include "underspan/geometry/compare.h"
+#include "underspan/outline/element.h"
+#include "underspan/placement/rebar_placing.h"
+
+namespace underspan {
+
+/// Whether the last element ends where the first starts.
+inline bool IsClosed(const CTwinVectorArray& outline) {
+    return !outline.IsEmpty() && AlmostEqual(StartOf(outline.ElementAt(0)),
+                                             EndOf(outline.ElementAt(outline.GetUpperBound())));
+}
+
+inline CVector& EndAt(CTwinVector& element, bool atStart) {
+    return atStart ? element.m_v1 : element.m_v2;
+}
+inline CDPoint EndAt(const CTwinVector& element, bool atStart) {
+    return atStart ? StartOf(element) : EndOf(element);
+}
+
+/// One end of each of two elements.
+struct EndPair {
+    bool firstAtStart = false;
+    bool secondAtStart = false;
+};
+
+/// The ends at which two elements touch, trying starts before ends.
+inline std::optional<EndPair> SharedEnds(const CTwinVector& first, const CTwinVector& second) {
+    for (const bool firstAtStart : {true, false}) {
+        for (const bool secondAtStart : {true, false}) {
+            if (AlmostEqual(EndAt(first, firstAtStart), EndAt(second, secondAtStart))) {
+                return EndPair{firstAtStart, secondAtStart};
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+}  // namespace underspan
