@@ -27,14 +27,24 @@ bool Absorb(CTwinVector& element, const CTwinVector& next) {
     return true;
 }
 
+/// Stretches `line` between the two ends, of it and of `other`, that lie farthest apart.
+void SpanBoth(CTwinVector& line, const CTwinVector& other) {
+    const CDPoint ends[] = {StartOf(line), EndOf(line), StartOf(other), EndOf(other)};
+    for (int i = 0; i < 4; ++i) {
+        for (int j = i + 1; j < 4; ++j) {
+            if (Distance(ends[i], ends[j]) > line.GetDist()) line.SetFromPoint(ends[i], ends[j]);
+        }
+    }
+}
+
 }  // namespace
 
-void CRebarPlacing::RemoveMinLengthLine(CTwinVectorArray& outline, double minLength) const {
+void CRebarPlacing::RemoveMinLengthLine(CTwinVectorArray& outline, double minLength) {
     outline.RemoveIf(
         [&](const CTwinVector& element) { return AtMost(element.GetLength(FALSE), minLength); });
 }
 
-void CRebarPlacing::RemoveMeanlessTwinVector(CTwinVectorArray& outline) const {
+void CRebarPlacing::RemoveMeanlessTwinVector(CTwinVectorArray& outline) {
     for (int i = 0; i < outline.GetSize();) {
         const int sizeBefore = outline.GetSize();
         for (int j = 0; j < outline.GetSize();) {
@@ -47,5 +57,20 @@ void CRebarPlacing::RemoveMeanlessTwinVector(CTwinVectorArray& outline) const {
         }
         // An element that has grown may now reach one that it had passed over.
         if (outline.GetSize() == sizeBefore) ++i;
+    }
+}
+
+void CRebarPlacing::RemoveMergeParallelTwinVector(CTwinVectorArray& outline) {
+    const auto canMerge = [](const CTwinVector& first, const CTwinVector& second) {
+        return IsStraight(first) && IsStraight(second) && RunAlike(first, second) &&
+               (SharedEnds(first, second) || RunTogether(first, second));
+    };
+    RemoveMinLengthLine(outline, kTolerance);
+    for (int i = 0; i < outline.GetSize(); ++i) {
+        for (int j = i + 1; j < outline.GetSize(); ++j) {
+            if (!canMerge(outline[i], outline[j])) continue;
+            SpanBoth(outline[i], outline[j]);
+            outline.RemoveAt(j--);
+        }
     }
 }

@@ -1,4 +1,4 @@
-/// How the elements of an outline meet. Internal to the placement engine.
+/// How the elements of an outline meet. Internal to the placement CRebarPlacing::
 #pragma once
 
 #include <optional>
@@ -13,6 +13,11 @@ namespace underspan {
 inline bool IsClosed(const CTwinVectorArray& outline) {
     return !outline.IsEmpty() && AlmostEqual(StartOf(outline.ElementAt(0)),
                                              EndOf(outline.ElementAt(outline.GetUpperBound())));
+}
+
+/// Whether the element is an arc of more than half a turn.
+inline bool GoesTheLongWay(const CTwinVector& element) {
+    return IsArc(element) && CodeOf(element) * SignedRadiusOf(element) > 0;
 }
 
 inline CVector& EndAt(CTwinVector& element, bool atStart) {
@@ -38,6 +43,13 @@ inline std::optional<EndPair> SharedEnds(const CTwinVector& first, const CTwinVe
         }
     }
     return std::nullopt;
+}
+
+/// Whether the chords of two elements share a stretch of one line.
+inline bool RunTogether(const CTwinVector& first, const CTwinVector& second) {
+    const CDPoint firstEnds[] = {StartOf(first), EndOf(first)};
+    const CDPoint secondEnds[] = {StartOf(second), EndOf(second)};
+    return CRebarPlacing::IsOverlap(firstEnds, secondEnds, kTolerance);
 }
 
 }  // namespace underspan

@@ -3,12 +3,67 @@
 #include "underspan/geometry/compare.h"
 #include "underspan/geometry/lines.h"
 #include "underspan/outline/element.h"
+#include "underspan/placement/arc_piece.h"
 #include "underspan/placement/outline_joints.h"
 #include "underspan/placement/rebar_placing.h"
 
 using namespace underspan;
 
 namespace {
+
+/// The direction of the line through `point` that meets `element` at right angles.
+CDPoint NormalThrough(const CTwinVector& element, CDPoint point) {
+    return IsStraight(element) ? element.GetXyDir(FALSE).Rotate90()
+                               : Direction(point, element.GetXyCircleCenter());
+}
+
+/// Where the line through `point` that is normal to `element` meets `figure`.
+CDPointArray NormalHits(const CTwinVectorArray& figure, const CTwinVector& element, CDPoint point) {
+    CDPointArray hits;
+    const CDPoint normal = NormalThrough(element, point);
+    for (const CTwinVector& part : figure) {
+        if (IsArc(part)) {
+            hits.AddAll(MeetLine(ArcPiece::Of(part.m_v1, part.m_v2), point, normal));
+        } else if (CDPoint hit; IsStraight(part) && part.GetXyMatchbyLine(point, normal, hit)) {
+            hits.Add(hit);
+        }
+    }
+    return hits;
+}
+
+CDPoint NearestPointOf(const CTwinVector& element, CDPoint point) {
+    // The ends always compete: the normal may meet an arc on its far side only.
+    CDPointArray candidates = NormalHits({element}, element, point);
+    candidates.Add(StartOf(element));
+    candidates.Add(EndOf(element));
+    return std::ranges::min(candidates, {},
+                            [&](CDPoint candidate) { return Distance(point, candidate); });
+}
+
+bool LiesBetweenArcAndChord(const CTwinVector& arc, CDPoint point) {
+    const CDPointArray hits = NormalHits({Segment(StartOf(arc), EndOf(arc)), arc}, arc, point);
+    return hits.GetSize() == 2 && AlmostEqual(Distance(hits[0], hits[1]),
+                                              Distance(point, hits[0]) + Distance(point, hits[1]));
+}
+
+bool LiesLeftOf(const CTwinVector& element, CDPoint point) {
+    const bool leftOfChord = IsLeftOfLine(point, StartOf(element), EndOf(element));
+    if (IsArc(element)) return leftOfChord != LiesBetweenArcAndChord(element, point);
+    return IsStraight(element) && leftOfChord;
+}
+
+/// The length of `element` from its start to a point on it.
+double LengthUpTo(CTwinVector element, CDPoint point) {
+    // An arc from a point to itself would measure a full circle.
+    if (AlmostEqual(StartOf(element), point)) return 0;
+    if (GoesTheLongWay(element)) {
+        const bool centreOnLeft =
+            IsLeftOfLine(element.GetXyCircleCenter(), StartOf(element), point);
+        element.m_v1.z = centreOnLeft ? kArcCentreLeft : kArcCentreRight;
+    }
+    element.m_v2 = point;
+    return element.GetLength(FALSE);
+}
 
 /// Pairs of right and left points, level with the middle of `edge`, that crowd towards its ends
 /// like equal steps down a quarter circle.
@@ -31,7 +86,7 @@ std::vector<CDPoint> PatternPoints(const CTwinVector& edge, double radius) {
 
 }  // namespace
 
-double CRebarPlacing::GetAreaTvArr(const CTwinVectorArray& outline) const {
+double CRebarPlacing::GetAreaTvArr(const CTwinVectorArray& outline) {
     if (!IsClosed(outline)) return 0;
     const CDPoint lastEnd = EndOf(outline.ElementAt(outline.GetUpperBound()));
     double twiceTheArea = 0;
@@ -44,18 +99,67 @@ double CRebarPlacing::GetAreaTvArr(const CTwinVectorArray& outline) const {
     return std::abs(twiceTheArea / 2);
 }
 
-BOOL CRebarPlacing::IsXyOnTv(const CTwinVector* element, const CDPoint* point,
-                             double tolerance) const {
+CDPoint CRebarPlacing::GetXyOnTvArrMinDistTvArrAndXy(const CTwinVectorArray& outline, CDPoint point,
+                                                     long& index) {
+    CDPoint nearest = point;
+    for (int i = 0; i < outline.GetSize(); ++i) {
+        const CDPoint candidate = NearestPointOf(outline.ElementAt(i), point);
+        if (i == 0 || Distance(point, candidate) < Distance(point, nearest)) {
+            nearest = candidate;
+            index = i;
+        }
+    }
+    return nearest;
+}
+
+double CRebarPlacing::GetMinDistTvArrAndXyArr(const CTwinVectorArray& outline,
+                                              const CDPointArray& points, BOOL absolute) {
+    if (outline.IsEmpty() || points.IsEmpty()) return 0;
+    struct Approach {
+        CDPoint point;
+        long index = 0;
+        double distance = 0;
+    } closest;
+    for (int i = 0; i < points.GetSize(); ++i) {
+        Approach approach{points[i]};
+        approach.distance = Distance(
+            approach.point, GetXyOnTvArrMinDistTvArrAndXy(outline, approach.point, approach.index));
+        if (i == 0 || approach.distance < closest.distance) closest = approach;
+    }
+    const bool negative = !absolute && LiesLeftOf(outline.ElementAt(closest.index), closest.point);
+    return negative ? -closest.distance : closest.distance;
+}
+
+double CRebarPlacing::GetDistTvArrSttToXy(const CTwinVectorArray& outline, CDPoint point) {
+    if (outline.IsEmpty() || AlmostEqual(point, StartOf(outline.ElementAt(0)))) return 0;
+    long index = 0;
+    const CDPoint nearest = GetXyOnTvArrMinDistTvArrAndXy(outline, point, index);
+    double walked = 0;
+    for (const CTwinVector& element : outline) {
+        if (element.IsXyOnTv(&nearest, kTolerance)) return walked + LengthUpTo(element, nearest);
+        walked += element.GetLength(FALSE);
+    }
+    return walked;
+}
+
+BOOL CRebarPlacing::IsXyOnTv(const CTwinVector* element, const CDPoint* point, double tolerance) {
     return element && element->IsXyOnTv(point, tolerance);
 }
 
-BOOL CRebarPlacing::IsXyOnTvArr(const CTwinVectorArray& outline, const CDPoint* point) const {
+BOOL CRebarPlacing::IsXyOnTvArr(const CTwinVectorArray& outline, const CDPoint* point) {
     return outline.IsXyOnTvArr(point, kTolerance);
 }
 
+BOOL CRebarPlacing::IsLeft(const CTwinVector* element, const CDPoint* point) {
+    if (!element || !point || !(IsStraight(*element) || IsArc(*element))) return TRUE;
+    const CDPoint start = StartOf(*element);
+    const CDPoint ahead = IsArc(*element) ? NearestPointOf(*element, *point) : EndOf(*element);
+    const double heading = DegreesAbout(start, ahead);
+    return DegreeSpan{heading, heading + 180}.Contains(DegreesAbout(start, *point));
+}
+
 void CRebarPlacing::GetTvPattern(CTwinVectorArray& pattern, CTwinVector firstEdge,
-                                 CTwinVector secondEdge, double firstRadius,
-                                 double secondRadius) const {
+                                 CTwinVector secondEdge, double firstRadius, double secondRadius) {
     const std::vector<CDPoint> ends = PatternPoints(firstEdge, firstRadius);
     const std::vector<CDPoint> starts = PatternPoints(secondEdge, secondRadius);
     pattern.RemoveAll();

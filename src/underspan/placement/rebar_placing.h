@@ -629,14 +629,14 @@ public:
     // ---- Cleaning outlines ----
 
     /// Removes the elements that are no longer than `minLength`, within 1e-5.
-    void RemoveMinLengthLine(CTwinVectorArray& outline, double minLength) const;
+    static void RemoveMinLengthLine(CTwinVectorArray& outline, double minLength);
     /// Merges straight elements that follow each other head to tail on one line, even where the
     /// second turns back, and joins their expressions with "+". Of an element and its exact reverse
     /// the first stays.
-    void RemoveMeanlessTwinVector(CTwinVectorArray& outline) const;
+    static void RemoveMeanlessTwinVector(CTwinVectorArray& outline);
     /// Removes elements of no length, and merges parallel straight elements that touch or overlap,
     /// whichever way they run, into the earlier one.
-    void RemoveMergeParallelTwinVector(CTwinVectorArray& outline) const;
+    static void RemoveMergeParallelTwinVector(CTwinVectorArray& outline);
 
     // ---- Offsetting outlines ----
     // Corners are mitred, however sharp, and never rounded. An offset is the true parallel of lines
@@ -645,13 +645,13 @@ public:
     // inside out.
 
     /// The element's cover tag, or `defaultCover` when it has none.
-    double GetCoverByTv(const CTwinVector& element, double defaultCover) const;
+    static double GetCoverByTv(const CTwinVector& element, double defaultCover);
     /// Tags the element with `cover`. Nothing happens for NULL.
-    void SetCoverForTv(CTwinVector* element, double cover) const;
+    static void SetCoverForTv(CTwinVector* element, double cover);
     /// Negates every cover when positive ones would enlarge the outline, so that they point
     /// inwards; an element without a tag then gets the tag -0. The sense is found by a trial offset
     /// of 100, which misjudges outlines only about that wide.
-    void ModifyCover(CTwinVectorArray& outline) const;
+    static void ModifyCover(CTwinVectorArray& outline);
 
     /// Moves every element sideways by its cover tag, or else by `cover`, and joins the neighbours
     /// again. With `sort` the outline is chained within `tolerance` first; without, it must be in
@@ -661,18 +661,18 @@ public:
     /// that vanish in the offset stay as points. Gaps are bridged by straight elements named
     /// "자동추가", except from the last element to the first. Arcs that turn the same way and meet
     /// at a corner are not intersected.
-    void GetOffsetTvArray(CTwinVectorArray& outline, double cover, BOOL sort,
-                          double tolerance) const;
+    static void GetOffsetTvArray(CTwinVectorArray& outline, double cover, BOOL sort,
+                                 double tolerance);
     /// The same by a distance that changes evenly along the outline; cover tags play no part.
     /// Distances are dealt out in the given order, and stay with the positions when `sort` or the
     /// clean-up changes it. A straight element that no longer reaches its neighbour is removed, but
     /// a vanishing last element may survive back to front. Here it is arcs that turn opposite ways
     /// whose corners are not intersected.
-    void GetOffsetTvArray(CTwinVectorArray& outline, double startDistance, double endDistance,
-                          BOOL sort) const;
+    static void GetOffsetTvArray(CTwinVectorArray& outline, double startDistance,
+                                 double endDistance, BOOL sort);
     /// Moves the two ends of a line or an arc sideways by their own distances. An arc is fitted
     /// through its moved ends and middle; other codes stay unchanged.
-    void Offset(CTwinVector& element, double startDistance, double endDistance) const;
+    static void Offset(CTwinVector& element, double startDistance, double endDistance);
 
     // ---- Section lines ----
 
@@ -699,36 +699,36 @@ public:
     // ---- Transforming outlines ----
 
     /// Adds `shift` to both ends of every element.
-    void MoveRebar(CTwinVectorArray& outline, CDPoint shift) const;
+    static void MoveRebar(CTwinVectorArray& outline, CDPoint shift);
     /// Turns counter-clockwise about `centre`. An angle within 1e-5 of 0 changes nothing.
-    CTwinVector RotateTv(CTwinVector element, CDPoint centre, double degrees) const;
-    void RotateTvArr(CTwinVectorArray& outline, CDPoint centre, double degrees) const;
+    static CTwinVector RotateTv(CTwinVector element, CDPoint centre, double degrees);
+    static void RotateTvArr(CTwinVectorArray& outline, CDPoint centre, double degrees);
     /// Mirrors in the `vertical`, or else the horizontal, line through `point`. The elements are
     /// reversed as well, so that the outline keeps its sense of travel.
-    void Mirror(CTwinVectorArray& outline, CDPoint point, BOOL vertical) const;
+    static void Mirror(CTwinVectorArray& outline, CDPoint point, BOOL vertical);
 
     /// The unit direction of the chord, turned to point up, or to the right when it is level.
-    CDPoint GetAngle(const CTwinVector& element) const;
+    static CDPoint GetAngle(const CTwinVector& element);
     /// The index of the `previous` or else the next element, wrapping round; -1 when there is none.
-    long GetIdxSideOfTvArr(const CTwinVectorArray& outline, long index, BOOL previous) const;
+    static long GetIdxSideOfTvArr(const CTwinVectorArray& outline, long index, BOOL previous);
     /// Among the elements that reach lowest, the first whose upper end is lowest; x and bulges play
     /// no part. -1 for an empty outline.
-    long GetIdxLeftBottomOfTvArr(const CTwinVectorArray& outline) const;
+    static long GetIdxLeftBottomOfTvArr(const CTwinVectorArray& outline);
     /// The end point that the form for points picks for the direction `code`.
-    CDPoint GetXyEdgePoint(const CTwinVectorArray& outline, DWORD code) const;
+    static CDPoint GetXyEdgePoint(const CTwinVectorArray& outline, DWORD code);
     /// The number of elements on which the point lies; 0 for NULL.
-    long GetCountXyOnTvArr(const CTwinVectorArray& outline, const CDPoint* point) const;
+    static long GetCountXyOnTvArr(const CTwinVectorArray& outline, const CDPoint* point);
 
     /// Replaces `chains` by the runs of elements that join head to tail, as
     /// `CTwinVectorArray::Sort` finds them.
-    void ConvertTvArrToTvArrArrByClosePolygon(const CTwinVectorArray& outline,
-                                              CTwinVectorArrayArray& chains, double tolerance,
-                                              BOOL byID) const;
+    static void ConvertTvArrToTvArrArrByClosePolygon(const CTwinVectorArray& outline,
+                                                     CTwinVectorArrayArray& chains,
+                                                     double tolerance, BOOL byID);
 
     /// Replaces the straight centre lines of shear bars by their symbols: with `mark` a slash
     /// through each start, else with `lap` two strokes 30 above the line, else a bar cranked 30 to
     /// the left, or with `flip` to the right. Cranked bars should be longer than 100.
-    void GetTvArrShearRebar(CTwinVectorArray& bars, BOOL flip, BOOL mark, BOOL lap) const;
+    static void GetTvArrShearRebar(CTwinVectorArray& bars, BOOL flip, BOOL mark, BOOL lap);
 
     // ---- Stretching and trimming outlines ----
 
@@ -758,30 +758,30 @@ public:
 
     /// The area within one chained, closed and simple outline; arcs count as their chords.
     /// 0 when the last element does not end where the first starts.
-    double GetAreaTvArr(const CTwinVectorArray& outline) const;
+    static double GetAreaTvArr(const CTwinVectorArray& outline);
     /// The point of the outline nearest to `point`, and in `index` its element, the first among
     /// equals. An empty outline gives `point` and leaves `index` alone.
-    CDPoint GetXyOnTvArrMinDistTvArrAndXy(const CTwinVectorArray& outline, CDPoint point,
-                                          long& index) const;
+    static CDPoint GetXyOnTvArrMinDistTvArrAndXy(const CTwinVectorArray& outline, CDPoint point,
+                                                 long& index);
     /// The least distance of any of the points from the outline; 0 when either is empty.
     /// Unless `absolute`, it is negative when that point lies on or left of its nearest element.
-    double GetMinDistTvArrAndXyArr(const CTwinVectorArray& outline, const CDPointArray& points,
-                                   BOOL absolute) const;
+    static double GetMinDistTvArrAndXyArr(const CTwinVectorArray& outline,
+                                          const CDPointArray& points, BOOL absolute);
     /// The length along the outline from its start to its point nearest to `point`.
-    double GetDistTvArrSttToXy(const CTwinVectorArray& outline, CDPoint point) const;
+    static double GetDistTvArrSttToXy(const CTwinVectorArray& outline, CDPoint point);
 
     /// `CTwinVector::IsXyOnTv`, and the same for any element within 1e-5. FALSE for NULL.
-    BOOL IsXyOnTv(const CTwinVector* element, const CDPoint* point, double tolerance) const;
-    BOOL IsXyOnTvArr(const CTwinVectorArray& outline, const CDPoint* point) const;
+    static BOOL IsXyOnTv(const CTwinVector* element, const CDPoint* point, double tolerance);
+    static BOOL IsXyOnTvArr(const CTwinVectorArray& outline, const CDPoint* point);
     /// Whether the point lies on or left of a straight element's line, or of the line from an arc's
     /// start to its nearest point. TRUE for NULL and for other codes.
-    BOOL IsLeft(const CTwinVector* element, const CDPoint* point) const;
+    static BOOL IsLeft(const CTwinVector* element, const CDPoint* point);
 
     /// Replaces `pattern` by the lines named "PATTERN" that shade a face with rounded sides. They
     /// run from the level of the second edge's middle to that of the first's, five at either side
     /// within the radius. A negative radius gives no lines.
-    void GetTvPattern(CTwinVectorArray& pattern, CTwinVector firstEdge, CTwinVector secondEdge,
-                      double firstRadius, double secondRadius) const;
+    static void GetTvPattern(CTwinVectorArray& pattern, CTwinVector firstEdge,
+                             CTwinVector secondEdge, double firstRadius, double secondRadius);
 
     // ---- Bands ----
     // A closed region is cut, from the bottom up, at the height of every corner. That is exact
@@ -797,17 +797,18 @@ public:
     /// `splitTrapezoids` cuts each trapezoid that holds a rectangle into that and the triangles
     /// beside it, whose elements are straight, unnamed and not chained. `mergeCollinear` applies
     /// `RemoveMeanlessTwinVector` before each cut. `region` is used up. Always 0.
-    long SeperatorTwinVectorArea(CTwinVectorArray& region, CTwinVectorArray& pieces,
-                                 CDoubleArray& kinds, double minSize, BOOL splitTrapezoids,
-                                 BOOL mergeCollinear) const;
+    static long SeperatorTwinVectorArea(CTwinVectorArray& region, CTwinVectorArray& pieces,
+                                        CDoubleArray& kinds, double minSize, BOOL splitTrapezoids,
+                                        BOOL mergeCollinear);
     /// The same for an arc polygon, which is closed if need be; returns the number of pieces. Their
     /// edges are not chained, and the part of a cut arc has its radius first and its code second.
     /// One simple notch from above is taken out of the band that it reaches into.
-    long SeperatorVectorArea(CVectorArray& region, CVectorArray& pieces, CDoubleArray& kinds) const;
+    static long SeperatorVectorArea(CVectorArray& region, CVectorArray& pieces,
+                                    CDoubleArray& kinds);
 
     /// Replaces `groups` by the runs of two or more elements whose lengths change by a constant
     /// step. An element left over at the end joins none. Nothing happens for NULL.
-    void SeparateVarTvArr(const CTwinVectorArray& elements, CTwinVectorArrayArray* groups) const;
+    static void SeparateVarTvArr(const CTwinVectorArray& elements, CTwinVectorArrayArray* groups);
 
     // ---- Tracing closed regions ----
     // A path goes from node to node in straight steps along the source elements, whose names its
@@ -817,21 +818,21 @@ public:
     /// Continues `path` from node `nodeIndex` until no free node can be reached, and closes it.
     /// Every other way to go on is appended to `paths` as a new path, so their number can grow
     /// exponentially and a region is found more than once. A bad index does nothing.
-    void GetNextTv(const CTwinVectorArray* source, const CDPointArray* nodes, long nodeIndex,
-                   CTwinVectorArray* path,
-                   CTypedPtrArray<CObArray, CTwinVectorArray*>* paths) const;
+    static void GetNextTv(const CTwinVectorArray* source, const CDPointArray* nodes, long nodeIndex,
+                          CTwinVectorArray* path,
+                          CTypedPtrArray<CObArray, CTwinVectorArray*>* paths);
     /// Appends the steps from `from` that do not run along `path`, and the nodes that they reach:
     /// one for each candidate and each source element that holds both points.
-    void GetEnableNextPoint(const CTwinVectorArray* source, const CDPointArray* candidates,
-                            const CTwinVectorArray* path, CDPoint from, CTwinVectorArray* steps,
-                            CDPointArray* reached) const;
+    static void GetEnableNextPoint(const CTwinVectorArray* source, const CDPointArray* candidates,
+                                   const CTwinVectorArray* path, CDPoint from,
+                                   CTwinVectorArray* steps, CDPointArray* reached);
     /// The index of the node at the end of a straight step that starts exactly at `from`, or else
     /// of the node at its start; -1 when there is none.
-    long GetIdxNext(const CDPointArray* nodes, const CTwinVector* step, const CDPoint* from) const;
+    static long GetIdxNext(const CDPointArray* nodes, const CTwinVector* step, const CDPoint* from);
     /// Closes an open path with an unnamed step, if one source element holds both its ends.
-    void CloseTvArr(const CTwinVectorArray* source, CTwinVectorArray* path) const;
+    static void CloseTvArr(const CTwinVectorArray* source, CTwinVectorArray* path);
     /// Chains each path, and deletes those that are open, meet themselves or enclose no area.
-    void RemoveInValidTvArr(CTypedPtrArray<CObArray, CTwinVectorArray*>* paths) const;
+    static void RemoveInValidTvArr(CTypedPtrArray<CObArray, CTwinVectorArray*>* paths);
 
     // ---- Outlines from loose lines ----
     // Faces are found by following lines drawn 10 to either side of the given ones. So they must be
@@ -840,16 +841,40 @@ public:
     /// Adds the outer boundary of the straight `lines` to `outline`, chains it, and removes the
     /// lines that lie along it. FALSE, with `outline` emptied, when that has fewer than three
     /// elements.
-    BOOL GetTvArrOutLine(CTwinVectorArray& lines, CTwinVectorArray& outline) const;
+    static BOOL GetTvArrOutLine(CTwinVectorArray& lines, CTwinVectorArray& outline);
     /// Cuts each line where another meets it. The first fragment takes the line's place and the
     /// others are appended.
-    void ConvertFragmentLine(CTwinVectorArray& lines) const;
+    static void ConvertFragmentLine(CTwinVectorArray& lines);
     /// Appends, for each face that the fragments enclose, an outline of the fragments round it.
     /// Every fragment needs an ID of its own, and neither end selected in the first set.
-    void GetTvArrJunctionFromFragmentLine(const CTwinVectorArray& fragments,
-                                          CTwinVectorArrayArray& faces) const;
+    static void GetTvArrJunctionFromFragmentLine(const CTwinVectorArray& fragments,
+                                                 CTwinVectorArrayArray& faces);
 
 private:
+    // The steps of finding faces. A side line has the ID of the fragment beside which it runs.
+
+    /// Numbers the fragments by position, and clears the marks of joined ends.
+    static void SetIDFragmentLine(CTwinVectorArray& fragments);
+    /// How many sides of the fragment border a face.
+    static long GetCountJunctionByFragmentLineID(const CTwinVectorArrayArray& faces, long id);
+    /// Joins the side lines at inner corners, where they cross; and then the others.
+    static void JoinCrossingSides(CTwinVectorArray& sides, const CTwinVectorArray& fragments);
+    static void JoinPartingSides(CTwinVectorArray& sides, const CTwinVectorArray& fragments);
+    /// Brings two side lines together at the node that their fragments share.
+    static void ModifyFragmentLineByMatchPoint(CTwinVector* side, CTwinVector* otherSide,
+                                               const CTwinVector* fragment,
+                                               const CTwinVector* otherFragment);
+    /// How far from one end of `fragment` the side lines cross; 0 when the other is not there.
+    static double GetDistMatchFromOrgMatch(const CTwinVector* side, const CTwinVector* otherSide,
+                                           const CTwinVector* fragment,
+                                           const CTwinVector* otherFragment, BOOL atStart);
+    /// The side line that goes on from an end at which `side` crosses nothing, or NULL.
+    static CTwinVector* GetFragmentTvContByFragmentTv(const CTwinVector* side, BOOL atStart,
+                                                      const CTwinVectorArray& fragments,
+                                                      CTwinVectorArray& sides);
+    /// Element number `sequence`, from 0, among those with that ID, or NULL.
+    static CTwinVector* GetTvByIDSeq(CTwinVectorArray& elements, long id, long sequence);
+
     bool HasRegion() const { return m_region.m_nRegionKind != underspan::kNoRegion; }
 
     underspan::BarRegion m_region;

@@ -30,8 +30,7 @@ CTwinVectorArray CrankedBar(const CVector& start, double length, double rise) {
 
 }  // namespace
 
-void CRebarPlacing::GetTvArrShearRebar(CTwinVectorArray& bars, BOOL flip, BOOL mark,
-                                       BOOL lap) const {
+void CRebarPlacing::GetTvArrShearRebar(CTwinVectorArray& bars, BOOL flip, BOOL mark, BOOL lap) {
     CTwinVectorArray symbols;
     for (const CTwinVector& bar : bars) {
         const double length = bar.GetLength(FALSE);

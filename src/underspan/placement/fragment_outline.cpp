@@ -1,0 +1,243 @@
+// Recovering the boundary of a drawing of loose lines.
+//
+// The lines are cut into fragments, and each fragment gets a side line to its right and its left.
+// Joined at their corners, the side lines form one loop within every face and one round the whole
+// drawing. The boundary is made of the fragments that have a face on one side only.
+#include <vector>
+
+#include "underspan/geometry/intersections.h"
+#include "underspan/placement/outline_joints.h"
+#include "underspan/placement/rebar_placing.h"
+
+using namespace underspan;
+
+namespace {
+
+constexpr double kSideDistance = 10;
+constexpr int kFewestSides = 3;
+
+// A side line's selection flags of the first set mark the ends that have been joined.
+
+bool IsJoined(const CTwinVector& side, bool atStart) {
+    return atStart ? side.IsSelectedV1(FALSE) : side.IsSelectedV2(FALSE);
+}
+
+void JoinAt(CTwinVector& side, bool atStart, CDPoint corner) {
+    EndAt(side, atStart) = corner;
+    atStart ? side.SetSelectedV1(TRUE, FALSE) : side.SetSelectedV2(TRUE, FALSE);
+}
+
+bool HasEndAt(const CTwinVector& line, CDPoint point) {
+    return AlmostEqual(StartOf(line), point) || AlmostEqual(EndOf(line), point);
+}
+
+std::optional<CDPoint> SegmentsMeet(const CTwinVector& first, const CTwinVector& second) {
+    CDPoint hit;
+    const BOOL found = GetXyMatchSegAndSeg(first.m_v1, first.m_v2, second.m_v1, second.m_v2, hit,
+                                           kSegmentHitTolerance);
+    return found ? std::optional(hit) : std::nullopt;
+}
+
+std::optional<CDPoint> LinesMeet(const CTwinVector& first, const CTwinVector& second) {
+    CDPoint hit;
+    const BOOL found = GetXyMatchLineAndLine(first.m_v1, first.GetXyDir(FALSE), second.m_v1,
+                                             second.GetXyDir(FALSE), hit);
+    return found ? std::optional(hit) : std::nullopt;
+}
+
+/// The first point strictly between the ends of `line` at which another of `lines` meets it.
+std::optional<CDPoint> FirstCut(const CTwinVector& line, const CTwinVectorArray& lines) {
+    for (const CTwinVector& other : lines) {
+        if (&other == &line) continue;
+        const auto hit = SegmentsMeet(line, other);
+        if (hit && LiesBetween(*hit, line.m_v1, line.m_v2) && !HasEndAt(line, *hit) &&
+            !line.IsParallel(&other, kTolerance)) {
+            return hit;
+        }
+    }
+    return std::nullopt;
+}
+
+CTwinVectorArray SideLinesOf(const CTwinVectorArray& fragments) {
+    CTwinVectorArray sides;
+    for (const CTwinVector& fragment : fragments) {
+        for (const double distance : {kSideDistance, -kSideDistance}) {
+            CTwinVector& side = sides[sides.Add(fragment)];
+            CRebarPlacing::Offset(side.m_v1, side.m_v2, distance);
+        }
+    }
+    return sides;
+}
+
+/// The side lines of other fragments that cross `side`, other than at an end already joined.
+std::vector<CTwinVector*> CrossingSides(const CTwinVector& side, CTwinVectorArray& sides) {
+    std::vector<CTwinVector*> crossing;
+    for (CTwinVector& other : sides) {
+        if (other.m_nID == side.m_nID) continue;
+        const auto hit = SegmentsMeet(side, other);
+        const auto isSettled = [&](bool atStart) {
+            return IsJoined(other, atStart) && AlmostEqual(*hit, EndAt(other, atStart));
+        };
+        if (hit && !isSettled(true) && !isSettled(false)) crossing.push_back(&other);
+    }
+    return crossing;
+}
+
+double ExtentArea(const CTwinVectorArray* outline) {
+    const CDRect extent = outline->GetRect();
+    return std::abs(extent.Width() * extent.Height());
+}
+
+}  // namespace
+
+BOOL CRebarPlacing::GetTvArrOutLine(CTwinVectorArray& lines, CTwinVectorArray& outline) {
+    CTwinVectorArray fragments = lines;
+    ConvertFragmentLine(fragments);
+    SetIDFragmentLine(fragments);
+    CTwinVectorArrayArray faces;
+    GetTvArrJunctionFromFragmentLine(fragments, faces);
+
+    for (const CTwinVector& fragment : fragments) {
+        if (GetCountJunctionByFragmentLineID(faces, fragment.m_nID) == 1) outline.Add(fragment);
+    }
+    if (outline.GetSize() < kFewestSides) outline.RemoveAll();
+    outline.Sort(kChainTolerance, FALSE);
+
+    lines.RemoveIf([&](const CTwinVector& line) {
+        return std::ranges::any_of(
+            outline, [&](const CTwinVector& edge) { return RunTogether(line, edge); });
+    });
+    return !outline.IsEmpty();
+}
+
+void CRebarPlacing::ConvertFragmentLine(CTwinVectorArray& lines) {
+    for (int i = 0; i < lines.GetSize(); ++i) {
+        while (const auto cut = FirstCut(lines[i], lines)) {
+            lines[lines.Add(lines[i])].m_v1 = *cut;
+            lines[i].m_v2 = *cut;
+        }
+    }
+}
+
+void CRebarPlacing::GetTvArrJunctionFromFragmentLine(const CTwinVectorArray& fragments,
+                                                     CTwinVectorArrayArray& faces) {
+    CTwinVectorArray sides = SideLinesOf(fragments);
+    JoinCrossingSides(sides, fragments);
+    JoinPartingSides(sides, fragments);
+
+    CTwinVectorArrayArray loops;
+    ConvertTvArrToTvArrArrByClosePolygon(sides, loops, kChainTolerance, FALSE);
+    const auto outside = std::ranges::max_element(loops, {}, ExtentArea);
+    for (const CTwinVectorArray* loop : loops) {
+        if (loop == *outside) continue;
+        CTwinVectorArray& face = AddOwned(faces, std::make_unique<CTwinVectorArray>());
+        for (const CTwinVector& side : *loop) face.Add(*fragments.GetTvByID(side.m_nID));
+    }
+}
+
+void CRebarPlacing::JoinCrossingSides(CTwinVectorArray& sides, const CTwinVectorArray& fragments) {
+    for (CTwinVector& side : sides) {
+        if (IsJoined(side, true) && IsJoined(side, false)) continue;
+        const CTwinVector* const fragment = fragments.GetTvByID(side.m_nID);
+        const auto joinWith = [&](CTwinVector* other) {
+            ModifyFragmentLineByMatchPoint(&side, other, fragment,
+                                           fragments.GetTvByID(other->m_nID));
+        };
+        const std::vector<CTwinVector*> crossing = CrossingSides(side, sides);
+        if (crossing.size() == 1) joinWith(crossing.front());
+        if (crossing.size() <= 1) continue;
+
+        // The neighbour at the sharpest angle crosses farthest from the node.
+        for (const bool atStart : {true, false}) {
+            if (IsJoined(side, atStart)) continue;
+            const auto reach = [&](const CTwinVector* other) {
+                return GetDistMatchFromOrgMatch(&side, other, fragment,
+                                                fragments.GetTvByID(other->m_nID), atStart);
+            };
+            joinWith(std::ranges::max(crossing, {}, reach));
+        }
+    }
+}
+
+void CRebarPlacing::JoinPartingSides(CTwinVectorArray& sides, const CTwinVectorArray& fragments) {
+    for (CTwinVector& side : sides) {
+        if (IsJoined(side, true) && IsJoined(side, false)) continue;
+        if (!CrossingSides(side, sides).empty()) continue;
+        for (const bool atStart : {true, false}) {
+            if (IsJoined(side, atStart)) continue;
+            CTwinVector* const next =
+                GetFragmentTvContByFragmentTv(&side, atStart, fragments, sides);
+            if (!next) continue;
+            ModifyFragmentLineByMatchPoint(&side, next, fragments.GetTvByID(side.m_nID),
+                                           fragments.GetTvByID(next->m_nID));
+        }
+    }
+}
+
+void CRebarPlacing::SetIDFragmentLine(CTwinVectorArray& fragments) {
+    for (int i = 0; i < fragments.GetSize(); ++i) {
+        fragments[i].m_nID = i;
+        fragments[i].SetSelectedV1(FALSE, FALSE);
+        fragments[i].SetSelectedV2(FALSE, FALSE);
+    }
+}
+
+long CRebarPlacing::GetCountJunctionByFragmentLineID(const CTwinVectorArrayArray& faces, long id) {
+    long count = 0;
+    for (const CTwinVectorArray* face : faces) {
+        count += static_cast<long>(std::ranges::count(*face, id, &CTwinVector::m_nID));
+    }
+    return count;
+}
+
+void CRebarPlacing::ModifyFragmentLineByMatchPoint(CTwinVector* side, CTwinVector* otherSide,
+                                                   const CTwinVector* fragment,
+                                                   const CTwinVector* otherFragment) {
+    if (!side || !otherSide || !fragment || !otherFragment) return;
+    const auto node = SharedEnds(*fragment, *otherFragment);
+    const auto touch = SharedEnds(*side, *otherSide);
+    const std::optional<CDPoint> corner =
+        touch ? CDPoint(EndAt(*side, touch->firstAtStart)) : LinesMeet(*side, *otherSide);
+    if (!node || !corner) return;
+    JoinAt(*side, node->firstAtStart, *corner);
+    JoinAt(*otherSide, node->secondAtStart, *corner);
+}
+
+double CRebarPlacing::GetDistMatchFromOrgMatch(const CTwinVector* side,
+                                               const CTwinVector* otherSide,
+                                               const CTwinVector* fragment,
+                                               const CTwinVector* otherFragment, BOOL atStart) {
+    if (!side || !otherSide || !fragment || !otherFragment) return 0;
+    const CDPoint node = EndAt(*fragment, atStart);
+    if (!HasEndAt(*otherFragment, node)) return 0;
+    return Distance(node, LinesMeet(*side, *otherSide).value_or(node));
+}
+
+CTwinVector* CRebarPlacing::GetFragmentTvContByFragmentTv(const CTwinVector* side, BOOL atStart,
+                                                          const CTwinVectorArray& fragments,
+                                                          CTwinVectorArray& sides) {
+    if (!side) return nullptr;
+    const CDPoint node = EndAt(*fragments.GetTvByID(side->m_nID), atStart);
+    for (const CTwinVector& fragment : fragments) {
+        if (fragment.m_nID == side->m_nID) continue;
+        for (const bool leavesNode : {true, false}) {
+            if (!AlmostEqual(EndAt(fragment, leavesNode), node)) continue;
+            const bool straightOn = side->IsParallel(&fragment, kTolerance);
+            for (const long sequence : {0, 1}) {
+                CTwinVector* const next = GetTvByIDSeq(sides, fragment.m_nID, sequence);
+                const bool continues =
+                    straightOn ? AlmostEqual(EndAt(*next, leavesNode), EndAt(*side, atStart))
+                               : !IsJoined(*next, leavesNode);
+                if (continues) return next;
+            }
+        }
+    }
+    return nullptr;
+}
+
+CTwinVector* CRebarPlacing::GetTvByIDSeq(CTwinVectorArray& elements, long id, long sequence) {
+    for (CTwinVector& element : elements) {
+        if (element.m_nID == id && sequence-- == 0) return &element;
+    }
+    return nullptr;
+}

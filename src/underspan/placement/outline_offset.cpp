@@ -1,0 +1,370 @@
+// Offsetting outlines: every element moves sideways, and the neighbours are joined again.
+#include <optional>
+#include <vector>
+
+#include "underspan/geometry/arcs.h"
+#include "underspan/geometry/intersections.h"
+#include "underspan/placement/arc_piece.h"
+#include "underspan/placement/outline_joints.h"
+#include "underspan/placement/rebar_placing.h"
+
+using namespace underspan;
+
+namespace {
+
+using Joint = std::optional<CDPoint>;
+
+/// The two offsets differ in a few rules for joints, and hosts rely on both sets.
+enum class OffsetKind { kByCover, kTapered };
+
+/// How far the two ends of an element move.
+struct Shift {
+    double atStart = 0;
+    double atEnd = 0;
+};
+
+/// Every code but 0 takes part in joints as an arc.
+bool JoinsAsLine(const CTwinVector& element) { return AlmostEqual(CodeOf(element), kStraight); }
+
+bool AreParallel(const CTwinVector& first, const CTwinVector& second) {
+    return first.IsParallel(&second, kTolerance);
+}
+
+bool IsPoint(const CTwinVector& element) { return AlmostEqual(StartOf(element), EndOf(element)); }
+
+void CollapseTo(CTwinVector& element, CDPoint point) { element.SetFromVector(point, point); }
+
+/// Turns the elements of an outline that is in order, so that they follow each other.
+void TurnHeadToTail(CTwinVectorArray& outline) {
+    CTwinVector& first = outline[0];
+    CTwinVector& second = outline[1];
+    if (!AlmostEqual(EndOf(first), StartOf(second))) {
+        if (AlmostEqual(StartOf(first), StartOf(second))) {
+            ReverseElement(first);
+        } else if (AlmostEqual(EndOf(first), EndOf(second))) {
+            ReverseElement(second);
+        } else if (AlmostEqual(StartOf(first), EndOf(second))) {
+            ReverseElement(first);
+            ReverseElement(second);
+        }
+    }
+    for (int i = 1; i < outline.GetSize(); ++i) {
+        const bool runsBackwards = AlmostEqual(EndOf(outline[i - 1]), EndOf(outline[i]));
+        if (runsBackwards && !IsArc(outline[i])) ReverseElement(outline[i]);
+    }
+}
+
+void Prepare(CTwinVectorArray& outline, bool sort, double tolerance) {
+    if (sort) {
+        outline.Sort(tolerance, FALSE);
+    } else {
+        TurnHeadToTail(outline);
+    }
+    CRebarPlacing::RemoveMinLengthLine(outline, 0);
+}
+
+/// Trims and extends the elements of an outline, each already moved, until they meet again.
+class Rejoiner {
+public:
+    Rejoiner(CTwinVectorArray& outline, bool closed, OffsetKind kind)
+        : m_outline(outline), m_closed(closed), m_kind(kind) {
+        m_standing.reserve(outline.GetSize());
+        for (CTwinVector& element : outline) {
+            if (IsPoint(element)) continue;
+            m_standing.push_back({&element, StartOf(element), EndOf(element)});
+        }
+    }
+
+    void Run() {
+        JoinNeighbours();
+        CutOffFirst();
+        SettleVanished();
+        BridgeGaps();
+    }
+
+private:
+    /// An element that has not vanished, and its ends before any trimming.
+    struct Standing {
+        /// A short step may be trimmed to nothing at one end before it is extended at the other.
+        CTwinVector Course() const {
+            CTwinVector course(element->m_v1, element->m_v2);
+            if (IsPoint(course)) course.SetFromPoint(movedStart, movedEnd);
+            return course;
+        }
+
+        CTwinVector* element;
+        CDPoint movedStart;
+        CDPoint movedEnd;
+    };
+
+    /// In a triangle the neighbours of each side meet anyway, at the opposite corner.
+    bool CanLoseElement() const { return m_standing.size() > 3; }
+
+    void JoinNeighbours() {
+        if (m_standing.size() < 2) return;
+        for (std::size_t i = 0; i < m_standing.size(); ++i) {
+            const std::size_t next = (i + 1) % m_standing.size();
+            if (next == 0 && !m_closed) return;
+            if (!Swallow(i, next)) Join(m_standing[i], m_standing[next]);
+        }
+    }
+
+    /// Where the element `before` runs into the one after `middle` first, `middle` vanishes.
+    bool Swallow(std::size_t before, std::size_t middle) {
+        if (!CanLoseElement()) return false;
+        const std::size_t after = (middle + 1) % m_standing.size();
+        const CTwinVector arriving = m_standing[before].Course();
+        const CTwinVector between = m_standing[middle].Course();
+        if (m_kind == OffsetKind::kTapered && (after == 0 || AreParallel(arriving, between))) {
+            return false;
+        }
+
+        const CTwinVector leaving = m_standing[after].Course();
+        const Joint shortcut = Crossing(arriving, leaving);
+        if (!shortcut) return false;
+        const Joint corner = Crossing(arriving, between);
+        if (corner && Distance(arriving.m_v1, *corner) < Distance(arriving.m_v1, *shortcut)) {
+            return false;
+        }
+        // Two sides of a quadrilateral also cross when it is the opposite one that vanishes.
+        if (m_standing.size() == 4 && KeepsItsDirection(arriving, between, leaving)) return false;
+
+        MeetAt(*m_standing[before].element, *m_standing[after].element, *shortcut);
+        CollapseTo(*m_standing[middle].element, *shortcut);
+        m_standing.erase(m_standing.begin() + static_cast<std::ptrdiff_t>(middle));
+        return true;
+    }
+
+    bool KeepsItsDirection(const CTwinVector& before, const CTwinVector& element,
+                           const CTwinVector& after) const {
+        // An arc that is moved through its centre comes out going the long way round.
+        if (GoesTheLongWay(element)) return false;
+        const Joint start = JointOf(before, element);
+        const Joint end = JointOf(element, after);
+        return start && end && (*end - *start).GetDot(EndOf(element) - StartOf(element)) > 0;
+    }
+
+    void Join(const Standing& first, const Standing& second) const {
+        if (const Joint joint = JointOf(first.Course(), second.Course())) {
+            MeetAt(*first.element, *second.element, *joint);
+        }
+    }
+
+    static void MeetAt(CTwinVector& first, CTwinVector& second, CDPoint joint) {
+        first.m_v2 = joint;
+        second.m_v1 = joint;
+    }
+
+    static Joint Crossing(const CTwinVector& first, const CTwinVector& second) {
+        CDPoint hit, otherHit;
+        return CRebarPlacing::GetXyMatchTvAndTv(&first, &second, hit, otherHit) > 0 ? Joint(hit)
+                                                                                    : Joint();
+    }
+
+    Joint JointOf(const CTwinVector& first, const CTwinVector& second) const {
+        const bool bothLines = JoinsAsLine(first) && JoinsAsLine(second);
+        if ((bothLines || m_kind == OffsetKind::kTapered) && AreParallel(first, second)) return {};
+        if (bothLines) return JointOfLines(first, second);
+        if (JoinsAsLine(first)) return JointOfLineAndArc(first, second, EndOf(first));
+        if (JoinsAsLine(second)) return JointOfLineAndArc(second, first, EndOf(first));
+        return JointOfArcs(first, second);
+    }
+
+    static Joint JointOfLines(const CTwinVector& first, const CTwinVector& second) {
+        CDPoint hit;
+        const BOOL found = GetXyMatchLineAndLine(StartOf(first), first.GetXyDir(FALSE),
+                                                 EndOf(second), -second.GetXyDir(FALSE), hit);
+        return found ? Joint(hit) : Joint();
+    }
+
+    /// Of two meeting points, the one nearer to `corner`.
+    static Joint JointOfLineAndArc(const CTwinVector& line, const CTwinVector& arc,
+                                   CDPoint corner) {
+        CDPointArray hits;
+        CRebarPlacing::GetXyMatchSegAndArc2(line.m_v1, line.m_v2, arc.m_v1, arc.m_v2,
+                                            SignedRadiusOf(arc), CodeOf(arc) < 0,
+                                            SignedRadiusOf(arc) > 0, hits, TRUE);
+        if (hits.IsEmpty()) return {};
+        if (hits.GetSize() == 1) return hits[0];
+        return Distance(corner, hits[0]) < Distance(corner, hits[1]) ? hits[0] : hits[1];
+    }
+
+    Joint JointOfArcs(const CTwinVector& first, const CTwinVector& second) const {
+        const bool sameCode = AlmostEqual(CodeOf(first), CodeOf(second));
+        if (m_kind == OffsetKind::kTapered) {
+            return sameCode ? CrossingOfSweeps(first, second) : EndOf(first);
+        }
+        const bool sameCircle =
+            AlmostEqual(first.GetXyCircleCenter(), second.GetXyCircleCenter()) &&
+            AlmostEqual(RadiusOf(first), RadiusOf(second));
+        return sameCode || sameCircle ? EndOf(first) : Crossing(first, second);
+    }
+
+    /// `Crossing` reads an arc's sense from its code; this reads it from the radius.
+    static Joint CrossingOfSweeps(const CTwinVector& first, const CTwinVector& second) {
+        const ArcHits hits =
+            MeetArc(ArcPiece::Of(first.m_v1, first.m_v2), ArcPiece::Of(second.m_v1, second.m_v2));
+        return hits.count > 0 ? Joint(hits.points[0]) : Joint();
+    }
+
+    /// The first element vanishes where the chords of the last and the second cross, even in an
+    /// open outline.
+    void CutOffFirst() {
+        if (!CanLoseElement()) return;
+        CTwinVector& last = m_outline[m_outline.GetUpperBound()];
+        CTwinVector& second = m_outline[1];
+        CDPoint hit;
+        if (!last.GetXyMatchbyTwinVector(second, hit)) return;
+        MeetAt(last, second, hit);
+        CollapseTo(m_outline[0], hit);
+    }
+
+    /// Leaves what has vanished as a straight element of no length, at the joint of its neighbours.
+    void SettleVanished() {
+        const CTwinVector* before =
+            m_closed && !m_standing.empty() ? m_standing.back().element : nullptr;
+        auto next = m_standing.begin();
+        for (CTwinVector& element : m_outline) {
+            const bool followed = next != m_standing.end();
+            if (followed && next->element == &element) {
+                before = (next++)->element;
+                if (IsPoint(element)) CollapseTo(element, EndOf(element));
+            } else {
+                CollapseTo(element, EndOf(before && (followed || m_closed) ? *before : element));
+            }
+        }
+    }
+
+    void BridgeGaps() {
+        for (int i = m_outline.GetUpperBound(); i > 0; --i) {
+            const CDPoint from = EndOf(m_outline[i - 1]);
+            const CDPoint to = StartOf(m_outline[i]);
+            if (!AlmostEqual(from, to)) m_outline.InsertAt(i, Segment(from, to, "자동추가"_kr));
+        }
+    }
+
+    CTwinVectorArray& m_outline;
+    bool m_closed;
+    OffsetKind m_kind;
+    std::vector<Standing> m_standing;
+};
+
+/// The shifts that grow evenly from `start` to `end` along the outline, one for each element.
+std::vector<Shift> TaperedShifts(const CTwinVectorArray& outline, double start, double end) {
+    const double length = outline.GetLength();
+    const double growth = end - start;
+    const auto distanceAt = [&](double walked) {
+        return growth - (length - walked) / length * growth + start;
+    };
+    std::vector<Shift> shifts;
+    double walked = 0;
+    for (const CTwinVector& element : outline) {
+        const double before = std::exchange(walked, walked + element.GetLength(FALSE));
+        shifts.push_back({distanceAt(before), distanceAt(walked)});
+    }
+    return shifts;
+}
+
+/// Of two moved lines that do not meet, whether one would have to be cut back to their corner.
+bool OverrunTheirCorner(CTwinVector first, CTwinVector second) {
+    CDPoint corner = EndOf(first);
+    if (GetXyMatchSegAndSeg(first.m_v1, first.m_v2, second.m_v1, second.m_v2, corner,
+                            kSegmentHitTolerance)) {
+        return false;
+    }
+    const double firstLength = first.GetLength(FALSE);
+    const double secondLength = second.GetLength(FALSE);
+    first.m_v2 = corner;
+    second.m_v1 = corner;
+    return first.GetLength(FALSE) < firstLength || second.GetLength(FALSE) < secondLength;
+}
+
+/// Removes the shorter of two straight neighbours whose moved copies pass each other by.
+void RemoveOverrunLines(CTwinVectorArray& outline, const std::vector<Shift>& shifts) {
+    for (int i = 0; i < outline.GetUpperBound();) {
+        CTwinVector first = outline[i];
+        CTwinVector second = outline[i + 1];
+        const bool formCorner =
+            IsStraight(first) && IsStraight(second) && !AreParallel(first, second);
+        if (formCorner) {
+            CRebarPlacing::Offset(first, shifts[i].atStart, shifts[i].atEnd);
+            CRebarPlacing::Offset(second, shifts[i + 1].atStart, shifts[i + 1].atEnd);
+        }
+        if (formCorner && OverrunTheirCorner(first, second)) {
+            outline.RemoveAt(second.GetLength(FALSE) < first.GetLength(FALSE) ? i + 1 : i);
+        } else {
+            ++i;
+        }
+    }
+}
+
+}  // namespace
+
+double CRebarPlacing::GetCoverByTv(const CTwinVector& element, double defaultCover) {
+    return element.IsCover() ? element.GetCover() : defaultCover;
+}
+
+void CRebarPlacing::SetCoverForTv(CTwinVector* element, double cover) {
+    if (element) element->SetCover(cover);
+}
+
+void CRebarPlacing::ModifyCover(CTwinVectorArray& outline) {
+    constexpr double kTrialCover = 100;
+    CTwinVectorArray trial = outline;
+    for (CTwinVector& element : trial) element.SetCover(kTrialCover);
+    GetOffsetTvArray(trial, 0.0, FALSE, kChainTolerance);
+    if (outline.GetLength() < trial.GetLength()) {
+        for (CTwinVector& element : outline) element.SetCover(-GetCoverByTv(element, 0));
+    }
+}
+
+void CRebarPlacing::GetOffsetTvArray(CTwinVectorArray& outline, double cover, BOOL sort,
+                                     double tolerance) {
+    const bool hasJoints = outline.GetSize() > 1;
+    if (hasJoints) Prepare(outline, sort, tolerance);
+    const bool closed = IsClosed(outline);
+    for (CTwinVector& element : outline) {
+        Offset(element.m_v1, element.m_v2, GetCoverByTv(element, cover));
+    }
+    if (hasJoints) Rejoiner(outline, closed, OffsetKind::kByCover).Run();
+}
+
+void CRebarPlacing::GetOffsetTvArray(CTwinVectorArray& outline, double startDistance,
+                                     double endDistance, BOOL sort) {
+    if (outline.IsEmpty()) return;
+    if (outline.GetSize() == 1) return Offset(outline[0], startDistance, endDistance);
+
+    const std::vector<Shift> shifts = TaperedShifts(outline, startDistance, endDistance);
+    Prepare(outline, sort, kChainTolerance);
+    const bool closed = IsClosed(outline);
+    RemoveOverrunLines(outline, shifts);
+    for (int i = 0; i < outline.GetSize(); ++i) {
+        Offset(outline[i], shifts[i].atStart, shifts[i].atEnd);
+    }
+    Rejoiner(outline, closed, OffsetKind::kTapered).Run();
+}
+
+void CRebarPlacing::Offset(CTwinVector& element, double startDistance, double endDistance) {
+    if (IsStraight(element)) {
+        const CDPoint right = element.GetXyDir(FALSE).RotateInv90();
+        element.SetFromPoint(StartOf(element) + right * startDistance,
+                             EndOf(element) + right * endDistance);
+    }
+    if (!IsArc(element)) return;
+
+    const auto parallelAt = [&](double distance) {
+        CTwinVector parallel(element.m_v1, element.m_v2);
+        Offset(parallel.m_v1, parallel.m_v2, distance);
+        return parallel;
+    };
+    const CVector start = parallelAt(startDistance).m_v1;
+    CVector end = parallelAt(endDistance).m_v2;
+    // With equal distances the radius is exact already, and a fit would only blur it.
+    if (startDistance != endDistance) {
+        const CDPoint middle = parallelAt((startDistance + endDistance) / 2).GetXyMid();
+        const double radius = Distance(start, GetXyCircleCenterBy3Point(start, middle, end));
+        end.z = end.z < 0 ? -radius : radius;
+    }
+    element.SetFromVector(start, end);
+    if (IsPoint(element)) CollapseTo(element, start);
+}

@@ -1,0 +1,242 @@
+#include "support/shapes.h"
+#include "underspan/placement/placement.h"
+
+using namespace underspan;
+using namespace underspan::test;
+
+namespace {
+
+using Offsetter = void (*)(CTwinVectorArray&, double);
+
+/// The two offsets, where they should agree.
+const struct {
+    const char* what;
+    Offsetter offset;
+} kBothOffsets[] = {
+    {"by cover",
+     [](CTwinVectorArray& outline, double distance) {
+         CRebarPlacing::GetOffsetTvArray(outline, distance, FALSE, kChainTolerance);
+     }},
+    {"tapered",
+     [](CTwinVectorArray& outline, double distance) {
+         CRebarPlacing::GetOffsetTvArray(outline, distance, distance, FALSE);
+     }},
+};
+
+CTwinVectorArray StartingAt(CTwinVectorArray outline, int first) {
+    std::rotate(outline.begin(), outline.begin() + first, outline.end());
+    return outline;
+}
+
+/// The start of every element, then the last end.
+CDPointArray Corners(const CTwinVectorArray& outline) {
+    CDPointArray corners;
+    for (const CTwinVector& element : outline) corners.Add(StartOf(element));
+    corners.Add(EndOf(outline[outline.GetUpperBound()]));
+    return corners;
+}
+
+bool IsLoop(const CTwinVectorArray& outline) {
+    const CDPointArray corners = Corners(outline);
+    return IsChained(outline) &&
+           AlmostEqual(corners[0], corners[corners.GetUpperBound()], kChainTolerance);
+}
+
+/// Counter-clockwise, with a fillet at every corner.
+CTwinVectorArray Filleted(const std::vector<CDPoint>& corners, double radius) {
+    CTwinVectorArray fillets, outline;
+    for (std::size_t i = 0; i < corners.size(); ++i) {
+        const CDPoint back =
+            Direction(corners[i], corners[(i + corners.size() - 1) % corners.size()]);
+        const CDPoint ahead = Direction(corners[i], corners[(i + 1) % corners.size()]);
+        const double tangent = radius / std::tan(std::acos(back.GetDot(ahead)) / 2);
+        fillets.Add(ShortArc(corners[i] + back * tangent, corners[i] + ahead * tangent, radius));
+    }
+    for (int i = 0; i < fillets.GetSize(); ++i) {
+        outline.Add(fillets[i]);
+        outline.Add(Segment(EndOf(fillets[i]), StartOf(fillets[(i + 1) % fillets.GetSize()])));
+    }
+    return outline;
+}
+
+TEST(OffsetOutline, SkewedSlabKeepsItsCoverAndNamesFromAnyStart) {
+    const double skew = 12000 / std::tan(ToRadian(60));
+    const CDPoint a(0, 0), b(skew, 12000), c(skew + 6000, 12000), d(6000, 0);
+    const CTwinVectorArray slab{Segment(a, b, "base"),  Segment(b, b, "haunch"),
+                                Segment(b, c, "left"),  Segment(c, d, "end"),
+                                Segment(d, a, "right"), Segment(a, a, "haunch")};
+    for (const auto& [what, offset] : kBothOffsets) {
+        for (int first = 0; first < slab.GetSize(); ++first) {
+            SCOPED_TRACE(testing::Message() << what << " from " << first);
+            CTwinVectorArray cover = StartingAt(slab, first);
+            offset(cover, 100);
+            ASSERT_EQ(cover.GetSize(), 4);
+            EXPECT_TRUE(IsLoop(cover));
+            for (const char* name : {"base", "left", "end", "right"}) {
+                const CTwinVector face = slab.GetTvByInfo(name), bar = cover.GetTvByInfo(name);
+                const CDPoint inwards = face.GetXyDir(FALSE).RotateInv90();
+                EXPECT_NEAR((StartOf(bar) - StartOf(face)).GetDot(inwards), 100, 1e-7);
+                EXPECT_NEAR((EndOf(bar) - StartOf(face)).GetDot(inwards), 100, 1e-7);
+            }
+        }
+    }
+}
+
+TEST(OffsetOutline, FilletsShrinkOrVanishFromAnyStartInEitherSense) {
+    // A parallelogram of 60 degrees: the half-angle tangents of its corners add up to this.
+    const double tangents = 2 * (std::tan(ToRadian(30)) + std::tan(ToRadian(60)));
+    const CDPoint slope = ToDPointFromDegree(60) * 12000;
+    const std::vector<CDPoint> corners{{0, 0}, {6000, 0}, slope + CDPoint(6000, 0), slope};
+    for (const double radius : {40, 100, 300}) {
+        const double remaining = std::max(radius - 100, 0.0);
+        const double perimeter = 36000 - 2 * tangents * (100 + remaining) + kTwoPi * remaining;
+        for (const auto& [what, offset] : kBothOffsets) {
+            for (int first = 0; first < 8; ++first) {
+                for (const bool clockwise : {false, true}) {
+                    SCOPED_TRACE(testing::Message() << what << ", R " << radius << " from " << first
+                                                    << (clockwise ? ", clockwise" : ""));
+                    CTwinVectorArray outline = StartingAt(Filleted(corners, radius), first);
+                    if (clockwise) CRebarPlacing::ReverseRebar(outline);
+                    const bool lastSurvives =
+                        offset != kBothOffsets[0].offset && radius < 100 && IsArc(outline[7]);
+                    if (lastSurvives) continue;
+                    offset(outline, clockwise ? 100 : -100);
+                    EXPECT_EQ(outline.GetSize(), 8);
+                    EXPECT_TRUE(IsLoop(outline));
+                    EXPECT_NEAR(outline.GetLength(), perimeter, 0.01);
+                }
+            }
+        }
+    }
+}
+
+TEST(OffsetOutline, CornersOfSmallFigures) {
+    const struct {
+        const char* what;
+        CTwinVectorArray outline;
+        double distance;
+        std::vector<CDPoint> corners;
+    } cases[] = {
+        {"one element", OpenPath({{0, 0}, {100, 0}}), 10, {{0, -10}, {100, -10}}},
+        {"first two turned",
+         {Segment({100, 0}, {0, 0}), Segment({100, 100}, {100, 0}), Segment({0, 100}, {100, 100})},
+         10,
+         {{0, -10}, {110, -10}, {110, 110}, {0, 110}}},
+        {"first arc turned",
+         {ShortArc({100, 100}, {0, 0}, -100), Segment({100, 100}, {100, 500})},
+         10,
+         {{0, -10}, {110, 100}, {110, 500}}},
+        {"fillet of three shrinks to a point",
+         {Segment({-500, 0}, {0, 0}), ShortArc({0, 0}, {100, 100}, 100),
+          Segment({100, 100}, {100, 500})},
+         -100,
+         {{-500, 100}, {0, 100}, {0, 100}, {0, 500}}},
+        {"step as high as the distance",
+         OpenPath({{0, 0}, {500, 0}, {500, 100}, {900, 100}}),
+         -100,
+         {{0, 100}, {400, 100}, {400, 200}, {900, 200}}},
+        {"line into an arc at a corner",
+         {Segment({0, 0}, {500, 0}), ShortArc({500, 0}, {0, 500}, 500)},
+         -100,
+         {{0, 100}, {std::sqrt(150000), 100}, {0, 400}}},
+    };
+    for (const auto& [how, offset] : kBothOffsets) {
+        for (auto [what, outline, distance, corners] : cases) {
+            SCOPED_TRACE(testing::Message() << how << ": " << what);
+            offset(outline, distance);
+            EXPECT_TRUE(IsChained(outline));
+            EXPECT_TRUE(AllNear(Corners(outline), corners, 1e-4));
+        }
+    }
+}
+
+TEST(OffsetOutline, AVanishingChamferLeavesTheSharpCorner) {
+    const struct {
+        CTwinVectorArray outline;
+        double area;
+    } cases[] = {
+        {ClosedPath({{0, 40}, {40, 0}, {2000, 0}, {2000, 1000}, {0, 1000}}), 1600 * 600},
+        // The inscribed circle of this triangle shrinks from 1000 to 800.
+        {ClosedPath({{0, 40}, {40, 0}, {4000, 0}, {0, 3000}}), 6e6 * 0.8 * 0.8},
+    };
+    for (const auto& [what, offset] : kBothOffsets) {
+        for (const auto& [chamfered, area] : cases) {
+            for (int first = 0; first < chamfered.GetSize(); ++first) {
+                SCOPED_TRACE(testing::Message() << what << ", " << area << " from " << first);
+                CTwinVectorArray outline = StartingAt(chamfered, first);
+                offset(outline, -200);
+                EXPECT_TRUE(IsLoop(outline));
+                EXPECT_NEAR(CRebarPlacing::GetAreaTvArr(outline), area, 1e-4);
+            }
+        }
+    }
+}
+
+TEST(OffsetOutline, ArcsKeepTheirBodyWhenANeighbourIsSwallowed) {
+    // A quarter disc whose corner at (1000, 0) is chamfered, and whose other tip is squared off.
+    const CDPoint onArc = ToDPointFromDegree(1) * 1000;
+    const CTwinVectorArray disc{Segment({0, 0}, {980, 0}), Segment({980, 0}, onArc),
+                                ShortArc(onArc, {0, 1000}, 1000), Segment({0, 1000}, {0, 0})};
+    const double perimeter =
+        2 * (std::sqrt(800000) - 100) + 900 * (kPi / 2 - 2 * std::asin(1.0 / 9));
+    for (const bool clockwise : {false, true}) {
+        CTwinVectorArray outline = disc;
+        if (clockwise) CRebarPlacing::ReverseRebar(outline);
+        kBothOffsets[0].offset(outline, clockwise ? 100 : -100);
+        EXPECT_TRUE(IsLoop(outline));
+        EXPECT_NEAR(outline.GetLength(), perimeter, 0.01);
+    }
+}
+
+TEST(OffsetOutline, UnequalCoversAreBridgedByAStraightElement) {
+    CTwinVectorArray outline{ShortArc({0, 0}, {100, 100}, 100),
+                             ShortArc({100, 100}, {200, 200}, -100)};
+    CRebarPlacing::SetCoverForTv(&outline[1], 30);
+    CRebarPlacing::GetOffsetTvArray(outline, 10.0, TRUE, kChainTolerance);
+    ASSERT_EQ(outline.GetSize(), 3);
+    EXPECT_EQ(outline[1].m_strInfo, "자동추가"_kr);
+    EXPECT_TRUE(AllNear(Corners(outline), {{0, -10}, {110, 100}, {130, 100}, {200, 170}}));
+    EXPECT_EQ(outline[1].m_v1.z, 0);
+    EXPECT_EQ(outline[1].m_v2.z, 0);
+}
+
+TEST(OffsetOutline, DegenerateOutlinesReturn) {
+    for (const auto& [what, offset] : kBothOffsets) {
+        CTwinVectorArray points = OpenPath({{5, 5}, {5, 5}, {5, 5}});
+        offset(points, 10);
+        EXPECT_TRUE(points.IsEmpty()) << what;
+
+        CTwinVectorArray broken = ClosedPath({{0, 0}, {100, 0}, {kNaN, 100}, {0, 100}});
+        offset(broken, 10);
+        EXPECT_LT(broken.GetSize(), 8) << what;
+    }
+}
+
+TEST(OffsetOutline, TaperGrowsWithTheLength) {
+    CTwinVectorArray line = OpenPath({{0, 0}, {100, 0}, {400, 0}});
+    CRebarPlacing::GetOffsetTvArray(line, 10.0, 50.0, TRUE);
+    EXPECT_TRUE(AllNear(Corners(line), {{0, -10}, {100, -20}, {400, -50}}));
+
+    CTwinVector arc = ShortArc({0, 100}, {100, 0}, -100);
+    CRebarPlacing::Offset(arc, 10, 30);
+    const CDPoint middle = ToDPointFromDegree(45) * 80;
+    EXPECT_TRUE(AllNear(Corners({arc}), {{0, 90}, {70, 0}}));
+    EXPECT_LT(SignedRadiusOf(arc), 0);
+    EXPECT_NEAR(Distance(arc.GetXyCircleCenter(), middle), RadiusOf(arc), 1e-3);
+}
+
+TEST(ModifyCover, PositiveCoversPointInwardsInEitherSense) {
+    for (const bool clockwise : {false, true}) {
+        CTwinVectorArray outline = Box(0, 0, 2000, 1000);
+        if (clockwise) CRebarPlacing::ReverseRebar(outline);
+        for (CTwinVector& side : outline) side.SetCover(50);
+        CRebarPlacing::ModifyCover(outline);
+        CRebarPlacing::GetOffsetTvArray(outline, 7.0, FALSE, kChainTolerance);
+        EXPECT_NEAR(CRebarPlacing::GetAreaTvArr(outline), 1900 * 900, 1e-6);
+    }
+    CTwinVectorArray untagged = Box(0, 0, 2000, 1000);
+    CRebarPlacing::ModifyCover(untagged);
+    EXPECT_EQ(CRebarPlacing::GetCoverByTv(untagged[0], 7), 0);
+}
+
+}  // namespace
