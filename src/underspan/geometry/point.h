@@ -67,6 +67,12 @@ public:
     /// The same in degrees.
     double GetAngleDegree() const;
 
+    /// The angle as `123˚04´05.6˝`, or with `drawingCodes` as `123%%d04'05.6"`. The seconds are
+    /// truncated to 1 / (10 × `scale`).
+    CString GetStringAngle(long scale, BOOL drawingCodes) const;
+    /// The angle as `123-04-05-6`; the last field counts 1 / (10 × `scale`) seconds.
+    CString GetStringAngleByDash(long scale) const;
+
     double x = 0;
     double y = 0;
 };

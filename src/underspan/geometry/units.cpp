@@ -88,6 +88,11 @@ std::u8string AsTableText(const CString& name) {
 
 }  // namespace
 
+std::u8string underspan::UnitKey(CString name) {
+    name.Replace(" ", "");
+    return AsTableText(name);
+}
+
 CString GetStringUnit(const CString& unit, BOOL inSI, long stressType) {
     if (!inSI) return unit;
     const std::u8string name = AsTableText(unit);
@@ -99,10 +104,8 @@ CString GetStringUnit(const CString& unit, BOOL inSI, long stressType) {
 }
 
 double GetValueUnitChange(double value, CString from, CString to, double base) {
-    from.Replace(" ", "");
-    to.Replace(" ", "");
-    const std::u8string source = AsTableText(from);
-    const std::u8string target = AsTableText(to);
+    const std::u8string source = underspan::UnitKey(std::move(from));
+    const std::u8string target = underspan::UnitKey(std::move(to));
     for (const auto& row : kConversions) {
         const double scale = row.factor * underspan::IntegerPower(base, row.basePower);
         if (row.from == source && row.to == target) return value * scale;

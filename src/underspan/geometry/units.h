@@ -4,6 +4,16 @@
 
 #include "underspan/platform/text.h"
 
+namespace underspan {
+
+/// The design codes round gravity to 10.
+inline constexpr double kNewtonsPerKgf = 10;
+
+/// A unit's name as the conversion tables hold it: in UTF-8, without blanks.
+std::u8string UnitKey(CString name);
+
+}  // namespace underspan
+
 /// `unit` itself, or with `inSI` its SI name: "kN" for "tonf". Names that have none, SI names
 /// among them, give "". `stressType` names "kgf/cm²": 0 "MPa", 1 "N/mm²", 2 "kN/m²".
 UNDERSPAN_API CString GetStringUnit(const CString& unit, BOOL inSI, long stressType);

@@ -7,6 +7,7 @@
 #include "underspan/platform/arrays.h"
 #include "underspan/platform/dialog.h"
 #include "underspan/platform/dialog_template.h"
+#include "underspan/platform/display.h"
 #include "underspan/platform/exceptions.h"
 #include "underspan/platform/extension_module.h"
 #include "underspan/platform/file.h"
@@ -18,4 +19,5 @@
 #include "underspan/platform/text.h"
 #include "underspan/platform/thread.h"
 #include "underspan/platform/types.h"
+#include "underspan/platform/wide_text.h"
 #include "underspan/platform/window.h"

@@ -40,6 +40,7 @@ using LPCTSTR = const char*;
 /// 0x00BBGGRR.
 using COLORREF = DWORD;
 using HWND = struct HWND__*;
+using HFONT = struct HFONT__*;
 using HINSTANCE = struct HINSTANCE__*;
 
 #ifndef TRUE
