@@ -7,8 +7,6 @@
 namespace underspan {
 namespace {
 
-// The steps of an offset. They keep the contour centred in x; the bottom edge is moved apart.
-
 void ClampSizes(RoundedRect& contour) {
     for (double* size : {&contour.width, &contour.height, &contour.radius}) {
         *size = std::max(*size, 0.0);
@@ -57,20 +55,6 @@ RoundedRect GrownAndClamped(RoundedRect contour, double dx, double dy) {
     return contour;
 }
 
-void SetOuter(BarRegion& region, const RoundedRect& outer) {
-    region.m_xyOrigin = outer.origin;
-    region.m_dB1 = outer.width;
-    region.m_dH1 = outer.height;
-    // A rectangle does not own the radius.
-    if (region.m_nRegionKind != kRectangleRegion) region.m_dR1 = outer.radius;
-}
-
-void SetHole(BarRegion& region, const RoundedRect& hole) {
-    region.m_dB2 = hole.width;
-    region.m_dH2 = hole.height;
-    region.m_dR2 = hole.radius;
-}
-
 }  // namespace
 
 RoundedRect BarRegion::Outer() const {
@@ -80,6 +64,20 @@ RoundedRect BarRegion::Outer() const {
 RoundedRect BarRegion::Hole() const {
     const CDPoint inset((m_dB1 - m_dB2) / 2, ((2 * m_dR1 + m_dH1) - (2 * m_dR2 + m_dH2)) / 2);
     return {m_xyOrigin + inset, m_dB2, m_dH2, m_dR2};
+}
+
+void BarRegion::SetOuter(const RoundedRect& outer) {
+    m_xyOrigin = outer.origin;
+    m_dB1 = outer.width;
+    m_dH1 = outer.height;
+    // A rectangle does not own the radius.
+    if (m_nRegionKind != kRectangleRegion) m_dR1 = outer.radius;
+}
+
+void BarRegion::SetHoleSizes(const RoundedRect& hole) {
+    m_dB2 = hole.width;
+    m_dH2 = hole.height;
+    m_dR2 = hole.radius;
 }
 
 BarRegion BarRegion::Grown(double distance) const {
@@ -95,7 +93,7 @@ BarRegion BarRegion::Grown(double distance) const {
             RoundedRect outer = Outer();
             Grow(outer, distance, distance);
             if (m_dR1 == 0) ClampSizes(outer);
-            SetOuter(grown, outer);
+            grown.SetOuter(outer);
             return grown;
         }
         default: return grown;
@@ -109,11 +107,11 @@ BarRegion BarRegion::Grown(double dx, double dy) const {
         case kRectangleRegion: {
             RoundedRect outer = Outer();
             Grow(outer, dx, dy);
-            SetOuter(grown, outer);
+            grown.SetOuter(outer);
             break;
         }
-        case kHollowRegion: SetHole(grown, GrownAndClamped(Hole(), -dx, -dy)); [[fallthrough]];
-        case kRoundedRegion: SetOuter(grown, GrownAndClamped(Outer(), dx, dy)); break;
+        case kHollowRegion: grown.SetHoleSizes(GrownAndClamped(Hole(), -dx, -dy)); [[fallthrough]];
+        case kRoundedRegion: grown.SetOuter(GrownAndClamped(Outer(), dx, dy)); break;
         default: break;
     }
     return grown;

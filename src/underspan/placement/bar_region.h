@@ -59,6 +59,8 @@ struct BarRegion {
     RoundedRect Outer() const;
     /// The hole of a hollow section, centred in the outer contour.
     RoundedRect Hole() const;
+    void SetOuter(const RoundedRect& outer);
+    void SetHoleSizes(const RoundedRect& hole);
 
     /// The region as the two forms of `CRebarPlacing::OffsetRebar` leave it.
     BarRegion Grown(double distance) const;

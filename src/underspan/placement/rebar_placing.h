@@ -100,9 +100,128 @@ public:
 
     // ---- Bar positions in the region ----
 
+    // These shift their positions as `SettingRadius` and `SettingCover` say. Along an edge they lay
+    // its start and then a run (first, spacing, count, last) as `GetXyDivideLine` does, so a run
+    // that does not add up to the edge ends short of it or beyond it. Those that read the region
+    // return the size of `out`, or 0 with `out` untouched when there is none.
+
+    /// Lays `count` positions that cut the arc into equal parts, and its ends if asked. On a full
+    /// circle the end is one of the `count`. FALSE, with `out` untouched, unless radius and count
+    /// are positive and the angles differ.
+    BOOL GetXyDivideSector(CDPointArray& out, CDPoint centre, double radius, long count,
+                           double startAngle, double endAngle, BOOL withStart, BOOL withEnd,
+                           BOOL append) const;
+
+    /// Lays a sector region: `arcCount` positions, the run along the straight stretch, one position
+    /// at its end and `arcCount` more. Without a stretch, `arcCount` in all.
+    long GetXyDivideSectorLineSector(CDPointArray& out, long arcCount, double first, double spacing,
+                                     long count, double last, BOOL append) const;
+
+    /// Lays a rectangle counter-clockwise from its lower left corner, with the X run on the
+    /// horizontal edges and the Y run on the vertical ones. The z of a position names its edge:
+    /// 6 bottom, 0 right, 2 top, 4 left. A corner that two edges reach comes twice.
+    long GetXyDivideRectangle(CVectorArray& out, double firstX, double spacingX, long countX,
+                              double lastX, double firstY, double spacingY, long countY,
+                              double lastY, BOOL append) const;
+
+    /// Lays a rounded rectangle, with `arcCount` positions within each arc. Edges run towards +x or
+    /// +y, and z counts the pieces counter-clockwise from 0, the right edge, to 7. Repeated
+    /// positions are removed from all of `out`. An applied radius shifts twice.
+    ///
+    /// A lying stadium has the pieces 6, 1, 2, 3, an upright one 5, 0, 1, 2, and a circle only -1.
+    /// When the shift leaves square corners, the contour is laid as a rectangle.
+    long GetXyDivideRoundRect(CVectorArray& out, long arcCount, double firstX, double spacingX,
+                              long countX, double lastX, double firstY, double spacingY,
+                              long countY, double lastY, BOOL append) const;
+
+    /// The same for the outer contour of a hollow section, or for its hole. Left is towards the
+    /// centre for both, so a cover on the right puts the hole's bars into the wall.
+    long GetXyDivideHollow(CVectorArray& out, long arcCount, double firstX, double spacingX,
+                           long countX, double lastX, double firstY, double spacingY, long countY,
+                           double lastY, BOOL inner, BOOL append) const;
+
     // ---- Bar positions along lines ----
 
+    // `withStart` and `withEnd` add `from` and `to` themselves. The first four forms shift their
+    // positions as `SettingRadius` and `SettingCover` say; the static ones do not. A count that is
+    // not finite or exceeds 2^31 - 1 lays nothing and fails, as does a spacing that would give one.
+
+    /// Lays `count` positions that cut the line into equal parts. FALSE for a line of no length
+    /// or a count below 1.
+    BOOL GetXyDivideLine(CDPointArray& out, CDPoint from, CDPoint to, long count, BOOL withStart,
+                         BOOL withEnd, BOOL append) const;
+
+    /// Lays one position after `first`, `count` more `spacing` apart and one after `last`; the
+    /// first and last only when positive. `to` gives only the direction. Without `keepLast`, the
+    /// last point of `out` is then removed, whoever added it. FALSE, with `out` untouched, for a
+    /// line of no length.
+    BOOL GetXyDivideLine(CDPointArray& out, CDPoint from, CDPoint to, double first, double spacing,
+                         long count, double last, BOOL append, BOOL withStart, BOOL keepLast) const;
+
+    /// Lays a position after each spacing of the offset info `groups`, also beyond `to`. A
+    /// fractional count is rounded up and a spacing of 0 is skipped. FALSE, with `out` untouched,
+    /// for a line of no length.
+    BOOL GetXyDivideLine(CDPointArray& out, CDPoint from, CDPoint to, const CDPointArray& groups,
+                         BOOL withStart, BOOL withEnd, BOOL append) const;
+
+    /// Lays the groups from `start` instead, and keeps the positions that are no farther from `to`
+    /// than `from` is. FALSE unless `start` lies on the line, before `to`.
+    BOOL GetXyDivideLine(CDPointArray& out, CDPoint from, CDPoint to, CDPoint start,
+                         const CDPointArray& groups, BOOL withStart, BOOL withEnd,
+                         BOOL append) const;
+
+    /// Centres as many spaces as fit, and lays their ends: one position at least. Here and below,
+    /// a spacing that is not positive lays nothing.
+    static void GetXyDivideLine(CDPointArray& out, CDPoint from, CDPoint to, double spacing,
+                                BOOL append);
+
+    /// The same with one space fewer when less than `minEdge` would be left at each end. With no
+    /// space left, no position lies between the ends.
+    static void GetXyDivideLine(CDPointArray& out, CDPoint from, CDPoint to, double spacing,
+                                BOOL append, int minEdge, BOOL withStart, BOOL withEnd);
+
+    /// Lays from `first` after the start, if that is positive, to `last` before the end. The two
+    /// outer spaces share the remainder, and less than two spacings make one space. FALSE for a
+    /// line of no length or an unusable spacing.
+    static BOOL GetXyDivideLine(CDPointArray& out, CDPoint from, CDPoint to, double first,
+                                double spacing, double last, BOOL withStart, BOOL withEnd,
+                                BOOL append);
+
+    /// Lays a position after each whole space. The remainder stays at the end; with `centred`, half
+    /// of it comes first and ends in a position of its own.
+    static void GetXyDivideLineEx(CDPointArray& out, CDPoint from, CDPoint to, double spacing,
+                                  BOOL withStart, BOOL withEnd, BOOL centred, BOOL append);
+
+    /// Yields a copy of `shape` at direction * distance for each distance, the last one only
+    /// `withLast`, after one at the origin `withFirst`. `shape` itself is first turned about the
+    /// origin by the angle of `shapeDirection`; if that is (0, 0), of the right normal of
+    /// `direction`. Does nothing for fewer than two points or no distances.
+    static void GetLineArrayRebarPlacing(CDPointArray& shape, const CDoubleArray& distances,
+                                         CDPoint direction, CDPoint shapeDirection, BOOL withFirst,
+                                         BOOL withLast, CDPointArray& out, BOOL append);
+
     // ---- Tie bars ----
+
+    /// Yields the crossings of an infinite line with a rounded rectangle at the region's origin,
+    /// each unless `out` has it already. Three sizes of 0 mean the region's own outer contour.
+    /// On a horizontal or vertical line, the left or lower crossing comes first.
+    void GetLineXyMatchSegAndShape(CDPoint point, CDPoint direction, CDPointArray& out,
+                                   double radius, double width, double height, BOOL append) const;
+
+    // Ties cross the walls of a hollow section; other regions have none. They end inside the faces
+    // by a cover set to the left plus a radius set to the right, applied or not. Both forms
+    // overwrite the copy of `SaveRebar` with the current region.
+
+    /// Yields horizontal or vertical ties as a line array: on one line at `first` plus the cover,
+    /// unless `first` is 0, and on `count` more `spacing` apart. They are measured from y = 0 or
+    /// x = -radius, wherever the section lies. Returns the number of lines in `out`.
+    long GetLineXyCrossTie(CDPointArray& out, double first, long count, double spacing,
+                           BOOL vertical, BOOL append);
+
+    /// Yields `arcCount` ties from each corner arc of the hole, radially to the outer contour.
+    /// Square corners give no usable ties. Returns the number of points in `out`, or 0 for other
+    /// regions.
+    long GetLineXyCrossTie(CDPointArray& out, long arcCount, BOOL append);
 
     // ---- Drawing ----
 
@@ -186,6 +305,38 @@ public:
     static double GetAngleByWidthAndHeight(double width, double height);
 
     // ---- Offset info ----
+
+    // These empty their output first. A group holds the first spacing of its run.
+
+    /// Groups the exactly equal distances between consecutive parallel lines. One line gives (1,
+    /// 0). Empty unless the second line passes abreast of the first one's start. A line at right
+    /// angles to the first counts as distance 0.
+    static void ConvertLineArrayToOffsetInfo(const CDPointArray& lines, CDPointArray& info);
+
+    /// Groups, within 1e-5, the steps between points: in x for `measure` 0, in y for 1, their
+    /// lengths for 2, and none otherwise. Unless `reference` is (0, 0), a step is negative exactly
+    /// when it runs against it; lengths are judged by the step's larger coordinate.
+    static void ConvertPointArrayToOffsetInfo(const CDPointArray& points, CDPointArray& info,
+                                              long measure, CDPoint reference);
+
+    /// Groups spacings within `tolerance` + 1e-5. Without `groupFirst` or `groupLast`, that spacing
+    /// forms a group of its own.
+    static void ConvertOffsetDoubleArrayToOffsetInfo(const CDoubleArray& spacings,
+                                                     CDPointArray& info, double tolerance,
+                                                     BOOL groupFirst, BOOL groupLast);
+
+    /// Lists the spacings one by one, or their running sums. A fractional count is rounded up;
+    /// one that is not finite or exceeds 2^31 - 1 leaves `out` empty.
+    static void ConvertOffsetPointArrayToOffsetDoubleArray(const CDPointArray& info,
+                                                           CDoubleArray& out, BOOL cumulative);
+
+    /// Lists how far each later point lies, in x or in y, from the first or from the one before it.
+    static void ConvertPointArrayToOffsetArray(const CDPointArray& points, CDoubleArray& out,
+                                               BOOL inX, BOOL fromFirst);
+
+    /// Converts, in place, spacings along a line that meets the bars at `fromAngle` to those along
+    /// one that meets them at `toAngle`, which must not be a multiple of 180.
+    static void ApplyAngleToOffsetInfo(CDPointArray& info, double fromAngle, double toAngle);
 
     // ---- Clipping by circles ----
 

@@ -1,0 +1,85 @@
+/// The two ways in which the engine lays bar positions: stepping along a line, and round an arc.
+#pragma once
+
+#include "underspan/geometry/angles.h"
+#include "underspan/geometry/value_arrays.h"
+#include "underspan/placement/bar_region.h"
+#include "underspan/platform/numeric.h"
+
+namespace underspan {
+
+// The piece of a contour on which a bar lies, held in the z of its position. Edges are even.
+inline constexpr long kOnWholeCircle = -1;
+inline constexpr long kOnRightEdge = 0;
+inline constexpr long kOnUpperRightArc = 1;
+inline constexpr long kOnTopEdge = 2;
+inline constexpr long kOnUpperLeftArc = 3;
+inline constexpr long kOnLeftEdge = 4;
+inline constexpr long kOnLowerLeftArc = 5;
+inline constexpr long kOnBottomEdge = 6;
+inline constexpr long kOnLowerRightArc = 7;
+
+inline bool LiesOnEdge(const CVector& position) { return TruncateToCount(position.z) % 2 == 0; }
+
+/// False for a count that is not finite or that no array could hold. Nothing is laid for those.
+inline bool IsUsableCount(double count) { return std::isfinite(count) && count <= kMaxCount; }
+
+/// The same for every (count, spacing) group.
+bool HasUsableCounts(const CDPointArray& groups);
+
+/// How many spacings a group stands for: a fraction counts as a whole one.
+inline long CountOf(CDPoint group) { return TruncateToCount(std::ceil(group.x)); }
+inline double SpacingOf(CDPoint group) { return group.y; }
+
+/// A run of bars: one `first` from the start, `count` more `spacing` apart, and one `last` further.
+struct SpacingGroup {
+    double first = 0;
+    double spacing = 0;
+    long count = 0;
+    double last = 0;
+};
+
+/// Steps from one point towards another, and on past it, adding shifted positions to an array.
+class LineStepper {
+public:
+    LineStepper(CDPointArray& out, CDPoint from, CDPoint to, const BarShift& shift = {})
+        : m_out(out),
+          m_here(from),
+          m_end(to),
+          m_direction(Direction(from, to)),
+          m_shift(shift.OffLine(m_direction)) {}
+
+    void LayHere() { m_out.Add(m_here + m_shift); }
+    void LayEnd() { m_out.Add(m_end + m_shift); }
+    void Skip(double distance) { m_here += m_direction * distance; }
+
+    /// Lays a position after each step.
+    void Step(double spacing, long count = 1);
+    /// A first or last distance that is not positive is left out.
+    void Step(const SpacingGroup& group);
+
+private:
+    CDPointArray& m_out;
+    CDPoint m_here;
+    CDPoint m_end;
+    CDPoint m_direction;
+    CDPoint m_shift;
+};
+
+/// The start of an edge and the group's positions along it; nothing for an edge of no length.
+CDPointArray PositionsOnEdge(const RoundedRect::Edge& edge, const SpacingGroup& group,
+                             const BarShift& shift);
+
+/// An arc to lay bars on, in degrees. It runs clockwise when `end` is below `start`.
+struct BarArc {
+    CDPoint centre;
+    double radius = 0;
+    double start = 0;
+    double end = 0;
+};
+
+/// The positions of `CRebarPlacing::GetXyDivideSector`; none exactly when that fails.
+CDPointArray PositionsOnArc(const BarArc& arc, long count, const BarShift& shift,
+                            bool withStart = false, bool withEnd = false);
+
+}  // namespace underspan
