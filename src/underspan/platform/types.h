@@ -41,6 +41,7 @@ using LPCTSTR = const char*;
 using COLORREF = DWORD;
 using HWND = struct HWND__*;
 using HFONT = struct HFONT__*;
+using HICON = struct HICON__*;
 using HINSTANCE = struct HINSTANCE__*;
 
 #ifndef TRUE

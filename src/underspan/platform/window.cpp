@@ -62,6 +62,11 @@ private:
 
 }  // namespace
 
+BOOL CDC::DrawPicture(std::span<const BYTE> bytes, const CRect& area) {
+    m_pictures.push_back({{bytes.begin(), bytes.end()}, area});
+    return TRUE;
+}
+
 const CWnd CWnd::wndTop;
 
 CWnd::CWnd() : m_hWnd(PostOffice::Instance().Open()) {}
@@ -92,6 +97,7 @@ const AFX_MSGMAP* CWnd::GetThisMessageMap() {
 void CWnd::Paint(CDC& surface) {
     CDC* const outer = std::exchange(m_paintSurface, &surface);
     const ScopeExit restore([&] { m_paintSurface = outer; });
+    m_needsPainting = false;
     WindowProc(WM_PAINT, 0, 0);
 }
 

@@ -3,6 +3,7 @@
 
 #include <map>
 #include <span>
+#include <vector>
 
 #include "underspan/platform/object.h"
 #include "underspan/platform/pixels.h"
@@ -14,6 +15,10 @@ inline constexpr int SB_HORZ = 0;
 inline constexpr int SB_VERT = 1;
 inline constexpr UINT SWP_NOSIZE = 1;
 inline constexpr UINT SWP_NOMOVE = 2;
+// How a text lies in its rectangle; with none of them, from the top left in several lines.
+inline constexpr UINT DT_CENTER = 1;
+inline constexpr UINT DT_VCENTER = 4;
+inline constexpr UINT DT_SINGLELINE = 32;
 #endif
 
 class CWnd;
@@ -30,8 +35,27 @@ struct AFX_MSGMAP {
     std::span<const AFX_MSGMAP_ENTRY> entries;
 };
 
-/// What a window paints on.
-class UNDERSPAN_API CDC : public CObject {};
+namespace underspan {
+
+/// The bytes of a picture file, and the rectangle that the picture is to fill.
+struct PaintedPicture {
+    std::vector<BYTE> bytes;
+    CRect area;
+};
+
+}  // namespace underspan
+
+/// What a window paints on. It lists what it is given, for a presenter to show.
+class UNDERSPAN_API CDC : public CObject {
+public:
+    /// TRUE when the surface took the picture.
+    virtual BOOL DrawPicture(std::span<const BYTE> bytes, const CRect& area);
+    /// Oldest first.
+    const std::vector<underspan::PaintedPicture>& GetPictures() const { return m_pictures; }
+
+private:
+    std::vector<underspan::PaintedPicture> m_pictures;
+};
 
 class UNDERSPAN_API CWnd : public CObject {
 public:
@@ -58,6 +82,9 @@ public:
     void Paint(CDC& surface);
     /// The surface of the running `Paint`, or NULL outside one.
     CDC* GetPaintSurface() const { return m_paintSurface; }
+    /// Notes that the window must be painted again; the next `Paint` settles that.
+    void Invalidate() { m_needsPainting = true; }
+    bool NeedsPainting() const { return m_needsPainting; }
 
     /// The title of a dialog, or the label of a control.
     void SetWindowText(const CString& text) { m_windowText = text; }
@@ -105,7 +132,11 @@ private:
     CRect m_windowRect;
     int m_scrollPosition[2] = {};
     bool m_windowEnabled = true;
+    bool m_needsPainting = false;
 };
+
+/// A control in which the user types text.
+class UNDERSPAN_API CEdit : public CWnd {};
 
 namespace underspan {
 
