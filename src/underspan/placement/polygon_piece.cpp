@@ -14,6 +14,17 @@ bool PolygonPiece::Holds(CDPoint point) const {
     return AlmostEqual(Direction(point, start), Direction(end, point));
 }
 
+PolygonPiece PolygonPiece::Portion(CDPoint from, CDPoint to) const {
+    PolygonPiece portion{CVector(from, start.z), CVector(to, end.z)};
+    if (IsArc()) {
+        const CDPoint centre = ArcCentre(start, end, end.z, start.z == kArcCentreLeft);
+        const double leftOfChord = Direction(from, to).GetCrossProduct(centre - from);
+        if (!AlmostEqual(leftOfChord, 0))
+            portion.start.z = leftOfChord > 0 ? kArcCentreLeft : kArcCentreRight;
+    }
+    return portion;
+}
+
 PolygonPieces underspan::PiecesOf(const CVectorArray& polygon) {
     PolygonPieces pieces;
     pieces.reserve(polygon.GetSize() / 2);
@@ -23,7 +34,11 @@ PolygonPieces underspan::PiecesOf(const CVectorArray& polygon) {
 }
 
 PolygonPieces underspan::PlainPiecesOf(const CVectorArray& polygon) {
-    PolygonPieces pieces = WithCornersRounded(PiecesOf(polygon));
+    return WithoutCorners(PiecesOf(polygon));
+}
+
+PolygonPieces underspan::WithoutCorners(PolygonPieces pieces) {
+    pieces = WithCornersRounded(std::move(pieces));
     if (!pieces.empty() && IsCornerCode(pieces.back().start.z))
         pieces.back().start.z = pieces.back().end.z = kStraight;
     return pieces;
@@ -52,8 +67,23 @@ void underspan::ReplacePieces(CVectorArray& polygon, const PolygonPieces& pieces
         vectors.Add(piece.start);
         vectors.Add(piece.end);
     }
-    if (polygon.GetSize() % 2 != 0) vectors.Add(polygon[polygon.GetUpperBound()]);
+    if (polygon.GetSize() % 2 != 0) {
+        // Left behind, an area's closing copy would later pair up into a stray piece.
+        const CVector& odd = polygon[polygon.GetUpperBound()];
+        const bool closes = !pieces.empty() && CDPoint(odd) == CDPoint(polygon[0]);
+        vectors.Add(closes ? pieces.front().start : odd);
+    }
     polygon = std::move(vectors);
+}
+
+std::optional<ArcPiece> underspan::CommonCircle(const PolygonPieces& pieces) {
+    if (pieces.empty() || !std::ranges::all_of(pieces, &PolygonPiece::IsArc)) return std::nullopt;
+    const ArcPiece first = pieces.front().ToArc();
+    const auto agrees = [&](const PolygonPiece& piece) {
+        return AlmostEqual(piece.end.z, pieces.front().end.z) &&
+               AlmostEqual(piece.ToArc().centre, first.centre, kChainTolerance);
+    };
+    return std::ranges::all_of(pieces, agrees) ? std::optional(first) : std::nullopt;
 }
 
 ArcPiece underspan::CornerRounding(CDPoint before, CDPoint corner, CDPoint after, double radius) {

@@ -1,6 +1,7 @@
 /// Arc polygons, read piece by piece.
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "underspan/geometry/value_arrays.h"
@@ -21,11 +22,16 @@ constexpr bool IsCornerCode(double code) {
 struct PolygonPiece {
     bool IsStraight() const { return start.z == kStraight; }
     bool IsArc() const { return IsArcCode(start.z); }
+    bool FollowsAlignment() const { return start.z == kAlongAlignment || start.z == kAlongProfile; }
     CDPoint Heading() const { return Direction(start, end); }
     ArcPiece ToArc() const { return ArcPiece::Of(start, end); }
 
     /// Whether `point` lies on the piece. Any code but 0 is read as an arc.
     bool Holds(CDPoint point) const;
+
+    /// The portion between two of its points. An arc keeps its centre, and so changes its code when
+    /// it is cut down from more than half a turn.
+    PolygonPiece Portion(CDPoint from, CDPoint to) const;
 
     CVector start;
     CVector end;
@@ -40,12 +46,17 @@ PolygonPieces PiecesOf(const CVectorArray& polygon);
 
 /// The same with no corner codes left: each corner is rounded, and a last one is made straight.
 PolygonPieces PlainPiecesOf(const CVectorArray& polygon);
+PolygonPieces WithoutCorners(PolygonPieces pieces);
 
 /// Expands each rounded corner but a last one into a straight piece and an arc.
 PolygonPieces WithCornersRounded(PolygonPieces pieces);
 
-/// Replaces the pairs of `polygon`. A trailing odd vector stays at the end.
+/// Replaces the pairs of `polygon`. A trailing odd vector stays at the end; one that repeated the
+/// first point still does.
 void ReplacePieces(CVectorArray& polygon, const PolygonPieces& pieces);
+
+/// The first piece, when all are arcs of one signed radius about one centre.
+std::optional<ArcPiece> CommonCircle(const PolygonPieces& pieces);
 
 /// The arc of `radius` that rounds the left turn of before→corner→after.
 ArcPiece CornerRounding(CDPoint before, CDPoint corner, CDPoint after, double radius);

@@ -1,0 +1,94 @@
+// Testing points against arc polygons, and clipping bars by them.
+#include "underspan/geometry/compare.h"
+#include "underspan/placement/line_array.h"
+#include "underspan/placement/prepared_area.h"
+#include "underspan/placement/rebar_placing.h"
+
+using namespace underspan;
+
+namespace {
+
+/// Prepares the caller's area, and leaves it in the tidied form that hosts expect to get back.
+PreparedArea TidyAndPrepare(CVectorArray& area) {
+    CRebarPlacing::RemoveMinLengthLine(area, 0);
+    if (area.GetSize() > 0 && area[0] != area[area.GetUpperBound()]) area.Add(area[0]);
+
+    for (INT_PTR i = 0; i + 3 < area.GetSize(); i += 2) {
+        if (IsCornerCode(area[i].z) && IsCornerCode(area[i + 2].z))
+            area[i + 2] = CornerRounding(area[i], area[i + 1], area[i + 3], area[i + 1].z).to;
+    }
+    return PreparedArea(area);
+}
+
+std::optional<ArcPiece> AsCircle(const CVectorArray& area) {
+    if (area.GetSize() == 0 || !AlmostEqual(area[0], area[area.GetUpperBound()]))
+        return std::nullopt;
+    return CommonCircle(PiecesOf(area));
+}
+
+CDPointArray ClippedBars(const CDPointArray& bars, const PreparedArea& area, bool inside,
+                         bool alongEdges) {
+    CDPointArray pieces;
+    Splitter splitter;
+    ForEachLine(bars, [&](CDPoint from, CDPoint to) {
+        splitter.Begin(from, to);
+        area.Cut(splitter);
+
+        bool onlyAlongEdges = true;
+        const auto kept = splitter.Keep([&](CDPoint midpoint) {
+            const Location location = area.Locate(midpoint);
+            if (location == Location::kInside) onlyAlongEdges = false;
+            return (location != Location::kOutside) == inside;
+        });
+
+        if (inside && alongEdges && onlyAlongEdges && !IsInStandardOrder(from, to)) {
+            for (auto piece = kept.rbegin(); piece != kept.rend(); ++piece)
+                AddLine(pieces, piece->to, piece->from);
+        } else {
+            for (const KeptStretch& piece : kept) AddLine(pieces, piece.from, piece.to);
+        }
+    });
+    return pieces;
+}
+
+}  // namespace
+
+BOOL CRebarPlacing::CheckXyByVectorArrayArea(CDPoint point, CVectorArray& area, BOOL inside,
+                                             BOOL boundaryInside) {
+    return TidyAndPrepare(area).Passes(point, inside, boundaryInside);
+}
+
+void CRebarPlacing::GetXyByVectorArrayArea(CDPointArray& points, CVectorArray& area, BOOL inside,
+                                           BOOL boundaryInside) {
+    if (points.GetSize() == 0) return;
+    const PreparedArea prepared = TidyAndPrepare(area);
+    points.RemoveIf([&](CDPoint point) { return !prepared.Passes(point, inside, boundaryInside); });
+}
+
+void CRebarPlacing::GetXyMatchSegAndVectorArrayPolygon(CVector start, CVector end,
+                                                       CVectorArray& area, CDPointArray& hits,
+                                                       BOOL skipEndHit) const {
+    hits.RemoveAll();
+    hits.AddAll(TidyAndPrepare(area).Hits(start, end, skipEndHit, m_pLineInfo));
+}
+
+void CRebarPlacing::GetLineArrayByCrossVectorArrayArea(CDPointArray& bars, CVectorArray& area,
+                                                       BOOL inside, BOOL alongEdges) {
+    DropUnpairedPoint(bars);
+    if (bars.GetSize() == 0) return;
+    if (const auto circle = AsCircle(area))
+        return GetLineArrayCrossByCircleArea(bars, circle->centre, circle->radius, inside);
+    bars = ClippedBars(bars, TidyAndPrepare(area), inside, alongEdges);
+}
+
+BOOL CRebarPlacing::GetLineXyByCrossVectorArrayArea(CDPointArray& bar, CVectorArray& area,
+                                                    BOOL inside, BOOL alongEdges) {
+    if (bar.GetSize() < 2) return FALSE;
+    if (area.GetSize() == 0) {
+        if (inside) bar.RemoveAll();
+        return FALSE;
+    }
+    bar.SetSize(2);
+    GetLineArrayByCrossVectorArrayArea(bar, area, inside, alongEdges);
+    return TRUE;
+}

@@ -1,0 +1,89 @@
+#include "underspan/placement/splitter.h"
+
+#include "underspan/geometry/compare.h"
+#include "underspan/geometry/intersections.h"
+
+using namespace underspan;
+
+namespace {
+
+ArcHits CirclesMeet(CDPoint centre, double radius, CDPoint otherCentre, double otherRadius) {
+    ArcHits hits;
+    if (AlmostEqual(centre, otherCentre)) return hits;
+
+    const double spacing = Distance(centre, otherCentre);
+    const CDPoint towardsOther = Direction(centre, otherCentre) * radius;
+    if (AlmostEqual(spacing, radius + otherRadius) || AlmostEqual(spacing, radius - otherRadius)) {
+        hits.Add(centre + towardsOther);
+    } else if (AlmostEqual(spacing, otherRadius - radius)) {
+        hits.Add(centre - towardsOther);
+    } else {
+        hits.count = GetXyMatchCircleAndCircle(centre, radius, otherCentre, otherRadius,
+                                               hits.points[0], hits.points[1]);
+    }
+    return hits;
+}
+
+}  // namespace
+
+ArcHits underspan::LineMeetsCircle(CDPoint point, CDPoint direction, CDPoint centre, double radius,
+                                   double reach) {
+    ArcHits hits;
+    const double clearance = std::abs(direction.GetCrossProduct(centre - point));
+    if (ClearlyLess(clearance, radius)) {
+        hits.count = GetXyMatchLineAndCircle(point, direction, centre, radius, hits.points[0],
+                                             hits.points[1]);
+    } else if (AtMost(clearance, radius, reach)) {
+        hits.Add(point + direction * direction.GetDot(centre - point));
+    }
+    return hits;
+}
+
+void Splitter::Begin(const CVector& start, const CVector& end) {
+    m_piece = {start, end};
+    m_heading = m_piece.Heading();
+    m_arc.reset();
+    if (m_piece.IsArc() && !AlmostEqual(end.z, 0) && !AlmostEqual(start, end))
+        m_arc = m_piece.ToArc();
+    m_length = m_arc ? m_arc->DistanceTo(end) : Distance(start, end);
+    m_cuts.clear();
+}
+
+void Splitter::CutAt(CDPoint point) {
+    const double distance =
+        m_arc ? m_arc->DistanceTo(point) : m_heading.GetDot(point - m_piece.start);
+    if (distance > kSameCutTolerance && ClearlyLess(distance, m_length, kSameCutTolerance))
+        m_cuts.push_back({distance, point});
+}
+
+void Splitter::CutNear(CDPoint point, double reach) {
+    const CDPoint start = m_piece.start;
+    const CDPoint nearest = m_arc ? m_arc->centre + Direction(m_arc->centre, point) * m_arc->radius
+                                  : start + m_heading * m_heading.GetDot(point - start);
+    if (AlmostEqual(nearest, point, reach)) CutAt(nearest);
+}
+
+ArcHits Splitter::MeetCircle(CDPoint centre, double radius) const {
+    return m_arc ? CirclesMeet(m_arc->centre, m_arc->radius, centre, radius)
+                 : LineMeetsCircle(m_piece.start, m_heading, centre, radius, kTolerance);
+}
+
+const std::vector<Splitter::Cut>& Splitter::OrderedCuts() {
+    std::ranges::sort(m_cuts, {}, &Cut::distance);
+    std::size_t distinct = 0;
+    for (const Cut& cut : m_cuts) {
+        if (ClearlyLess(cut.distance, m_length, kSameCutTolerance) &&
+            (distinct == 0 ||
+             ClearlyGreater(cut.distance, m_cuts[distinct - 1].distance, kSameCutTolerance))) {
+            m_cuts[distinct++] = cut;
+        }
+    }
+    m_cuts.resize(distinct);
+    m_cuts.push_back({m_length, m_piece.end});
+    return m_cuts;
+}
+
+CDPoint Splitter::MidpointBetween(const Cut& from, const Cut& to) const {
+    return m_arc ? m_arc->PointAt((from.distance + to.distance) / 2)
+                 : Midpoint(from.point, to.point);
+}

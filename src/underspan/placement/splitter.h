@@ -1,0 +1,83 @@
+/// The one way in which the library clips: cut a piece wherever it may pass a boundary, then keep
+/// each stretch by the side on which its midpoint lies. A needless cut does no harm.
+#pragma once
+
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "underspan/placement/polygon_piece.h"
+
+namespace underspan {
+
+/// Cuts and hits this close to each other are one, in millimetres.
+inline constexpr double kSameCutTolerance = 5e-5;
+
+/// A run between two points of the piece that is being split, in its direction.
+struct KeptStretch {
+    CDPoint from;
+    CDPoint to;
+};
+
+/// Splits one piece after another. It reuses its memory, so make one for a whole loop.
+class Splitter {
+public:
+    /// Starts on a piece without cuts. An arc is followed; any other code is taken as its chord.
+    void Begin(const CVector& start, const CVector& end);
+
+    const PolygonPiece& Piece() const { return m_piece; }
+    /// The unit direction of the chord.
+    CDPoint Heading() const { return m_heading; }
+    /// Nothing unless the piece is an arc with a radius and a length.
+    const std::optional<ArcPiece>& Curve() const { return m_arc; }
+
+    /// Cuts at a point of the piece's line or circle. One at or beyond an end is ignored.
+    void CutAt(CDPoint point);
+
+    /// Cuts beside `point` when the piece passes within `reach` of it.
+    void CutNear(CDPoint point, double reach);
+
+    /// Where the piece's whole line or circle crosses a circle, or touches it within `kTolerance`.
+    ArcHits MeetCircle(CDPoint centre, double radius) const;
+
+    /// The stretches between cuts whose midpoint passes `keep`, in order, with touching ones
+    /// joined. A piece of no length is one stretch. The result is valid until the next call.
+    std::span<const KeptStretch> Keep(auto keep) {
+        m_kept.clear();
+        bool joins = false;
+        Cut from{0, m_piece.start};
+        for (const Cut& to : OrderedCuts()) {
+            const bool kept = keep(MidpointBetween(from, to));
+            if (kept && joins) m_kept.back().to = to.point;
+            if (kept && !joins) m_kept.push_back({from.point, to.point});
+            joins = kept;
+            from = to;
+        }
+        return m_kept;
+    }
+
+private:
+    struct Cut {
+        double distance = 0;
+        CDPoint point;
+    };
+
+    /// The distinct cuts from the start on, and then the end.
+    const std::vector<Cut>& OrderedCuts();
+    CDPoint MidpointBetween(const Cut& from, const Cut& to) const;
+
+    PolygonPiece m_piece;
+    std::optional<ArcPiece> m_arc;
+    CDPoint m_heading;
+    double m_length = 0;
+    std::vector<Cut> m_cuts;
+    std::vector<KeptStretch> m_kept;
+};
+
+/// Where a line of unit `direction` crosses a circle. One that passes within `reach` outside it, or
+/// `kTolerance` inside, touches it at its nearest point: rounding neither loses nor doubles a
+/// touch.
+ArcHits LineMeetsCircle(CDPoint point, CDPoint direction, CDPoint centre, double radius,
+                        double reach);
+
+}  // namespace underspan
