@@ -126,13 +126,23 @@ private:
         if (corner && Distance(arriving.m_v1, *corner) < Distance(arriving.m_v1, *shortcut)) {
             return false;
         }
-        // Two sides of a quadrilateral also cross when it is the opposite one that vanishes.
-        if (m_standing.size() == 4 && KeepsItsDirection(arriving, between, leaving)) return false;
+        if (MayCrossAtFarSide(middle) && KeepsItsDirection(arriving, between, leaving)) return false;
 
         MeetAt(*m_standing[before].element, *m_standing[after].element, *shortcut);
         CollapseTo(*m_standing[middle].element, *shortcut);
         m_standing.erase(m_standing.begin() + static_cast<std::ptrdiff_t>(middle));
         return true;
+    }
+
+    /// An element's neighbours also cross when it is the rest of the outline that gives way: a
+    /// single side, or several that are short.
+    bool MayCrossAtFarSide(std::size_t middle) const {
+        const std::size_t count = m_standing.size();
+        double farSide = 0;
+        for (std::size_t i = middle + 2; i < middle + count - 1; ++i) {
+            farSide += m_standing[i % count].element->GetDist();
+        }
+        return count == 4 || farSide < m_standing[middle].element->GetDist();
     }
 
     bool KeepsItsDirection(const CTwinVector& before, const CTwinVector& element,
