@@ -172,8 +172,19 @@ TEST(OffsetOutline, AVanishingChamferLeavesTheSharpCorner) {
     }
 }
 
+TEST(OffsetOutline, ALongSideStaysWhenItsNeighboursCrossAtTheFarEnd) {
+    // The tip at (4000, 0) is cut off by two short sides, the first of which vanishes.
+    const CTwinVectorArray blunt = ClosedPath({{0, 0}, {3900, 0}, {3905, 2}, {3600, 300}, {0, 3000}});
+    for (int first = 0; first < blunt.GetSize(); ++first) {
+        CTwinVectorArray outline = StartingAt(blunt, first);
+        kBothOffsets[0].offset(outline, -200);
+        EXPECT_NEAR(outline.GetXyTop().y, 2600, 1e-6) << first;
+        EXPECT_NEAR(outline.GetXyLeft().x, 200, 1e-6) << first;
+    }
+}
+
 TEST(OffsetOutline, ArcsKeepTheirBodyWhenANeighbourIsSwallowed) {
-    // A quarter disc whose corner at (1000, 0) is chamfered, and whose other tip is squared off.
+    // A quarter disc whose corner at (1000, 0) is chamfered.
     const CDPoint onArc = ToDPointFromDegree(1) * 1000;
     const CTwinVectorArray disc{Segment({0, 0}, {980, 0}), Segment({980, 0}, onArc),
                                 ShortArc(onArc, {0, 1000}, 1000), Segment({0, 1000}, {0, 0})};

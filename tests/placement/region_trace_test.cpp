@@ -12,6 +12,13 @@ CTwinVectorArray& AddPath(CTwinVectorArrayArray& paths, const CTwinVectorArray& 
     return AddOwned(paths, std::make_unique<CTwinVectorArray>(path));
 }
 
+void Scramble(CTwinVectorArray& lines, std::mt19937& random) {
+    for (int i = 0; i < lines.GetSize(); ++i) {
+        if (random() % 2 != 0) ReverseElement(lines[i]);
+        lines.Swap(i, static_cast<int>(random() % (i + 1)));
+    }
+}
+
 TEST(TraceRegions, ASquareIsFoundOnceInEachSense) {
     CTwinVectorArray source = Box(0, 0, 100, 100);
     source[0].m_strInfo = "bottom";
@@ -86,10 +93,7 @@ TEST(LooseLines, GiveOneBoundaryInAnyOrderAndDirection) {
             SCOPED_TRACE(testing::Message() << what << ", round " << round);
             CTwinVectorArray lines = boundary, outline;
             lines.AddAll(inner);
-            for (int i = 0; i < lines.GetSize(); ++i) {
-                if (random() % 2 != 0) ReverseElement(lines[i]);
-                lines.Swap(i, static_cast<int>(random() % (i + 1)));
-            }
+            Scramble(lines, random);
             CRebarPlacing::RotateTvArr(lines, {70, 30}, round % 2 * round);
 
             ASSERT_TRUE(CRebarPlacing::GetTvArrOutLine(lines, outline));
@@ -98,6 +102,21 @@ TEST(LooseLines, GiveOneBoundaryInAnyOrderAndDirection) {
                         1e-4);
             ASSERT_NEAR(lines.GetLength(), inner.GetLength(), 1e-6);
         }
+    }
+}
+
+TEST(LooseLines, FacesStayApartWhereASideCrossesOthersAtOneEndOnly) {
+    CTwinVectorArray fragments = ClosedPath(
+        {{0, 0}, {1000, 0}, {2000, 0}, {2000, 1000}, {2000, 2000}, {1000, 2000}, {0, 2000}, {0, 1000}});
+    fragments.AddAll(OpenPath({{0, 0}, {1000, 1000}, {0, 2000}}));
+    fragments.Add(Segment({1000, 1000}, {2000, 1000}));
+    std::mt19937 random(1);
+    for (int round = 0; round < 300; ++round) {
+        Scramble(fragments, random);
+        for (int i = 0; i < fragments.GetSize(); ++i) fragments[i].m_nID = i;
+        CTwinVectorArrayArray faces;
+        CRebarPlacing::GetTvArrJunctionFromFragmentLine(fragments, faces);
+        ASSERT_EQ(faces.GetSize(), 3) << "round " << round;
     }
 }
 

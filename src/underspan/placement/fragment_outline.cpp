@@ -154,7 +154,8 @@ void CRebarPlacing::JoinCrossingSides(CTwinVectorArray& sides, const CTwinVector
                 return GetDistMatchFromOrgMatch(&side, other, fragment,
                                                 fragments.GetTvByID(other->m_nID), atStart);
             };
-            joinWith(std::ranges::max(crossing, {}, reach));
+            CTwinVector* const neighbour = std::ranges::max(crossing, {}, reach);
+            if (reach(neighbour) > 0) joinWith(neighbour);
         }
     }
 }
