@@ -174,7 +174,8 @@ TEST(OffsetOutline, AVanishingChamferLeavesTheSharpCorner) {
 
 TEST(OffsetOutline, ALongSideStaysWhenItsNeighboursCrossAtTheFarEnd) {
     // The tip at (4000, 0) is cut off by two short sides, the first of which vanishes.
-    const CTwinVectorArray blunt = ClosedPath({{0, 0}, {3900, 0}, {3905, 2}, {3600, 300}, {0, 3000}});
+    const CTwinVectorArray blunt =
+        ClosedPath({{0, 0}, {3900, 0}, {3905, 2}, {3600, 300}, {0, 3000}});
     for (int first = 0; first < blunt.GetSize(); ++first) {
         CTwinVectorArray outline = StartingAt(blunt, first);
         kBothOffsets[0].offset(outline, -200);

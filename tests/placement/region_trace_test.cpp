@@ -106,8 +106,14 @@ TEST(LooseLines, GiveOneBoundaryInAnyOrderAndDirection) {
 }
 
 TEST(LooseLines, FacesStayApartWhereASideCrossesOthersAtOneEndOnly) {
-    CTwinVectorArray fragments = ClosedPath(
-        {{0, 0}, {1000, 0}, {2000, 0}, {2000, 1000}, {2000, 2000}, {1000, 2000}, {0, 2000}, {0, 1000}});
+    CTwinVectorArray fragments = ClosedPath({{0, 0},
+                                             {1000, 0},
+                                             {2000, 0},
+                                             {2000, 1000},
+                                             {2000, 2000},
+                                             {1000, 2000},
+                                             {0, 2000},
+                                             {0, 1000}});
     fragments.AddAll(OpenPath({{0, 0}, {1000, 1000}, {0, 2000}}));
     fragments.Add(Segment({1000, 1000}, {2000, 1000}));
     std::mt19937 random(1);

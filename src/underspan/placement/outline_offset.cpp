@@ -126,7 +126,8 @@ private:
         if (corner && Distance(arriving.m_v1, *corner) < Distance(arriving.m_v1, *shortcut)) {
             return false;
         }
-        if (MayCrossAtFarSide(middle) && KeepsItsDirection(arriving, between, leaving)) return false;
+        if (MayCrossAtFarSide(middle) && KeepsItsDirection(arriving, between, leaving))
+            return false;
 
         MeetAt(*m_standing[before].element, *m_standing[after].element, *shortcut);
         CollapseTo(*m_standing[middle].element, *shortcut);
