@@ -173,14 +173,17 @@ TEST(OffsetOutline, AVanishingChamferLeavesTheSharpCorner) {
 }
 
 TEST(OffsetOutline, ALongSideStaysWhenItsNeighboursCrossAtTheFarEnd) {
-    // The tip at (4000, 0) is cut off by two short sides, the first of which vanishes.
-    const CTwinVectorArray blunt =
-        ClosedPath({{0, 0}, {3900, 0}, {3905, 2}, {3600, 300}, {0, 3000}});
-    for (int first = 0; first < blunt.GetSize(); ++first) {
-        CTwinVectorArray outline = StartingAt(blunt, first);
-        kBothOffsets[0].offset(outline, -200);
-        EXPECT_NEAR(outline.GetXyTop().y, 2600, 1e-6) << first;
-        EXPECT_NEAR(outline.GetXyLeft().x, 200, 1e-6) << first;
+    // Only the last side of this wedge vanishes, but the moved sides round it are all entangled.
+    const CTwinVectorArray wedge =
+        ClosedPath({{2997, 62}, {-1342, -1341}, {2586, -760}, {2963, -235}, {2989, -130}});
+    for (int first = 0; first < wedge.GetSize(); ++first) {
+        CTwinVectorArray outline = StartingAt(wedge, first);
+        kBothOffsets[0].offset(outline, -156);
+        CDPointArray corners;
+        outline.GetToPointArray(corners);
+        EXPECT_NEAR(CRebarPlacing::GetMinDistTvArrAndXyArr(wedge, corners, FALSE), -156, 1e-6)
+            << first;
+        EXPECT_LT(outline.GetXyLeft().x, 1000) << first;
     }
 }
 

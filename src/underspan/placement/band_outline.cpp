@@ -34,8 +34,8 @@ CDPoint CutPoint(const CTwinVector& side, CDPoint level) {
 }
 
 /// Moves the sides, up to the lower of their tops, from the region to the piece, and gives both
-/// the edge between them. False when the tops cannot be compared.
-bool CutAtLowerTop(CTwinVectorArray& region, long risingIndex, long fallingIndex,
+/// the edge between them.
+void CutAtLowerTop(CTwinVectorArray& region, long risingIndex, long fallingIndex,
                    CTwinVectorArray& piece) {
     CTwinVector& rising = region[risingIndex];
     CTwinVector& falling = region[fallingIndex];
@@ -53,16 +53,13 @@ bool CutAtLowerTop(CTwinVectorArray& region, long risingIndex, long fallingIndex
         piece.AddAll(std::array{PartOf(rising, rising.GetXyBottom(), cut), top, falling});
         rising = PartOf(rising, cut, risingTop);
         falling = top;
-    } else if (ClearlyGreater(fallingTop.y, risingTop.y)) {
+    } else {
         const CDPoint cut = CutPoint(falling, risingTop);
         const CTwinVector top = Segment(risingTop, cut);
         piece.AddAll(std::array{rising, top, PartOf(falling, cut, falling.GetXyBottom())});
         falling = PartOf(falling, fallingTop, cut);
         rising = top;
-    } else {
-        return false;
     }
-    return true;
 }
 
 /// Takes the lowest band off a chained region. Empty when there is none to take.
@@ -86,7 +83,9 @@ CTwinVectorArray TakeLowestBand(CTwinVectorArray& region) {
     } else {
         falling = lowest;
     }
-    if (!CutAtLowerTop(region, rising, falling, piece)) return {};
+    // No cut gets past a corner that is not a number.
+    if (!std::isfinite(region[rising].GetDist() + region[falling].GetDist())) return {};
+    CutAtLowerTop(region, rising, falling, piece);
     return piece;
 }
 

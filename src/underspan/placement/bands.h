@@ -9,7 +9,7 @@ namespace underspan {
 inline constexpr int kTriangle = 3;
 inline constexpr int kQuadrilateral = 4;
 
-/// Every pass uses up an edge or levels one, so only broken coordinates need more than this.
+/// Every pass uses up an edge or levels one, so only a broken region could need more than this.
 constexpr long MostPasses(long edges) { return 4 * edges; }
 
 /// Stands in for a cut that misses its side.

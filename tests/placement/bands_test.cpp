@@ -1,0 +1,174 @@
+#include <numeric>
+
+#include "support/shapes.h"
+#include "underspan/placement/placement.h"
+
+using namespace underspan;
+using namespace underspan::test;
+
+namespace {
+
+/// The area of all pieces, each of which must close once it is chained.
+double TotalArea(CTwinVectorArray pieces, const CDoubleArray& kinds) {
+    EXPECT_EQ(std::accumulate(kinds.begin(), kinds.end(), 0.0), pieces.GetSize());
+    double area = 0;
+    for (const double kind : kinds) {
+        CTwinVectorArray piece;
+        while (piece.GetSize() < kind) {
+            piece.Add(pieces[0]);
+            pieces.RemoveAt(0);
+        }
+        CRebarPlacing::RemoveMinLengthLine(piece, 0);
+        piece.Sort(kChainTolerance, FALSE);
+        EXPECT_TRUE(IsChained(piece));
+        area += CRebarPlacing::GetAreaTvArr(piece);
+    }
+    return area;
+}
+
+struct Bands {
+    CTwinVectorArray pieces;
+    CDoubleArray kinds;
+    double Area() const { return TotalArea(pieces, kinds); }
+};
+
+Bands OutlineBands(CTwinVectorArray region, BOOL split = FALSE, BOOL merge = TRUE) {
+    Bands bands;
+    EXPECT_EQ(
+        CRebarPlacing::SeperatorTwinVectorArea(region, bands.pieces, bands.kinds, 1, split, merge),
+        0);
+    return bands;
+}
+
+Bands PolygonBands(const CTwinVectorArray& outline) {
+    CVectorArray region, pieces;
+    outline.GetToVectorArray(region);
+    Bands bands;
+    const long count = CRebarPlacing::SeperatorVectorArea(region, pieces, bands.kinds);
+    EXPECT_EQ(count, bands.kinds.GetSize());
+    bands.pieces.SetFromVectorArray(pieces);
+    return bands;
+}
+
+/// The outline from every corner, in both senses.
+std::vector<CTwinVectorArray> EveryListing(std::vector<CDPoint> corners) {
+    std::vector<CTwinVectorArray> listings;
+    for (std::size_t i = 0; i < corners.size(); ++i) {
+        std::ranges::rotate(corners, corners.begin() + 1);
+        listings.push_back(ClosedPath(corners));
+        listings.push_back(ClosedPath({corners.rbegin(), corners.rend()}));
+    }
+    return listings;
+}
+
+TEST(Bands, AddUpToConvexAndSteppedRegions) {
+    const struct {
+        const char* what;
+        std::vector<CDPoint> corners;
+        double area;
+    } cases[] = {
+        {"rectangle", {{0, 0}, {900, 0}, {900, 400}, {0, 400}}, 360000},
+        {"triangle on its tip", {{300, 0}, {900, 400}, {0, 700}}, 270000},
+        {"kite", {{300, 0}, {900, 200}, {300, 700}, {0, 500}}, 315000},
+        {"sheared trapezoid", {{0, 0}, {300, 0}, {900, 400}, {700, 400}}, 100000},
+        {"overhanging trapezoid", {{200, 0}, {500, 0}, {900, 400}, {0, 400}}, 240000},
+        {"L", {{0, 0}, {800, 0}, {800, 300}, {300, 300}, {300, 800}, {0, 800}}, 390000},
+        {"T",
+         {{300, 0}, {500, 0}, {500, 400}, {900, 400}, {900, 600}, {0, 600}, {0, 400}, {300, 400}},
+         260000},
+        {"steps against a slope",
+         {{0, 0},
+          {900, 0},
+          {900, 110.1},
+          {700, 110.1},
+          {700, 330.7},
+          {500, 330.7},
+          {500, 700},
+          {130, 700}},
+         900 * 110.1 + 700 * 220.6 + 500 * 369.3 - 130 * 350},
+    };
+    for (const auto& [what, corners, area] : cases) {
+        SCOPED_TRACE(what);
+        for (const CTwinVectorArray& region : EveryListing(corners)) {
+            EXPECT_NEAR(OutlineBands(region).Area(), area, 1e-5);
+            EXPECT_NEAR(OutlineBands(region, TRUE).Area(), area, 1e-5);
+            EXPECT_NEAR(OutlineBands(region, FALSE, FALSE).Area(), area, 1e-5);
+            EXPECT_NEAR(PolygonBands(region).Area(), area, 1e-5);
+        }
+    }
+}
+
+TEST(Bands, KindsAndOrderOfPieces) {
+    CTwinVectorArray gable = ClosedPath({{0, 0}, {10, 0}, {10, 4}, {0, 8}});
+    gable[3].m_strInfo = "wall";
+    const Bands bands = OutlineBands(gable);
+    ASSERT_EQ(bands.kinds, (CDoubleArray{4, 3}));
+    EXPECT_EQ(bands.pieces[2], Segment({10, 4}, {0, 4}));
+    EXPECT_EQ(bands.pieces[3], Segment({0, 4}, {0, 0}, "wall"));
+
+    EXPECT_EQ(OutlineBands(ClosedPath({{0, 0}, {90, 0}, {70, 40}, {10, 40}}), TRUE).kinds,
+              (CDoubleArray{3, 4, 3}));
+    EXPECT_EQ(OutlineBands(ClosedPath({{0, 0}, {10, 0}, {10, 4}, {0, 4.5}})).kinds,
+              CDoubleArray{4});
+}
+
+TEST(Bands, ArcSidesAreCutOnTheArc) {
+    const CTwinVectorArray sail{Segment({0, 0}, {500, 0}), ShortArc({500, 0}, {0, 500}, 500),
+                                Segment({0, 500}, {-100, 400}), Segment({-100, 400}, {-100, 300}),
+                                Segment({-100, 300}, {0, 0})};
+    for (const bool clockwise : {false, true}) {
+        CTwinVectorArray region = sail;
+        if (clockwise) CRebarPlacing::ReverseRebar(region);
+        for (const Bands& bands : {OutlineBands(region), PolygonBands(region)}) {
+            ASSERT_EQ(bands.kinds, (CDoubleArray{4, 4, 3}));
+            EXPECT_TRUE(Near(bands.pieces[2].GetXyRight(), {400, 300}, 1e-6));
+            EXPECT_TRUE(Near(bands.pieces[6].GetXyRight(), {300, 400}, 1e-6));
+        }
+        const CTwinVector lowerPart = OutlineBands(region).pieces[clockwise ? 3 : 1];
+        EXPECT_NEAR(lowerPart.GetLength(FALSE), 500 * std::asin(0.6), 1e-2);
+    }
+}
+
+TEST(Bands, OnlyThePolygonFormRepairsANotch) {
+    const std::vector<CDPoint> square{{0, 0},     {900, 0},   {900, 600}, {600, 600},
+                                      {600, 200}, {300, 200}, {300, 600}, {0, 600}};
+    const std::vector<CDPoint> pointed{{0, 0},     {900, 0},   {900, 600}, {600, 600},
+                                       {400, 200}, {300, 600}, {0, 600}};
+    EXPECT_NEAR(OutlineBands(ClosedPath(square)).Area(), 660000, 1e-5);
+    for (const auto& region : EveryListing(square))
+        EXPECT_NEAR(PolygonBands(region).Area(), 420000, 1e-5);
+    for (const auto& region : EveryListing(pointed))
+        EXPECT_NEAR(PolygonBands(region).Area(), 480000, 1e-5);
+}
+
+TEST(Bands, APolygonPieceOfTwoSidesIsPaddedToThreeEdges) {
+    const Bands bands = PolygonBands({ShortArc({0, 0}, {0, 100}, 80), Segment({0, 100}, {50, 200}),
+                                      Segment({50, 200}, {-50, 200}), Segment({-50, 200}, {0, 100}),
+                                      ShortArc({0, 100}, {0, 0}, -80)});
+    EXPECT_EQ(bands.kinds, CDoubleArray{3});
+    EXPECT_EQ(bands.pieces.GetSize(), 3);
+}
+
+TEST(Bands, BrokenRegionsReturn) {
+    for (const CDPoint broken : {CDPoint(kNaN, 300), CDPoint(900, kNaN), CDPoint(kInfinity, 300)}) {
+        for (const auto& region :
+             EveryListing({{300, 0}, broken, {500, 700}, {0, 500}, {0, 200}})) {
+            EXPECT_LE(OutlineBands(region).kinds.GetSize(), 5);
+            EXPECT_LE(PolygonBands(region).kinds.GetSize(), 5);
+        }
+    }
+    EXPECT_TRUE(OutlineBands(OpenPath({{1, 1}, {1, 1}, {1, 1}, {1, 1}})).kinds.IsEmpty());
+}
+
+TEST(SeparateVarTvArr, GroupsLengthsThatGrowEvenly) {
+    CTwinVectorArray bars;
+    for (const double length : {100, 200, 300, 500, 700, 50})
+        bars.Add(Segment({0, 0}, {length, 0}));
+    CTwinVectorArrayArray groups;
+    CRebarPlacing::SeparateVarTvArr(bars, &groups);
+    ASSERT_EQ(groups.GetSize(), 2);
+    EXPECT_EQ(groups[0]->GetLength(), 600);
+    EXPECT_EQ(groups[1]->GetLength(), 1200);
+}
+
+}  // namespace
