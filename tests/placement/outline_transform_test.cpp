@@ -6,12 +6,6 @@ using namespace underspan::test;
 
 namespace {
 
-CDPointArray Ends(const CTwinVectorArray& outline) {
-    CDPointArray ends;
-    outline.GetToPointArray(ends);
-    return ends;
-}
-
 TEST(CleanOutline, MergesHeadToTailOnOneLine) {
     const struct {
         const char* what;

@@ -63,6 +63,26 @@ inline CTwinVectorArray LShape(double size, double leg) {
     return ClosedPath({{0, 0}, {size, 0}, {size, leg}, {leg, leg}, {leg, size}, {0, size}});
 }
 
+/// 900 wide and 800 high, with a notch from above that leaves legs and a base of 300.
+inline CTwinVectorArray UShape() {
+    return ClosedPath(
+        {{0, 0}, {900, 0}, {900, 800}, {600, 800}, {600, 300}, {300, 300}, {300, 800}, {0, 800}});
+}
+
+/// Two halves, counter-clockwise from the rightmost point.
+inline CTwinVectorArray Circle(CDPoint centre, double radius) {
+    const CDPoint right = centre + CDPoint(radius, 0);
+    const CDPoint left = centre - CDPoint(radius, 0);
+    return {ShortArc(right, left, radius), ShortArc(left, right, radius)};
+}
+
+/// The start and the end of every element.
+inline CDPointArray Ends(const CTwinVectorArray& outline) {
+    CDPointArray ends;
+    outline.GetToPointArray(ends);
+    return ends;
+}
+
 /// Whether every element starts where the one before it ends.
 inline bool IsChained(const CTwinVectorArray& path, double tolerance = kChainTolerance) {
     const auto isGap = [&](const CTwinVector& before, const CTwinVector& after) {

@@ -1,7 +1,7 @@
 // Testing points against arc polygons, and clipping bars by them.
 #include "underspan/geometry/compare.h"
+#include "underspan/placement/bar_clipper.h"
 #include "underspan/placement/line_array.h"
-#include "underspan/placement/prepared_area.h"
 #include "underspan/placement/rebar_placing.h"
 
 using namespace underspan;
@@ -26,32 +26,35 @@ std::optional<ArcPiece> AsCircle(const CVectorArray& area) {
     return CommonCircle(PiecesOf(area));
 }
 
-CDPointArray ClippedBars(const CDPointArray& bars, const PreparedArea& area, bool inside,
-                         bool alongEdges) {
-    CDPointArray pieces;
-    Splitter splitter;
-    ForEachLine(bars, [&](CDPoint from, CDPoint to) {
-        splitter.Begin(from, to);
-        area.Cut(splitter);
+}  // namespace
 
-        bool onlyAlongEdges = true;
-        const auto kept = splitter.Keep([&](CDPoint midpoint) {
-            const Location location = area.Locate(midpoint);
-            if (location == Location::kInside) onlyAlongEdges = false;
-            return (location != Location::kOutside) == inside;
-        });
-
-        if (inside && alongEdges && onlyAlongEdges && !IsInStandardOrder(from, to)) {
-            for (auto piece = kept.rbegin(); piece != kept.rend(); ++piece)
-                AddLine(pieces, piece->to, piece->from);
-        } else {
-            for (const KeptStretch& piece : kept) AddLine(pieces, piece.from, piece.to);
-        }
-    });
-    return pieces;
+BarClipper::BarClipper(CVectorArray& area, bool inside, bool alongEdges)
+    : m_circle(AsCircle(area)), m_inside(inside), m_alongEdges(alongEdges) {
+    if (!m_circle) m_area = TidyAndPrepare(area);
 }
 
-}  // namespace
+void BarClipper::AddPieces(CDPoint from, CDPoint to, CDPointArray& pieces) {
+    if (m_circle) {
+        return CRebarPlacing::GetLineXyCrossByCircleArea(from, to, pieces, m_circle->centre,
+                                                         m_circle->radius, m_inside);
+    }
+    m_splitter.Begin(from, to);
+    m_area->Cut(m_splitter);
+
+    bool onlyAlongEdges = true;
+    const auto kept = m_splitter.Keep([&](CDPoint midpoint) {
+        const Location location = m_area->Locate(midpoint);
+        if (location == Location::kInside) onlyAlongEdges = false;
+        return (location != Location::kOutside) == m_inside;
+    });
+
+    if (m_inside && m_alongEdges && onlyAlongEdges && !IsInStandardOrder(from, to)) {
+        for (auto piece = kept.rbegin(); piece != kept.rend(); ++piece)
+            AddLine(pieces, piece->to, piece->from);
+    } else {
+        for (const KeptStretch& piece : kept) AddLine(pieces, piece.from, piece.to);
+    }
+}
 
 BOOL CRebarPlacing::CheckXyByVectorArrayArea(CDPoint point, CVectorArray& area, BOOL inside,
                                              BOOL boundaryInside) {
@@ -76,9 +79,10 @@ void CRebarPlacing::GetLineArrayByCrossVectorArrayArea(CDPointArray& bars, CVect
                                                        BOOL inside, BOOL alongEdges) {
     DropUnpairedPoint(bars);
     if (bars.GetSize() == 0) return;
-    if (const auto circle = AsCircle(area))
-        return GetLineArrayCrossByCircleArea(bars, circle->centre, circle->radius, inside);
-    bars = ClippedBars(bars, TidyAndPrepare(area), inside, alongEdges);
+    BarClipper clipper(area, inside, alongEdges);
+    CDPointArray pieces;
+    ForEachLine(bars, [&](CDPoint from, CDPoint to) { clipper.AddPieces(from, to, pieces); });
+    bars = std::move(pieces);
 }
 
 BOOL CRebarPlacing::GetLineXyByCrossVectorArrayArea(CDPointArray& bar, CVectorArray& area,

@@ -646,8 +646,9 @@ public:
     /// `forwardOnly` keeps only hits ahead of `point`, and needs a unit `direction`. With `extend`,
     /// a line that meets nothing is met by the tangent at one end of the outline, the one that
     /// gives the hit nearer to its end; the result stays -1.
-    long GetXyMatchTvArrAndLine(const CTwinVectorArray& outline, CDPoint point, CDPoint direction,
-                                CDPointArray& hits, BOOL extend, BOOL forwardOnly) const;
+    static long GetXyMatchTvArrAndLine(const CTwinVectorArray& outline, CDPoint point,
+                                       CDPoint direction, CDPointArray& hits, BOOL extend,
+                                       BOOL forwardOnly);
 
     // ---- Overlaps of outlines ----
     // Only straight elements overlap. With `keepShared` the stretches that run along the other
@@ -657,23 +658,25 @@ public:
     /// Cuts the only element of `one` at the ends of `other`; TRUE when they overlap. Pieces are
     /// default elements, but an element kept whole, which may be `other`, keeps its fields.
     /// FALSE, nothing changed, for NULL or when `one` does not hold exactly one element.
-    BOOL CheckOverlapTvByTvArea(CTwinVectorArray& one, const CTwinVector* other, BOOL keepShared,
-                                BOOL unused, BOOL useTolerance, double tolerance) const;
+    static BOOL CheckOverlapTvByTvArea(CTwinVectorArray& one, const CTwinVector* other,
+                                       BOOL keepShared, BOOL unused, BOOL useTolerance,
+                                       double tolerance);
     /// The same for all of `elements` against all of `area`; every piece takes the fields of the
     /// first element. TRUE when they overlap or the total length changed, so also when `keepShared`
     /// finds nothing. FALSE when either is empty or the first element is not straight.
-    BOOL CheckOverlapTvByTvArrArea(CTwinVectorArray& elements, const CTwinVectorArray& area,
-                                   BOOL keepShared, BOOL unused, BOOL useTolerance,
-                                   double tolerance) const;
+    static BOOL CheckOverlapTvByTvArrArea(CTwinVectorArray& elements, const CTwinVectorArray& area,
+                                          BOOL keepShared, BOOL unused, BOOL useTolerance,
+                                          double tolerance);
     /// `CheckOverlapLineByShape` for the chord of the first element of `bar` and the chords of
     /// `shape`. `bar` becomes the pieces, as default elements.
-    BOOL CheckOverlapLineByTvArr(CTwinVectorArray& bar, const CTwinVectorArray& shape,
-                                 BOOL keepShared, BOOL keepApart) const;
+    static BOOL CheckOverlapLineByTvArr(CTwinVectorArray& bar, const CTwinVectorArray& shape,
+                                        BOOL keepShared, BOOL keepApart);
     /// Replaces `shared` by the stretches common to straight elements of both outlines. Each runs
     /// from an end of an element of `first`, whose ID it takes, to an end of one of `second`: an
     /// element that lies wholly within another and shares no end with it gives none.
-    void GetTvArrOverlapTvArrAndTvArr(const CTwinVectorArray& first, const CTwinVectorArray& second,
-                                      CTwinVectorArray& shared) const;
+    static void GetTvArrOverlapTvArrAndTvArr(const CTwinVectorArray& first,
+                                             const CTwinVectorArray& second,
+                                             CTwinVectorArray& shared);
 
     // ---- Clipping outlines by areas ----
     // An area is a closed outline of any simple shape, its elements in any order and direction.
@@ -681,7 +684,7 @@ public:
 
     /// Whether `point` lies inside `area`, or outside it when `inside` is FALSE. An empty area
     /// gives FALSE either way.
-    BOOL CheckXyByTvArrayArea(CDPoint point, const CTwinVectorArray& area, BOOL inside) const;
+    static BOOL CheckXyByTvArrayArea(CDPoint point, const CTwinVectorArray& area, BOOL inside);
 
     /// Replaces each element by its pieces inside `area`, or outside it when `keepInside` is FALSE.
     /// `area` is re-chained in place: pass a copy to keep its order.
@@ -702,8 +705,8 @@ public:
                                BOOL unused, BOOL close, CDRect extent) const;
     /// The same by an arc polygon, as `GetLineArrayByCrossVectorArrayArea` clips bars along edges.
     /// An arc is cut as its chord, and its pieces keep its code and radius.
-    void GetTvArrayByCrossVectorArrayArea(CTwinVectorArray& outline, CVectorArray& area,
-                                          BOOL keepInside) const;
+    static void GetTvArrayByCrossVectorArrayArea(CTwinVectorArray& outline, CVectorArray& area,
+                                                 BOOL keepInside);
 
     /// Replaces `pieces` by those of `element` inside the circle, or outside it. Here the boundary
     /// counts as outside, and a radius of 0 or less encloses nothing. An element along the
@@ -730,13 +733,13 @@ public:
     /// Nothing is removed: an element outside becomes a point, and a horizontal one stays where it
     /// is. With it, what lies in the x-range is removed, and an element that spans the range is
     /// split and turned to run towards larger x.
-    void GetTvArrInRange(CTwinVectorArray& outline, CTwinVector range, BOOL removeXRange) const;
+    static void GetTvArrInRange(CTwinVectorArray& outline, CTwinVector range, BOOL removeXRange);
     /// Cuts the band from `band.bottom` up to `band.top`, limits included, out of `outline`, as for
     /// a break in a tall drawing. `upper` and `lower` become copies of what is left on each side,
     /// one of them moved so that `gap` remains. Arcs are cut as their chords. FALSE, both emptied
     /// and `outline` unchanged, for a band of no height.
-    BOOL CuttingHorRange(CTwinVectorArray& outline, CDRect band, CTwinVectorArray& upper,
-                         CTwinVectorArray& lower, BOOL moveUpper, double gap) const;
+    static BOOL CuttingHorRange(CTwinVectorArray& outline, CDRect band, CTwinVectorArray& upper,
+                                CTwinVectorArray& lower, BOOL moveUpper, double gap);
     /// Keeps what lies left of the endless line from→to, or right of it with `keepRight`. What lies
     /// on the line counts as left. The last three arguments are not read.
     void TrimTvArrayByLine(CTwinVectorArray& outline, CDPoint from, CDPoint to, BOOL keepRight,
@@ -746,14 +749,14 @@ public:
     /// FALSE. Meant for one clean crossing: only the first is used, and only one end moves. An
     /// element that misses the cutter, with its middle on that side, shrinks to a straight element
     /// of no length at its start. Nothing happens for NULL. The last argument is not read.
-    void TrimTvByTv(CTwinVector* element, const CTwinVector* cutter, BOOL cutLeft, int = 0) const;
+    static void TrimTvByTv(CTwinVector* element, const CTwinVector* cutter, BOOL cutLeft, int = 0);
     /// The same for every element; those left with no length are removed.
-    void TrimTvArrayByTv(CTwinVectorArray& outline, const CTwinVector* cutter, BOOL cutLeft,
-                         int = 0) const;
+    static void TrimTvArrayByTv(CTwinVectorArray& outline, const CTwinVector* cutter, BOOL cutLeft,
+                                int = 0);
     /// The same, each element by the first of `cutters` that it meets, else the first that its line
     /// meets, else the nearest. With `removeCrossing` those that meet one are removed instead.
-    void TrimTvArrayByTvArray(CTwinVectorArray& outline, const CTwinVectorArray& cutters,
-                              BOOL cutLeft, int unused, BOOL removeCrossing) const;
+    static void TrimTvArrayByTvArray(CTwinVectorArray& outline, const CTwinVectorArray& cutters,
+                                     BOOL cutLeft, int unused, BOOL removeCrossing);
 
     // ---- Booleans of outlines ----
     // The operands are areas, in either orientation; both are cleaned and re-chained in place.
@@ -887,23 +890,23 @@ public:
     /// shortens it, using up whole elements where needed. An arc grows along its circle, or with
     /// `alongTangent` by a straight copy added to it. An arc of radius 0, or one that would reach a
     /// full turn, stays as it is.
-    void StretchTvArr(CTwinVectorArray& outline, double atStart, double atEnd,
-                      BOOL alongTangent) const;
+    static void StretchTvArr(CTwinVectorArray& outline, double atStart, double atEnd,
+                             BOOL alongTangent);
     /// Moves every end of an element that lies strictly inside `window` by `shift`.
-    void StretchTvArr(CTwinVectorArray& outline, CDRect window, CDPoint shift) const;
+    static void StretchTvArr(CTwinVectorArray& outline, CDRect window, CDPoint shift);
     /// Ends `outline` `length` beyond the point where it first meets `cutter`, measured along its
     /// own path; before that point when negative. Nothing changes when they do not meet.
     void TrimAndStretchByTvAndLength(CTwinVectorArray& outline, const CTwinVectorArray& cutter,
                                      double length) const;
 
     /// Keeps the points on or left of the line from→to, or with `keepRight` those right of it.
-    void TrimXyArrayByLine(CDPointArray& points, CDPoint from, CDPoint to, BOOL keepRight) const;
+    static void TrimXyArrayByLine(CDPointArray& points, CDPoint from, CDPoint to, BOOL keepRight);
     /// Keeps the points strictly inside the circle, or the others when `keepInside` is FALSE.
-    void GetXyByCircleArea(CDPointArray& points, CDPoint centre, double radius,
-                           BOOL keepInside) const;
+    static void GetXyByCircleArea(CDPointArray& points, CDPoint centre, double radius,
+                                  BOOL keepInside);
     /// Keeps the points inside `area`, or outside it. Those on its boundary stay either way.
-    void GetXyByTvArrArea(CDPointArray& points, const CTwinVectorArray& area,
-                          BOOL keepInside) const;
+    static void GetXyByTvArrArea(CDPointArray& points, const CTwinVectorArray& area,
+                                 BOOL keepInside);
 
     // ---- Measuring outlines ----
 
