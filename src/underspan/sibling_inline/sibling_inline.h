@@ -1,6 +1,8 @@
 /// The classes that Underspan shares with its six sibling libraries.
 #pragma once
 
+#include "underspan/sibling_inline/brimmoth/beams.h"
+#include "underspan/sibling_inline/brimmoth/columns.h"
 #include "underspan/sibling_inline/dessel/canvas.h"
 #include "underspan/sibling_inline/dessel/canvas_base.h"
 #include "underspan/sibling_inline/dessel/draw_objects.h"
@@ -12,8 +14,14 @@
 #include "underspan/sibling_inline/pixhold/picture.h"
 #include "underspan/sibling_inline/routamo/centre_line.h"
 #include "underspan/sibling_inline/routamo/clothoid.h"
+#include "underspan/sibling_inline/routamo/contour.h"
 #include "underspan/sibling_inline/routamo/line_info.h"
 #include "underspan/sibling_inline/routamo/line_split.h"
 #include "underspan/sibling_inline/routamo/profile.h"
+#include "underspan/sibling_inline/routamo/read_line_dialog.h"
+#include "underspan/sibling_inline/routamo/triangulation.h"
+#include "underspan/sibling_inline/tabryx/report_windows.h"
+#include "underspan/sibling_inline/tabryx/spreadsheet.h"
 #include "underspan/sibling_inline/tabulon/grid_cell.h"
 #include "underspan/sibling_inline/tabulon/grid_ctrl.h"
+#include "underspan/sibling_inline/tabulon/matrix_str.h"

@@ -17,7 +17,7 @@ public:
     UNDERSPAN_KEEP void SetsLineType(const CString& name) { m_sLineType = name; }
 
     /// Deletes this object, which must have been made with `new`.
-    virtual void Remove() { delete this; }
+    UNDERSPAN_KEEP virtual void Remove() { delete this; }
 
     // Editing is the host's to supply: here these do nothing and give 0.
     virtual void MoveHandleTo(int, CDPoint) {}
@@ -32,7 +32,7 @@ public:
     virtual void Rotate(const CDPoint&, const CDPoint&) {}
     virtual void Mirror(double, int) {}
     virtual void MirrorByPoint(CDPoint, CDPoint) {}
-    virtual void Rotate3d(const CVector&, const CVector&, const CDPoint&) {}
+    UNDERSPAN_KEEP virtual void Rotate3d(const CVector&, const CVector&, const CDPoint&) {}
 
 private:
     CString m_sLineType;
@@ -42,7 +42,8 @@ private:
 
 class UNDERSPAN_API CObLine : public CDrawObject {
 public:
-    long GetEttKind() const override { return 0; }
+    UNDERSPAN_KEEP ~CObLine() override = default;
+    UNDERSPAN_KEEP long GetEttKind() const override { return 0; }
 
     CVector m_vStart;
     CVector m_vEnd;
@@ -50,12 +51,13 @@ public:
 
 class UNDERSPAN_API CObPolyLine : public CDrawObject {
 public:
-    long GetEttKind() const override { return 1; }
+    UNDERSPAN_KEEP long GetEttKind() const override { return 1; }
 };
 
 class UNDERSPAN_API CObText : public CDrawObject {
 public:
-    long GetEttKind() const override { return 2; }
+    UNDERSPAN_KEEP ~CObText() override = default;
+    UNDERSPAN_KEEP long GetEttKind() const override { return 2; }
 
     CVector m_vPosition;
     CString m_sText;
@@ -65,12 +67,13 @@ public:
 /// A text of several lines.
 class UNDERSPAN_API CObMText : public CDrawObject {
 public:
-    long GetEttKind() const override { return 3; }
+    UNDERSPAN_KEEP long GetEttKind() const override { return 3; }
 };
 
 class UNDERSPAN_API CObArc : public CDrawObject {
 public:
-    long GetEttKind() const override { return 4; }
+    UNDERSPAN_KEEP ~CObArc() override = default;
+    UNDERSPAN_KEEP long GetEttKind() const override { return 4; }
 
     CVector m_vCentre;
 };
@@ -78,7 +81,8 @@ public:
 /// A filled quadrilateral.
 class UNDERSPAN_API CObSolid : public CDrawObject {
 public:
-    long GetEttKind() const override { return 5; }
+    UNDERSPAN_KEEP ~CObSolid() override = default;
+    UNDERSPAN_KEEP long GetEttKind() const override { return 5; }
 
     /// Corner 0 to 3; any other index raises `CInvalidArgException`.
     UNDERSPAN_KEEP CVector& GetP(long index) {
@@ -96,8 +100,9 @@ public:
 class UNDERSPAN_API CObPoint : public CDrawObject {
 public:
     UNDERSPAN_KEEP explicit CObPoint(long type = -1) : m_nType(type) {}
+    UNDERSPAN_KEEP ~CObPoint() override = default;
 
-    long GetEttKind() const override { return 6; }
+    UNDERSPAN_KEEP long GetEttKind() const override { return 6; }
 
     long m_nType;
     CVector m_vPosition;
@@ -105,20 +110,21 @@ public:
 
 class UNDERSPAN_API CObHatch : public CDrawObject {
 public:
-    long GetEttKind() const override { return 7; }
+    UNDERSPAN_KEEP long GetEttKind() const override { return 7; }
 };
 
 /// A block placed in the drawing.
 class UNDERSPAN_API CObInsert : public CDrawObject {
 public:
-    long GetEttKind() const override { return 9; }
-    void MirrorByPoint(CDPoint, CDPoint) override {}
+    UNDERSPAN_KEEP long GetEttKind() const override { return 9; }
+    UNDERSPAN_KEEP void MirrorByPoint(CDPoint, CDPoint) override {}
 };
 
 class UNDERSPAN_API CObDimension : public CDrawObject {
 public:
-    long GetEttKind() const override { return 10; }
-    void MirrorByPoint(CDPoint, CDPoint) override {}
+    UNDERSPAN_KEEP ~CObDimension() override = default;
+    UNDERSPAN_KEEP long GetEttKind() const override { return 10; }
+    UNDERSPAN_KEEP void MirrorByPoint(CDPoint, CDPoint) override {}
 
     std::array<CVector, 6> m_points;
     std::array<CString, 4> m_texts;
@@ -126,8 +132,9 @@ public:
 
 class UNDERSPAN_API CObEllipse : public CDrawObject {
 public:
-    long GetEttKind() const override { return 11; }
-    void MirrorByPoint(CDPoint, CDPoint) override {}
+    UNDERSPAN_KEEP ~CObEllipse() override = default;
+    UNDERSPAN_KEEP long GetEttKind() const override { return 11; }
+    UNDERSPAN_KEEP void MirrorByPoint(CDPoint, CDPoint) override {}
 
     std::array<CVector, 4> m_points;
 };
@@ -135,15 +142,16 @@ public:
 /// Another application's embedded object.
 class UNDERSPAN_API CObOleObj : public CDrawObject {
 public:
-    long GetEttKind() const override { return 12; }
-    void Rotate(const CDPoint&, const CDPoint&) override {}
-    void Mirror(double, int) override {}
-    void MirrorByPoint(CDPoint, CDPoint) override {}
+    UNDERSPAN_KEEP long GetEttKind() const override { return 12; }
+    UNDERSPAN_KEEP void Rotate(const CDPoint&, const CDPoint&) override {}
+    UNDERSPAN_KEEP void Mirror(double, int) override {}
+    UNDERSPAN_KEEP void MirrorByPoint(CDPoint, CDPoint) override {}
 };
 
 /// Numbered like the drawing objects, but not one of them.
 class UNDERSPAN_API CObSymbol : public CObject {
 public:
+    UNDERSPAN_KEEP ~CObSymbol() override = default;
     UNDERSPAN_KEEP long GetEttKind() const { return 13; }
 
     CVector m_vPosition;
@@ -153,6 +161,7 @@ public:
 /// Numbered like the drawing objects, but not one of them.
 class UNDERSPAN_API CObPlane : public CObject {
 public:
+    UNDERSPAN_KEEP ~CObPlane() override = default;
     UNDERSPAN_KEEP long GetEttKind() const { return 14; }
 
     std::array<CVector, 4> m_corners;
@@ -161,12 +170,12 @@ public:
 /// The definition of a block's attribute.
 class UNDERSPAN_API CObAttdef : public CDrawObject {
 public:
-    long GetEttKind() const override { return 16; }
+    UNDERSPAN_KEEP long GetEttKind() const override { return 16; }
 };
 
 class UNDERSPAN_API COb3DFace : public CDrawObject {
 public:
-    long GetEttKind() const override { return 17; }
+    UNDERSPAN_KEEP long GetEttKind() const override { return 17; }
 };
 
 class UNDERSPAN_API CObPicture : public CDrawObject {
@@ -176,15 +185,15 @@ public:
         if (source) *this = *source;
     }
 
-    long GetEttKind() const override { return 18; }
-    void Move(double, double, double) override {}
-    void Rotate(const CDPoint&, const CDPoint&) override {}
-    void Mirror(double, int) override {}
-    void MirrorByPoint(CDPoint, CDPoint) override {}
-    void Serialize(CArchive&) override {}
+    UNDERSPAN_KEEP long GetEttKind() const override { return 18; }
+    UNDERSPAN_KEEP void Move(double, double, double) override {}
+    UNDERSPAN_KEEP void Rotate(const CDPoint&, const CDPoint&) override {}
+    UNDERSPAN_KEEP void Mirror(double, int) override {}
+    UNDERSPAN_KEEP void MirrorByPoint(CDPoint, CDPoint) override {}
+    UNDERSPAN_KEEP void Serialize(CArchive&) override {}
 };
 
 class UNDERSPAN_API CObBSpline : public CDrawObject {
 public:
-    long GetEttKind() const override { return 19; }
+    UNDERSPAN_KEEP long GetEttKind() const override { return 19; }
 };

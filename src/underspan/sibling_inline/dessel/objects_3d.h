@@ -14,8 +14,8 @@ public:
         if (source) *this = *source;
     }
 
-    long GetEttKind() const override { return 8; }
-    void MirrorByPoint(CDPoint, CDPoint) override {}
+    UNDERSPAN_KEEP long GetEttKind() const override { return 8; }
+    UNDERSPAN_KEEP void MirrorByPoint(CDPoint, CDPoint) override {}
 
     /// Row 0 or 1; any other index raises `CInvalidArgException`.
     UNDERSPAN_KEEP CVectorArray& GetvArr(long index) {
@@ -86,12 +86,12 @@ private:
 /// A mesh that is ready for display.
 class UNDERSPAN_API CObGlObject : public CDrawObject {
 public:
-    long GetEttKind() const override { return 15; }
-    void Move(double, double, double) override {}
-    void Rotate(const CDPoint&, const CDPoint&) override {}
-    void Mirror(double, int) override {}
-    void MirrorByPoint(CDPoint, CDPoint) override {}
-    void Serialize(CArchive&) override {}
+    UNDERSPAN_KEEP long GetEttKind() const override { return 15; }
+    UNDERSPAN_KEEP void Move(double, double, double) override {}
+    UNDERSPAN_KEEP void Rotate(const CDPoint&, const CDPoint&) override {}
+    UNDERSPAN_KEEP void Mirror(double, int) override {}
+    UNDERSPAN_KEEP void MirrorByPoint(CDPoint, CDPoint) override {}
+    UNDERSPAN_KEEP void Serialize(CArchive&) override {}
 
     UNDERSPAN_KEEP int GetFaceSetType() const { return m_nFaceSetType; }
     UNDERSPAN_KEEP int GetDrawStyle() const { return m_nDrawStyle; }

@@ -19,7 +19,7 @@ public:
     UNDERSPAN_COPYABLE(CDrawTool);
     virtual ~CDrawTool() = default;
 
-    virtual void Init(CDesselView*) {}
+    UNDERSPAN_KEEP virtual void Init(CDesselView*) {}
     virtual void OnLButtonDown(CDesselView*, UINT, const CPoint&) {}
     virtual void OnLButtonDblClk(CDesselView*, UINT, const CPoint&) {}
     virtual void OnLButtonUp(CDesselView*, UINT, const CPoint&) {}
@@ -32,13 +32,13 @@ public:
     virtual void OnCancel(CDesselView*) {}
     virtual BOOL OnSetCursor(CDesselView*, UINT, UINT) { return FALSE; }
     virtual void OnKeyDown(CDesselView*, UINT, UINT, UINT) {}
-    virtual void OnCommandInput(CDesselView*, CString) {}
+    UNDERSPAN_KEEP virtual void OnCommandInput(CDesselView*, CString) {}
 
     std::array<CPoint, 2> m_sparePoints;
     std::array<std::int32_t, 2> m_spareWords{};
 
 protected:
-    virtual void OnDraw(CDesselView*, CDC*) {}
+    UNDERSPAN_KEEP virtual void OnDraw(CDesselView*, CDC*) {}
 };
 
 /// The tool that is active when no other is.

@@ -26,8 +26,8 @@ public:
     UNDERSPAN_KEEP double GetA1() const { return m_dA1; }
     UNDERSPAN_KEEP double GetA2() const { return m_dA2; }
     /// The start directions of the two transitions. The exit's points against the travel.
-    virtual CDPoint GetAngFirVec() { return m_entry.m_xyAngFir; }
-    virtual CDPoint GetAngSecVec() { return m_exit.m_xyAngFir; }
+    UNDERSPAN_KEEP virtual CDPoint GetAngFirVec() { return m_entry.m_xyAngFir; }
+    UNDERSPAN_KEEP virtual CDPoint GetAngSecVec() { return m_exit.m_xyAngFir; }
     virtual LINESPLIT_TYPE GetType() { return TYPE_NORMAL; }
 
     // For a host's own kinds of element to override. The library calls none of them, and here they
@@ -94,8 +94,8 @@ public:
     CLineSplitParabola() = default;
     UNDERSPAN_COPYABLE(CLineSplitParabola);
 
-    CDPoint GetAngFirVec() override { return m_xyAngFir; }
-    CDPoint GetAngSecVec() override { return m_xyAngSec; }
+    UNDERSPAN_KEEP CDPoint GetAngFirVec() override { return m_xyAngFir; }
+    UNDERSPAN_KEEP CDPoint GetAngSecVec() override { return m_xyAngSec; }
     LINESPLIT_TYPE GetType() override { return TYPE_PARABOLA; }
 
     double m_dParameter = 0;

@@ -1,0 +1,32 @@
+# Fails unless the shared library LIBRARY exports, by the tool NM, every member that the headers
+# under HEADERS mark with UNDERSPAN_KEEP, and the copy operations of every UNDERSPAN_COPYABLE class.
+execute_process(COMMAND ${NM} -DC --defined-only ${LIBRARY}
+                OUTPUT_VARIABLE symbols COMMAND_ERROR_IS_FATAL ANY)
+string(REGEX REPLACE "\\[abi:[a-z0-9]+\\]" "" symbols "${symbols}")
+
+file(GLOB headers ${HEADERS}/*/*.h)
+set(expected "")
+foreach(header IN LISTS headers)
+    file(READ ${header} text)
+    string(REGEX MATCHALL "class UNDERSPAN_API [A-Za-z0-9]+|UNDERSPAN_(KEEP [^(]+|COPYABLE)" marks "${text}")
+    foreach(mark IN LISTS marks)
+        string(REGEX MATCH "[^ ]+$" name "${mark}")
+        if(mark MATCHES "^class")
+            set(class ${name})
+        elseif(mark STREQUAL "UNDERSPAN_COPYABLE")
+            list(APPEND expected "${class}::${class}(${class} const&" "${class}::operator=(")
+        else()
+            list(APPEND expected "${class}::${name}(")
+        endif()
+    endforeach()
+endforeach()
+if(NOT expected)
+    message(FATAL_ERROR "no marked members under ${HEADERS}")
+endif()
+
+foreach(member IN LISTS expected)
+    string(FIND "${symbols}" " ${member}" position)
+    if(position EQUAL -1)
+        message(SEND_ERROR "not exported: ${member}")
+    endif()
+endforeach()
