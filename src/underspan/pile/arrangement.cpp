@@ -1,0 +1,158 @@
+// Keeping the list of rows and the list of piles in step.
+#include "underspan/pile/ex_pile_app.h"
+#include "underspan/pile/pile_group.h"
+
+using namespace underspan;
+
+namespace {
+
+std::unique_ptr<CPileAttr> NewPile(long row, long index, double length) {
+    auto pile = std::make_unique<CPileAttr>();
+    pile->m_nIdxOrg = row;
+    pile->m_nIdxPile = index;
+    pile->m_dLength = length;
+    return pile;
+}
+
+/// A further pile for the row of `model`. The side and the side angle are not inherited.
+std::unique_ptr<CPileAttr> NewPileLike(const CPileAttr& model, long index) {
+    auto pile = NewPile(model.m_nIdxOrg, index, model.m_dLength);
+    pile->m_dDist = model.m_dDist;
+    pile->m_dAngleOrg = model.m_dAngleOrg;
+    return pile;
+}
+
+/// A missing pile takes the length of the one before; only a row's last takes its other values.
+void CreateMissingPiles(CExPileData& group) {
+    const PileIndex piles(group);
+    for (long row = 0; HasRow(group, row); ++row) {
+        const long count = PileCountOf(group, row);
+        const CPileAttr* before = nullptr;
+        for (long index = 0; index < count; ++index) {
+            if (const CPileAttr* pile = piles.Find(row, index)) {
+                before = pile;
+            } else if (before && index == count - 1) {
+                AddOwned(group.m_arrPileAttr, NewPileLike(*before, index));
+            } else {
+                const double length = before ? before->m_dLength : group.m_dLength;
+                before = &AddOwned(group.m_arrPileAttr, NewPile(row, index, length));
+            }
+        }
+    }
+}
+
+void DeleteUncountedPiles(CExPileData& group) {
+    group.m_arrPileAttr.DeleteIf([&](const CPileAttr& pile) {
+        return !IsIndexBelow(pile.m_nIdxPile, PileCountOf(group, pile.m_nIdxOrg));
+    });
+}
+
+}  // namespace
+
+CPileAttr* CExPileApp::GetPileAttr(long row, long index) const {
+    for (CPileAttr* pile : m_arrPileAttr) {
+        if (pile->m_nIdxOrg == row && pile->m_nIdxPile == index) return pile;
+    }
+    return nullptr;
+}
+
+long CExPileApp::GetPileSu() const {
+    double total = 0;
+    for (long row = 0; row < RowsInUse(*this); ++row) total += PileCountOf(*this, row);
+    return WholeCount(total);
+}
+
+BOOL CExPileApp::IsDiffPileLen() const {
+    const PileIndex piles(*this);
+    const CPileAttr* first = piles.Find(0, 0);
+    const double length = first ? first->m_dLength : 0;
+    for (long row = 0; HasRow(*this, row); ++row) {
+        for (const CPileAttr* pile : piles.Row(row)) {
+            if (pile->m_dLength != length) return TRUE;
+        }
+    }
+    return FALSE;
+}
+
+void CExPileApp::KeepOrgInfo() {
+    const long wanted = std::max(m_nQtyOrg, 0L);
+    const long lastCount = PileCountOf(*this, m_arrOrgInfo.GetUpperBound());
+    for (long row = m_arrOrgInfo.GetSize(); row < wanted; ++row) {
+        COrgInfo& added = m_arrOrgInfo.AddNew();
+        added.m_dDist = row == 0 ? m_dEdgeOrgStt : GetCtc(TRUE);
+        added.m_nQtyPile = lastCount;
+        if (lastCount == 0) IncreasePileToSide(row, 1);
+    }
+    while (m_arrOrgInfo.GetSize() > wanted) RemoveAtOrg(m_arrOrgInfo.GetUpperBound());
+    m_nQtyOrg = wanted;
+}
+
+void CExPileApp::KeepPile() {
+    CreateMissingPiles(*this);
+    DeleteUncountedPiles(*this);
+    for (long row = m_arrOrgInfo.GetUpperBound(); row >= 0; --row) {
+        if (PileCountOf(*this, row) <= 0) RemoveAtOrg(row);
+    }
+    SetDataDefaultOrg();
+}
+
+void CExPileApp::ApplySameDist() {
+    if (!m_bOrgIndividual || m_nQtyOrg < 2 || m_nQtyOrg > m_arrOrgInfo.GetSize()) return;
+    if (m_nSameCount) {
+        for (long row = 1; row < m_nQtyOrg; ++row) {
+            m_arrOrgInfo[row]->m_nQtyPile = m_arrOrgInfo[0]->m_nQtyPile;
+        }
+        KeepPile();
+    }
+
+    const PileIndex piles(*this);
+    for (const CPileAttr* model : piles.Row(0)) {
+        for (long row = 1; row < m_nQtyOrg; ++row) {
+            if (CPileAttr* pile = piles.Find(row, model->m_nIdxPile)) {
+                pile->m_dDist = model->m_dDist;
+                pile->m_dAngleOrg = model->m_dAngleOrg;
+                pile->m_nSide = model->m_nSide;
+            }
+        }
+    }
+}
+
+void CExPileApp::AddPileToSide(long row, long count) {
+    const std::vector<CPileAttr*> held = PileIndex(*this, row, 0).Row(row);
+    for (long i = 0; i < count; ++i) {
+        AddOwned(m_arrPileAttr, held.empty()
+                                    ? NewPile(row, i, m_dLength)
+                                    : NewPileLike(*held.back(), held.back()->m_nIdxPile + 1 + i));
+    }
+}
+
+BOOL CExPileApp::IncreasePileToSide(long row, long count) {
+    if (!HasRow(*this, row)) return FALSE;
+    AddPileToSide(row, count);
+    m_arrOrgInfo[row]->m_nQtyPile += count;
+    return TRUE;
+}
+
+void CExPileApp::InsertPileToSide(long row, long index) {
+    const CPileAttr* model = GetPileAttr(row, index);
+    if (!HasRow(*this, row) || !model) return;
+    auto inserted = NewPileLike(*model, index);
+    for (CPileAttr* pile : m_arrPileAttr) {
+        if (pile->m_nIdxOrg == row && pile->m_nIdxPile >= index) ++pile->m_nIdxPile;
+    }
+    AddOwned(m_arrPileAttr, std::move(inserted));
+    ++m_arrOrgInfo[row]->m_nQtyPile;
+}
+
+void CExPileApp::RemoveAtOrg(long row) {
+    if (!HasRow(*this, row)) return;
+    delete m_arrOrgInfo[row];
+    m_arrOrgInfo.RemoveAt(row);
+    m_nQtyOrg = m_arrOrgInfo.GetSize();
+
+    m_arrPileAttr.DeleteIf([&](const CPileAttr& pile) { return pile.m_nIdxOrg == row; });
+    // Piles beyond their row's count move too, or they would turn up in the next row.
+    for (CPileAttr* pile : m_arrPileAttr) {
+        if (pile->m_nIdxOrg > row) --pile->m_nIdxOrg;
+    }
+}

@@ -1,0 +1,154 @@
+#include "pile/footings.h"
+
+namespace underspan::test {
+namespace {
+
+/// 18 bars on a circle of radius 350, and hoop zones of 2000 and 3000.
+CExPileApp Cage(double length = 20000) {
+    CExPileApp pile;
+    pile.m_dDia = 1000;
+    pile.m_dLength = length;
+    pile.SetDatDefaultHyunTaRebar();
+    return pile;
+}
+
+/// Each run of equal names, with its length.
+std::vector<std::pair<CString, int>> Runs(const CTwinVectorArray& lines) {
+    std::vector<std::pair<CString, int>> runs;
+    for (const CTwinVector& line : lines) {
+        if (runs.empty() || runs.back().first != line.m_strInfo)
+            runs.push_back({line.m_strInfo, 0});
+        ++runs.back().second;
+    }
+    return runs;
+}
+
+TEST(CageMainBars, StandOnTheirCircleAndRunIntoTheFooting) {
+    CExPileApp pile = Cage();
+    EXPECT_NEAR(pile.GetCtcMainRebar(0), 122.173, 1e-3);
+    CTwinVectorArray bars;
+    pile.GetTvRebarFrontMainDetail(bars);
+    ASSERT_EQ(bars.GetSize(), 8);
+    const double x = 350 * std::cos(ToRadian(160));
+    EXPECT_TRUE(Near(bars[0].m_v1, {x, 150}));
+    EXPECT_TRUE(Near(bars[0].m_v2, {x, 21100}));
+
+    // Of three bars, the one at 120 degrees is the only one on the +y side.
+    pile.m_pRebar->m_dMainTier[2][0] = 3;
+    pile.GetTvRebarFrontMainDetail(bars);
+    EXPECT_EQ(bars.GetSize(), 1);
+
+    CDPointArray centres;
+    pile.m_pRebar->m_dMainTier[2][0] = 2.9;
+    pile.GetXyRebarPlanMain(centres, 0);
+    EXPECT_TRUE(AllNear(centres, {{-350, 0}, {350, 0}}));
+}
+
+TEST(CageMainBars, AreAbsentOutsideTheTablesAndWithoutACount) {
+    const struct {
+        long tiers, tier;
+        double count;
+    } cases[] = {{1, 1, 18}, {1, -1, 18},  {9, 3, 18},   {1, 0, 0},
+                 {1, 0, -3}, {1, 0, kNaN}, {1, 0, 1e300}};
+    for (const auto& [tiers, tier, count] : cases) {
+        CExPileApp pile = Cage();
+        pile.m_pRebar->m_nQtyTier = tiers;
+        pile.m_pRebar->m_dMainTier[2].fill(count);
+        CDPointArray centres{{1, 1}};
+        pile.GetXyRebarPlanMain(centres, tier);
+        EXPECT_TRUE(centres.IsEmpty());
+        EXPECT_EQ(pile.GetCtcMainRebar(tier), 0);
+    }
+}
+
+TEST(CageMainBars, DiameterFollowsTheZones) {
+    CExPileApp pile = Cage();
+    pile.m_pRebar->m_dMainTier[3] = {22, 19, 16};
+    const struct {
+        long zones, tier;
+        double level, dia;
+    } cases[] = {{2, 0, 0, 25},       {2, 0, -3000, 25},   {2, 0, -3000.5, 22},
+                 {2, 0, -20000, 19},  {2, 0, 1500, 19},    {0, 2, -20000, 25},
+                 {-4, 0, -20000, 25}, {99, 0, -20000, 16}, {2, 3, 0, 0}};
+    for (const auto& [zones, tier, level, dia] : cases) {
+        pile.m_pRebar->m_nQtyZone = zones;
+        EXPECT_EQ(pile.GetDiaRebarMain(level, tier), dia) << zones << " zones, at " << level;
+    }
+}
+
+TEST(CageCrossTies, AreChordsOfACircleJustOutsideTheBars) {
+    CExPileApp pile = Cage();
+    auto& settings = pile.m_pRebar->m_dCrossTie;
+    settings[1] = 1.5;
+    settings[2] = 200;
+    CTwinVectorArray ties;
+    pile.GetTvRebarPlanCrossTie(ties, TRUE, TRUE, 100, 100);
+    const double half = std::sqrt(372.5 * 372.5 - 200 * 200);
+    CDPointArray ends;
+    ties.GetToPointArray(ends);
+    EXPECT_TRUE(AllNear(
+        ends, {{0, 372.5}, {0, -372.5}, {200, half}, {200, -half}, {372.5, 0}, {-372.5, 0}}));
+
+    pile.GetTvRebarPlanCrossTie(ties, TRUE, FALSE, 45, 150);
+    ASSERT_EQ(ties.GetSize(), 3);
+    EXPECT_EQ(ties[0].GetDist(), 850);
+    pile.GetTvRebarPlanCrossTie(ties, TRUE, TRUE, 0, 100);
+    EXPECT_TRUE(ties.IsEmpty());
+    settings[3] = 0;
+    pile.GetTvRebarPlanCrossTie(ties, FALSE, TRUE, 100, 100);
+    EXPECT_TRUE(ties.IsEmpty());
+}
+
+TEST(CageLevels, RunDownZoneByZone) {
+    CExPileApp pile = Cage();
+    CTwinVectorArray hoops, ties;
+    pile.GetTvFrontRoundRebar(hoops, 0, TRUE);
+    const std::vector<std::pair<CString, int>> runs{
+        {"정착부"_kr, 7}, {"말뚝상단"_kr, 1}, {"구간1"_kr, 14}, {"구간2"_kr, 10}, {"구간3"_kr, 29}};
+    ASSERT_EQ(Runs(hoops), runs);
+    EXPECT_EQ(hoops[0], Segment({-350, 20950}, {350, 20950}, "정착부"_kr));
+    EXPECT_EQ(hoops[60].m_v1.y, 300);
+    EXPECT_EQ(pile.GetCtcRoundRebar(0, TRUE), 500);
+    EXPECT_EQ(pile.GetCntCrossTie(), 61);
+
+    for (int i : {7, 8, 9}) pile.m_pRebar->m_dCrossTie[i] = 0;
+    pile.GetTvFrontRoundRebar(ties, 0, FALSE);
+    EXPECT_EQ(ties, hoops);
+    EXPECT_EQ(pile.GetCntCrossTie(), 61 - 29);
+
+    pile.GetTvFrontRoundRebar(hoops, 2, TRUE);
+    EXPECT_TRUE(hoops.IsEmpty());
+    EXPECT_EQ(pile.GetCtcRoundRebar(-1, TRUE), 0);
+}
+
+TEST(CageLevels, StopAtTheCoverOfAShortPile) {
+    CExPileApp pile = Cage(1000);
+    CTwinVectorArray hoops;
+    pile.GetTvFrontRoundRebar(hoops, 0, TRUE);
+    ASSERT_EQ(hoops.GetSize(), 7 + 6);
+    EXPECT_EQ(hoops[12].m_v1.y, 150);
+
+    // 21 spaces of 150 and 21 of 500: the upper run prevails.
+    EXPECT_EQ(Cage(250 + 5100 + 10600).GetCtcRoundRebar(0, TRUE), 150);
+
+    pile.m_dLength = 300;
+    pile.m_pRebar->m_dZoneTop = 0;
+    pile.m_pRebar->m_dHoop[3][0] = -80;
+    EXPECT_EQ(pile.GetCtcRoundRebar(0, TRUE), 80);
+}
+
+TEST(CageLevels, ZoneListIsLaidBothWaysFromTheHead) {
+    CExPileApp pile = Cage();
+    pile.m_xyArrHyuntaZone = {{1, 100}, {2, 150}, {1, 300}};
+    CTwinVectorArray hoops;
+    pile.GetTvRebarFrontRoundDetail(hoops);
+    const auto hoop = [](double y, const CString& name) {
+        return Segment({-350, y}, {350, y}, name);
+    };
+    EXPECT_EQ(hoops, CTwinVectorArray({hoop(20000, "2구간시작"_kr), hoop(19850, "2구간"_kr),
+                                       hoop(19700, "2구간끝"_kr), hoop(19400, "3구간시작"_kr),
+                                       hoop(20000, "1구간시작"_kr), hoop(20100, "1구간끝"_kr)}));
+}
+
+}  // namespace
+}  // namespace underspan::test

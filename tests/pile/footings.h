@@ -1,0 +1,60 @@
+/// Foundations for the pile tests.
+#pragma once
+
+#include "support/shapes.h"
+#include "underspan/pile/pile.h"
+
+namespace underspan::test {
+
+/// A rectangular footing with a corner on (0, 0), whose rows run along y.
+inline CExPileApp Footing(double width, double length, double pileDia) {
+    CExPileApp group;
+    group.SetTvArrPlanFooting({Segment({0, 0}, {0, length}, "좌측기준"_kr),
+                               Segment({width, 0}, {width, length}, "우측기준"_kr),
+                               Segment({0, 0}, {width, 0}), Segment({0, length}, {width, length})});
+    group.SetTvFrontFooting(Segment({0, 0}, {width, 0}));
+    group.SetTvSideFooting(Segment({0, 0}, {length, 0}));
+    group.m_bApplyPile = TRUE;
+    group.m_dDia = pileDia;
+    group.m_dLength = 10000;
+    return group;
+}
+
+/// A pier footing on three rows of four bored piles, with the default cage.
+inline CExPileApp PierFooting(double pileLength = 18000) {
+    CExPileApp group = Footing(9400, 12500, 0);
+    group.m_nType = kCastInPlacePile;
+    group.SetDataDefaultNormal();
+    group.m_dDia = 1200;
+    group.m_dLength = pileLength;
+    group.m_nOrgPosType = 0;
+    group.SetDataDefaultPos();
+    group.SetPileArray();
+    group.SetDatDefaultHyunTaRebar();
+    return group;
+}
+
+using Numbers = std::vector<double>;
+
+inline Numbers RowSpacings(const CExPileApp& group) {
+    Numbers spacings;
+    for (const COrgInfo* row : group.m_arrOrgInfo) spacings.push_back(row->m_dDist);
+    return spacings;
+}
+
+inline Numbers RowCounts(const CExPileApp& group) {
+    Numbers counts;
+    for (const COrgInfo* row : group.m_arrOrgInfo) counts.push_back(row->m_nQtyPile);
+    return counts;
+}
+
+/// One field of each pile of a row, in order.
+inline Numbers AlongRow(const CExPileApp& group, long row, double CPileAttr::*field) {
+    Numbers values;
+    while (const CPileAttr* pile = group.GetPileAttr(row, values.size())) {
+        values.push_back(pile->*field);
+    }
+    return values;
+}
+
+}  // namespace underspan::test
