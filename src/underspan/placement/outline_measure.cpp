@@ -3,7 +3,7 @@
 #include "underspan/geometry/compare.h"
 #include "underspan/geometry/lines.h"
 #include "underspan/outline/element.h"
-#include "underspan/placement/arc_piece.h"
+#include "underspan/placement/element_pieces.h"
 #include "underspan/placement/outline_joints.h"
 #include "underspan/placement/rebar_placing.h"
 
@@ -20,14 +20,8 @@ CDPoint NormalThrough(const CTwinVector& element, CDPoint point) {
 /// Where the line through `point` that is normal to `element` meets `figure`.
 CDPointArray NormalHits(const CTwinVectorArray& figure, const CTwinVector& element, CDPoint point) {
     CDPointArray hits;
-    const CDPoint normal = NormalThrough(element, point);
-    for (const CTwinVector& part : figure) {
-        if (IsArc(part)) {
-            hits.AddAll(MeetLine(ArcPiece::Of(part.m_v1, part.m_v2), point, normal));
-        } else if (CDPoint hit; IsStraight(part) && part.GetXyMatchbyLine(point, normal, hit)) {
-            hits.Add(hit);
-        }
-    }
+    CRebarPlacing::GetXyMatchTvArrAndLine(figure, point, NormalThrough(element, point), hits, FALSE,
+                                          FALSE);
     return hits;
 }
 
@@ -54,14 +48,7 @@ bool LiesLeftOf(const CTwinVector& element, CDPoint point) {
 
 /// The length of `element` from its start to a point on it.
 double LengthUpTo(CTwinVector element, CDPoint point) {
-    // An arc from a point to itself would measure a full circle.
-    if (AlmostEqual(StartOf(element), point)) return 0;
-    if (GoesTheLongWay(element)) {
-        const bool centreOnLeft =
-            IsLeftOfLine(element.GetXyCircleCenter(), StartOf(element), point);
-        element.m_v1.z = centreOnLeft ? kArcCentreLeft : kArcCentreRight;
-    }
-    element.m_v2 = point;
+    ShrinkTo(element, StartOf(element), point);
     return element.GetLength(FALSE);
 }
 

@@ -1,10 +1,12 @@
 // Offsetting outlines: every element moves sideways, and the neighbours are joined again.
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "underspan/geometry/arcs.h"
 #include "underspan/geometry/intersections.h"
 #include "underspan/placement/arc_piece.h"
+#include "underspan/placement/element_pieces.h"
 #include "underspan/placement/outline_joints.h"
 #include "underspan/placement/rebar_placing.h"
 
@@ -126,8 +128,9 @@ private:
         if (corner && Distance(arriving.m_v1, *corner) < Distance(arriving.m_v1, *shortcut)) {
             return false;
         }
-        if (MayCrossAtFarSide(middle) && KeepsItsDirection(arriving, between, leaving))
+        if (MayCrossAtFarSide(middle) && KeepsItsDirection(arriving, between, leaving)) {
             return false;
+        }
 
         MeetAt(*m_standing[before].element, *m_standing[after].element, *shortcut);
         CollapseTo(*m_standing[middle].element, *shortcut);
@@ -239,7 +242,7 @@ private:
             const bool followed = next != m_standing.end();
             if (followed && next->element == &element) {
                 before = (next++)->element;
-                if (IsPoint(element)) CollapseTo(element, EndOf(element));
+                StraightenIfCollapsed(element);
             } else {
                 CollapseTo(element, EndOf(before && (followed || m_closed) ? *before : element));
             }
@@ -377,5 +380,5 @@ void CRebarPlacing::Offset(CTwinVector& element, double startDistance, double en
         end.z = end.z < 0 ? -radius : radius;
     }
     element.SetFromVector(start, end);
-    if (IsPoint(element)) CollapseTo(element, start);
+    StraightenIfCollapsed(element);
 }
