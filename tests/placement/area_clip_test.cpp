@@ -1,0 +1,293 @@
+#include "arc_polygons.h"
+#include "underspan/placement/rebar_placing.h"
+#include "underspan/sibling_inline/routamo/line_info.h"
+
+using namespace underspan;
+using namespace underspan::test;
+
+namespace {
+
+/// An area with its analytic depth: positive inside, 0 on the boundary and negative outside.
+struct Shape {
+    const char* name;
+    CVectorArray area;
+    double (*depth)(CDPoint);
+};
+
+double StadiumDepth(CDPoint point) {
+    return 500 - Distance(point, {std::clamp(point.x, 0.0, 2000.0), 0});
+}
+
+double LensDepth(CDPoint point) {
+    return 500 - std::max(Distance(point, {0, 300}), Distance(point, {0, -300}));
+}
+
+/// A box with a slot from below, whose head is a half circle of radius 200 about (0, 0).
+double ArchDepth(CDPoint point) {
+    const double inBox = std::min(600 - std::abs(point.x), 400 - std::abs(point.y));
+    return std::min(inBox, Distance(point, {0, std::min(point.y, 0.0)}) - 200);
+}
+
+/// A square of 1000 about the origin whose corners are rounded by 300.
+double RoundedDepth(CDPoint point) {
+    return 300 - Distance(point,
+                          {std::clamp(point.x, -200.0, 200.0), std::clamp(point.y, -200.0, 200.0)});
+}
+
+std::vector<Shape> ShapesInBothOrientations() {
+    CTwinVectorArray arch = OpenPath({{200, 0},
+                                      {200, -400},
+                                      {600, -400},
+                                      {600, 400},
+                                      {-600, 400},
+                                      {-600, -400},
+                                      {-200, -400},
+                                      {-200, 0}});
+    arch.Add(ShortArc({-200, 0}, {200, 0}, -200));
+    const CVectorArray rounded{{0, -500, 2},    {500, -500, 300}, {500, -500, 2}, {500, 500, 300},
+                               {500, 500, -2},  {-500, 500, 300}, {-500, 500, 2}, {-500, -500, 300},
+                               {-500, -500, 2}, {0, -500, 300}};
+    std::vector<Shape> shapes{{"stadium", Stadium(), StadiumDepth},
+                              {"lens", Lens(), LensDepth},
+                              {"arch", PolygonOf(arch), ArchDepth},
+                              {"rounded", rounded, RoundedDepth}};
+    for (Shape shape : std::vector(shapes)) {
+        CRebarPlacing::InvertVectorArray(shape.area);
+        shapes.push_back(shape);
+    }
+    return shapes;
+}
+
+CDPointArray Clipped(CDPointArray bar, CVectorArray area, BOOL inside, BOOL alongEdges = FALSE) {
+    CRebarPlacing::GetLineXyByCrossVectorArrayArea(bar, area, inside, alongEdges);
+    return bar;
+}
+
+CDPointArray HitsOf(CVector start, CVector end, CVectorArray area, BOOL skipEndHit = FALSE,
+                    CLineInfoApp* road = nullptr) {
+    CRebarPlacing engine;
+    engine.m_pLineInfo = road;
+    CDPointArray hits{{9, 9}};
+    engine.GetXyMatchSegAndVectorArrayPolygon(start, end, area, hits, skipEndHit);
+    return hits;
+}
+
+}  // namespace
+
+TEST(AreaPointTest, AgreesWithTheAnalyticShapeBoundaryIncluded) {
+    for (auto [name, area, depth] : ShapesInBothOrientations()) {
+        for (double x = -700; x <= 2600; x += 20) {
+            for (double y = -600; y <= 600; y += 20) {
+                const double d = depth({x, y});
+                ASSERT_EQ(CRebarPlacing::CheckXyByVectorArrayArea({x, y}, area, TRUE, TRUE),
+                          d > -1e-9)
+                    << name << " " << x << " " << y;
+                ASSERT_EQ(CRebarPlacing::CheckXyByVectorArrayArea({x, y}, area, FALSE, FALSE),
+                          d < 1e-9)
+                    << name << " " << x << " " << y;
+            }
+        }
+    }
+}
+
+TEST(AreaPointTest, IsNotMisledByVerticesOnItsRayOrByEdgesListedTwice) {
+    CVectorArray notched =
+        PolygonOf(ClosedPath({{0, 0}, {100, 0}, {100, 100}, {50, 40}, {0, 100}}));
+    const CDPoint ray = ToDPointFromDegree(3.34);
+    EXPECT_TRUE(
+        CRebarPlacing::CheckXyByVectorArrayArea(CDPoint(50, 40) - ray * 20, notched, TRUE, TRUE));
+    EXPECT_FALSE(
+        CRebarPlacing::CheckXyByVectorArrayArea(CDPoint(50, 40) - ray * 90, notched, TRUE, TRUE));
+
+    EXPECT_TRUE(CRebarPlacing::CheckXyByPolygon(
+        {2, 2}, {{0, 0}, {5, 0}, {5, 8}, {5, 0}, {10, 0}, {10, 10}, {0, 10}, {0, 0}}, TRUE));
+    CVectorArray doubled = Square10();
+    CRebarPlacing::InsertVector(doubled, 1, {10, 0}, {10, 10});
+    EXPECT_TRUE(CRebarPlacing::CheckXyByVectorArrayArea({2, 2}, doubled, TRUE, TRUE));
+}
+
+TEST(AreaPointTest, TidiesTheAreaOnce) {
+    CVectorArray area = Lens();
+    CRebarPlacing::InsertVector(area, 1, {400, 0}, {400, 0});
+    CVectorArray tidy = Lens();
+    tidy.Add(tidy[0]);
+    for (int call = 0; call < 2; ++call) {
+        CDPointArray points{{0, 0}, {0, 900}, {400, 0}, {kNaN, 0}};
+        CRebarPlacing::GetXyByVectorArrayArea(points, area, TRUE, FALSE);
+        EXPECT_TRUE(AllNear(points, {{0, 0}}));
+        EXPECT_TRUE(SamePolygon(area, tidy));
+    }
+}
+
+TEST(AreaClip, InsideAndOutsidePiecesAddUpToTheBarAndLieOnTheirSides) {
+    // On this grid bars run through vertices, along edges and chords, and touch arcs.
+    std::vector<CDPoint> grid;
+    for (const double x : {-700, -400, -200, 0, 200, 500, 600, 700, 2500}) {
+        for (const double y : {-600, -500, -400, 0, 200, 400, 500}) grid.emplace_back(x, y);
+    }
+    for (const auto& [name, area, depth] : ShapesInBothOrientations()) {
+        for (const CDPoint from : grid) {
+            for (const CDPoint to : grid) {
+                const auto where = [&, shape = name] {
+                    return shape + testing::PrintToString(std::vector{from, to});
+                };
+                double total = 0;
+                for (const BOOL inside : {TRUE, FALSE}) {
+                    const CDPointArray pieces = Clipped({from, to}, area, inside);
+                    ASSERT_EQ(pieces.GetSize() % 2, 0) << where();
+                    for (int i = 0; i < pieces.GetSize(); i += 2) {
+                        const CDPoint run = pieces[i + 1] - pieces[i];
+                        total += run.GetDot(Direction(from, to));
+                        for (const double share : {0.01, 0.3, 0.5, 0.7, 0.99}) {
+                            const double d = depth(pieces[i] + run * share);
+                            ASSERT_GT(inside ? d : -d, -1e-6) << where();
+                        }
+                    }
+                }
+                ASSERT_NEAR(total, Distance(from, to), 1e-6) << where();
+            }
+        }
+    }
+}
+
+TEST(AreaClip, TreatsTheBoundaryAsInside) {
+    const struct {
+        const char* what;
+        CDPoint from, to;
+        std::vector<CDPoint> inside, outside;
+    } cases[] = {
+        {"grazing a vertex", {-5, 5}, {5, -5}, {}, {{-5, 5}, {5, -5}}},
+        {"through the inner corner",
+         {-1, 7},
+         {7, -1},
+         {{0, 6}, {6, 0}},
+         {{-1, 7}, {0, 6}, {6, 0}, {7, -1}}},
+        {"partly on an edge", {9, 3}, {-1, 3}, {{8, 3}, {0, 3}}, {{9, 3}, {8, 3}, {0, 3}, {-1, 3}}},
+        {"a hair beside an edge",
+         {-8, -1e-6},
+         {16, -1e-6},
+         {{0, -1e-6}, {8, -1e-6}},
+         {{-8, -1e-6}, {0, -1e-6}, {8, -1e-6}, {16, -1e-6}}},
+        {"of no length", {1, 1}, {1, 1}, {{1, 1}, {1, 1}}, {}},
+    };
+    const CVectorArray area = PolygonOf(LShape(8, 3));
+    for (const auto& [what, from, to, inside, outside] : cases) {
+        EXPECT_TRUE(AllNear(Clipped({from, to}, area, TRUE, TRUE), inside)) << what;
+        EXPECT_TRUE(AllNear(Clipped({from, to}, area, FALSE, TRUE), outside)) << what;
+    }
+    EXPECT_TRUE(AllNear(Clipped({{9, 0}, {2, 0}}, area, TRUE, FALSE), {{8, 0}, {2, 0}}));
+    EXPECT_TRUE(AllNear(Clipped({{9, 0}, {2, 0}}, area, TRUE, TRUE), {{2, 0}, {8, 0}}));
+}
+
+TEST(AreaClip, ClipsByACircleAsTheCircleClipDoes) {
+    const CVectorArray circle{{10, 0, -1}, {-10, 0, 10}, {-10, 0, -1}, {10, 0, 10}};
+    EXPECT_TRUE(AllNear(Clipped({{-20, 0}, {20, 0}}, circle, TRUE), {{10, 0}, {-10, 0}}));
+}
+
+TEST(AreaClip, SurvivesBadInput) {
+    CVectorArray empty;
+    CVectorArray square = Square10();
+    CDPointArray lone{{5, 5}};
+    EXPECT_FALSE(CRebarPlacing::CheckXyByVectorArrayArea({}, empty, FALSE, TRUE));
+    EXPECT_FALSE(CRebarPlacing::GetLineXyByCrossVectorArrayArea(lone, square, TRUE, TRUE));
+    EXPECT_TRUE(AllNear(lone, {{5, 5}}));
+    EXPECT_TRUE(AllNear(Clipped({{0, 0}, {1, 1}}, empty, TRUE), {}));
+    EXPECT_TRUE(AllNear(Clipped({{0, 0}, {1, 1}}, empty, FALSE), {{0, 0}, {1, 1}}));
+
+    CDPointArray bars{{kNaN, 5}, {5, 5}, {5, 5}, {kInfinity, kInfinity}, {5, 5}, {15, 5}, {1, 1}};
+    CRebarPlacing::GetLineArrayByCrossVectorArrayArea(bars, square, TRUE, FALSE);
+    EXPECT_TRUE(AllNear(bars, {{5, 5}, {10, 5}}));
+    EXPECT_EQ(Clipped({{-5, 5}, {15, 5}},
+                      {{0, 0, -1}, {kNaN, 0, 5}, {0, 9, 2}, {9, 9, kNaN}, {9, 9}, {0, 0}}, TRUE)
+                      .GetSize() %
+                  2,
+              0);
+}
+
+TEST(AreaHits, ListsHitsInTheOrderOfThePieces) {
+    const CVectorArray quadrant{{0, -10, -1}, {10, 0, 10}};
+    const CVectorArray corners{{0, 0, 2}, {10, 0, 5}, {10, 0, 2}, {10, 20, 5}};
+    const struct {
+        const char* what;
+        CVector start, end;
+        CVectorArray area;
+        BOOL skipEndHit;
+        std::vector<CDPoint> hits;
+    } cases[] = {
+        {"across", {-5, 5}, {15, 5}, Square10(), FALSE, {{10, 5}, {0, 5}}},
+        {"a vertex", {5, 5}, {15, 15}, Square10(), FALSE, {{10, 10}, {10, 10}}},
+        {"along an edge", {2, 0}, {8, 0}, Square10(), FALSE, {{8, 0}}},
+        {"along an edge, skipped", {2, 0}, {8, 0}, Square10(), TRUE, {}},
+        {"from edge to edge, skipped", {0, 5}, {10, 5}, Square10(), TRUE, {{0, 5}}},
+        {"an arc", {5, 0, -1}, {-5, 0, 5}, PolygonOf(Box(-9, 3, 9, 9)), FALSE, {{4, 3}, {-4, 3}}},
+        {"arc on arc", {8, -5, 1}, {8, 5, -5}, {{5, 0, -1}, {-5, 0, 5}}, FALSE, {{4, 3}}},
+        {"along an arc's chord",
+         {-500, 0},
+         {500, 0},
+         Lens(),
+         FALSE,
+         {{400, 0}, {-400, 0}, {400, 0}, {-400, 0}}},
+        {"to an arc's end", {-1, 0}, {20, 0}, quadrant, FALSE, {{10, 0}}},
+        {"short of an arc's end", {-1, 0}, {5, 0}, quadrant, FALSE, {}},
+        {"a rounding", {0, 1}, {20, 1}, corners, FALSE, {{8, 1}}},
+        {"a last corner piece", {0, 15}, {20, 15}, corners, FALSE, {{10, 15}}},
+        {"ending on a leg's line", {-5, 5}, {-5, 0}, corners, FALSE, {}},
+    };
+    for (const auto& [what, start, end, area, skipEndHit, hits] : cases)
+        EXPECT_TRUE(AllNear(HitsOf(start, end, area, skipEndHit), hits, 1e-6)) << what;
+}
+
+TEST(AreaHits, FollowsTheAlignmentAndItsProfile) {
+    // A left curve of radius 1000 about (0, 1000); 300 to its right the radius is 1300.
+    CLineInfoApp road;
+    road.SetStart({0, 0}, {1, 0}, 0);
+    road.AddCurve(0, 1000, 500 * kPi, 0, +1);
+    const CVector start(0, -300, 4);
+    const CVector end(1300, 1000, 300);
+    EXPECT_TRUE(AllNear(HitsOf(start, end, PolygonOf(Box(500, -900, 1200, 900)), FALSE, &road),
+                        {{1200, 500}, {500, -200}}, 1e-5));
+    const CVectorArray bulges[] = {{{400, -300, -1}, {400, -100, 100}},
+                                   {{400, -100, 1}, {400, -300, -100}}};
+    for (const CVectorArray& bulge : bulges)
+        EXPECT_TRUE(AllNear(HitsOf(start, end, bulge, FALSE, &road), {{500, -200}}, 1e-5));
+
+    road.AddGradePoint(0, 50);
+    road.AddGradePoint(100, 60);
+    EXPECT_TRUE(AllNear(HitsOf({-10, 2, 5}, {5, 0}, Square10(), FALSE, &road), {{0, 3}}));
+    EXPECT_TRUE(AllNear(HitsOf(start, end, Square10()), {}));
+}
+
+TEST(StraightPolygon, SelectsPointsAndClipsBars) {
+    CDPointArray points{{5, 5}, {10, 5}, {15, 5}};
+    CRebarPlacing::GetXyByPolygon(points, {{0, 0}, {10, 0}, {10, 10}, {0, 10}, {0, 0}}, FALSE);
+    EXPECT_TRUE(AllNear(points, {{15, 5}}));
+    EXPECT_FALSE(CRebarPlacing::CheckXyByPolygon({}, {}, FALSE));
+
+    const CDPointArray edges{{0, 0}, {10, 0}, {10, 0}, {0, 10}, {0, 10}, {0, 0}, {99, 99}};
+    CDPointArray bars{{-5, 4}, {15, 4}, {15, 0}, {5, 0}};
+    CRebarPlacing::GetLineArrayByCrossPolygonArea(bars, edges, TRUE);
+    EXPECT_TRUE(AllNear(bars, {{0, 4}, {6, 4}, {5, 0}, {10, 0}}));
+    CDPointArray bar{{-5, 4}, {15, 4}};
+    CRebarPlacing::GetLineXyByCrossPolygonArea(bar, edges, FALSE);
+    EXPECT_TRUE(AllNear(bar, {{-5, 4}, {0, 4}, {6, 4}, {15, 4}}));
+}
+
+TEST(StraightPolygon, ExtendsBarsWhateverTheOrderOfTheEdges) {
+    const CDPointArray edges{{7, 5}, {7, 6}, {9, -1}, {9, 1}, {-12, -1}, {-12, 1}, {5, -1}, {5, 1}};
+    const auto extended = [&](auto... farthest) {
+        CDPointArray bars{{0, 0}, {1, 0}, {0, 3}, {1, 3}};
+        CRebarPlacing::ExtendLineArrayByPolygon(bars, edges, farthest...);
+        return bars;
+    };
+    EXPECT_TRUE(AllNear(extended(TRUE), {{0, 0}, {-12, 0}, {0, 3}, {1, 3}}));
+    EXPECT_TRUE(AllNear(extended(FALSE), {{0, 0}, {5, 0}, {0, 3}, {1, 3}}));
+    EXPECT_TRUE(AllNear(extended(), {{0, 0}, {5, 0}, {0, 3}, {1, 3}}));
+}
+
+TEST(StraightPolygon, FindsDirectionsBetweenTwoOthers) {
+    for (const double degrees : {0, 45, 90, 91, 180, 225, 359}) {
+        EXPECT_EQ(CRebarPlacing::IsIncludeAcuteAngle(ToDPointFromDegree(degrees), {1, 0}, {0, 1}),
+                  degrees <= 90)
+            << degrees;
+    }
+}
