@@ -21,11 +21,6 @@ void underspan::ShrinkTo(CTwinVector& element, CDPoint from, CDPoint to) {
     StraightenIfCollapsed(element);
 }
 
-void underspan::AddPiece(CTwinVectorArray& pieces, const CTwinVector& element, CDPoint from,
-                         CDPoint to) {
-    ShrinkTo(pieces[pieces.Add(element)], from, to);
-}
-
 void underspan::AddChordPiece(CTwinVectorArray& pieces, const CTwinVector& element, CDPoint from,
                               CDPoint to) {
     CTwinVector& piece = pieces[pieces.Add(element)];
@@ -40,4 +35,16 @@ bool underspan::Coincide(const CTwinVector& a, const CTwinVector& b) {
     // The two arcs of a lens share their ends, and so do an arc and its chord: the middles tell.
     return (runs(StartOf(b), EndOf(b)) || runs(EndOf(b), StartOf(b))) &&
            AlmostEqual(a.GetXyMid(), b.GetXyMid(), kChainTolerance);
+}
+
+void underspan::KeepInOrder(CTwinVectorArray& outline, const std::vector<int>& indices) {
+    std::vector<CTwinVector*> slots;
+    slots.reserve(outline.GetSize());
+    for (const int index : indices) slots.push_back(std::exchange(outline.GetPAt(index), nullptr));
+    for (int i = 0; i < outline.GetSize(); ++i) {
+        if (outline.GetPAt(i)) slots.push_back(outline.GetPAt(i));
+    }
+    // The array owns them all again before the unwanted ones, now at its end, are removed.
+    for (int i = 0; i < outline.GetSize(); ++i) outline.GetPAt(i) = slots[i];
+    outline.SetSize(std::ssize(indices));
 }

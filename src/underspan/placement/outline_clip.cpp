@@ -15,20 +15,20 @@ using namespace underspan;
 
 namespace {
 
+/// What a clipper keeps of one element; valid until it is asked about the next.
+using Kept = std::span<const KeptStretch>;
+
 /// Clips one element after another by a circle, whose boundary counts as outside.
 class CircleClipper {
 public:
     CircleClipper(const CLineInfoApp* road, CDPoint centre, double radius, bool keepInside)
         : m_road(road), m_centre(centre), m_radius(radius), m_keepInside(keepInside) {}
 
-    void AddPieces(const CTwinVector& element, CTwinVectorArray& pieces) {
+    Kept KeptOf(const CTwinVector& element) {
         m_splitter.Begin(element.m_v1, element.m_v2);
-        if (CodeOf(element) == kAlongAlignment && m_road) {
-            return AddPiecesOfCourse(element, pieces);
-        }
+        if (CodeOf(element) == kAlongAlignment && m_road) return KeptOfCourse(element);
         for (const CDPoint hit : m_splitter.MeetCircle(m_centre, m_radius)) m_splitter.CutAt(hit);
-        const auto keeps = [&](CDPoint midpoint) { return Keeps(midpoint); };
-        for (const auto& [from, to] : m_splitter.Keep(keeps)) AddPiece(pieces, element, from, to);
+        return m_splitter.Keep([&](CDPoint midpoint) { return Keeps(midpoint); });
     }
 
 private:
@@ -37,7 +37,7 @@ private:
     }
 
     /// The element is only the chord of its course, so cuts and midpoints come from the course.
-    void AddPiecesOfCourse(const CTwinVector& element, CTwinVectorArray& pieces) {
+    Kept KeptOfCourse(const CTwinVector& element) {
         CTwinVectorArray course;
         course.AddFromLineInfo(m_road, StartOf(element), EndOf(element),
                                m_road->GetDisMatchVerticalByXy(element.m_v1) < 0, 0);
@@ -49,11 +49,10 @@ private:
                 if (leg.IsXyOnTv(&hit, kTolerance)) m_splitter.CutAt(hit);
             }
         }
-        const auto keeps = [&](CDPoint midpoint) {
+        return m_splitter.Keep([&](CDPoint midpoint) {
             long leg = -1;
             return Keeps(CRebarPlacing::GetXyOnTvArrMinDistTvArrAndXy(course, midpoint, leg));
-        };
-        for (const auto& [from, to] : m_splitter.Keep(keeps)) AddPiece(pieces, element, from, to);
+        });
     }
 
     const CLineInfoApp* m_road;
@@ -99,7 +98,11 @@ std::optional<ArcPiece> AsCircle(const CTwinVectorArray& area) {
 class AreaClipper {
 public:
     AreaClipper(const CLineInfoApp* road, const CTwinVectorArray& area, bool keepInside)
-        : m_area(area), m_prepared(area), m_road(road), m_keepInside(keepInside) {
+        : m_area(area),
+          m_extent(area.GetRect()),
+          m_prepared(area),
+          m_road(road),
+          m_keepInside(keepInside) {
         if (const auto circle = AsCircle(area)) {
             m_circle.emplace(road, circle->centre, circle->radius, keepInside);
         }
@@ -107,19 +110,16 @@ public:
 
     bool IsCircle() const { return m_circle.has_value(); }
 
-    void AddPieces(const CTwinVector& element, CTwinVectorArray& pieces) {
-        if (m_circle) return m_circle->AddPieces(element, pieces);
-        if (IsArcOfBoundary(element)) {
-            pieces.Add(element);
-            return;
-        }
+    Kept KeptOf(const CTwinVector& element) {
+        if (IsClearOf(m_extent, element)) return m_keepInside ? Kept() : Whole(element);
+        if (m_circle) return m_circle->KeptOf(element);
+        if (IsArcOfBoundary(element)) return Whole(element);
 
         m_splitter.Begin(element.m_v1, element.m_v2);
         m_prepared.Cut(m_splitter, m_road);
-        const auto kept =
+        const Kept kept =
             m_splitter.Keep([&](CDPoint midpoint) { return Holds(midpoint) == m_keepInside; });
-        for (const auto& [from, to] : kept) AddPiece(pieces, element, from, to);
-        if (kept.empty() && m_keepInside) AddCornerTouch(element, pieces);
+        return kept.empty() && m_keepInside ? CornerTouch(element) : kept;
     }
 
 private:
@@ -132,21 +132,27 @@ private:
                    m_area, [&](const CTwinVector& edge) { return Coincide(element, edge); });
     }
 
+    Kept Whole(const CTwinVector& element) {
+        return m_unsplit = {{StartOf(element), EndOf(element)}};
+    }
+
     /// An element that passes a corner from outside leaves a point for each of its two edges.
-    void AddCornerTouch(const CTwinVector& element, CTwinVectorArray& pieces) const {
+    Kept CornerTouch(const CTwinVector& element) {
         const std::vector<CDPoint> hits =
             m_prepared.Hits(element.m_v1, element.m_v2, false, m_road);
-        if (hits.size() != 2 || !AlmostEqual(hits[0], hits[1])) return;
-        if (Holds(element.m_v1) || Holds(element.m_v2)) return;
-        for (const CDPoint hit : hits) AddPiece(pieces, element, hit, hit);
+        if (hits.size() != 2 || !AlmostEqual(hits[0], hits[1])) return {};
+        if (Holds(element.m_v1) || Holds(element.m_v2)) return {};
+        return m_unsplit = {{hits[0], hits[0]}, {hits[1], hits[1]}};
     }
 
     const CTwinVectorArray& m_area;
+    CDRect m_extent;
     PreparedArea m_prepared;
     const CLineInfoApp* m_road;
     bool m_keepInside;
     std::optional<CircleClipper> m_circle;
     Splitter m_splitter;
+    std::vector<KeptStretch> m_unsplit;
 };
 
 /// Level lines across `extent` and a little beyond it, from one spacing above its bottom.
@@ -202,13 +208,7 @@ void CRebarPlacing::GetTvArrayByCrossTvArrayArea(CTwinVectorArray& outline, CTwi
         return;
     }
     AreaClipper clipper(m_pLineInfo, area, keepInside);
-    ReplaceEach(outline, [&](const CTwinVector& element, CTwinVectorArray& pieces) {
-        if (!isClear(element)) {
-            clipper.AddPieces(element, pieces);
-        } else if (!keepInside) {
-            pieces.Add(element);
-        }
-    });
+    CutDownEach(outline, std::bind_front(&AreaClipper::KeptOf, &clipper));
 }
 
 BOOL CRebarPlacing::GetTvByCrossTvArrArea(CTwinVectorArray& one, CTwinVectorArray& area,
@@ -223,7 +223,7 @@ BOOL CRebarPlacing::GetTvByCrossTvArrArea(CTwinVectorArray& one, CTwinVectorArra
 
     AreaClipper clipper(m_pLineInfo, area, keepInside);
     if (!clipper.IsCircle()) one.SetSize(1);
-    ReplaceEach(one, std::bind_front(&AreaClipper::AddPieces, &clipper));
+    CutDownEach(one, std::bind_front(&AreaClipper::KeptOf, &clipper));
     return TRUE;
 }
 
@@ -249,7 +249,7 @@ void CRebarPlacing::GetTvByCircleArea(CTwinVector element, CTwinVectorArray& pie
 void CRebarPlacing::GetTvArrayByCircleArea(CTwinVectorArray& outline, CDPoint centre, double radius,
                                            BOOL keepInside) const {
     CircleClipper clipper(m_pLineInfo, centre, radius, keepInside);
-    ReplaceEach(outline, std::bind_front(&CircleClipper::AddPieces, &clipper));
+    CutDownEach(outline, std::bind_front(&CircleClipper::KeptOf, &clipper));
 }
 
 void CRebarPlacing::GetTvArrayHatch(CTwinVectorArray& area, CTwinVectorArray& hatch, double spacing,
