@@ -7,6 +7,8 @@
 #include "underspan/rebar/rebar_dim.h"
 #include "underspan/rebar/rebar_info_cycle.h"
 #include "underspan/rebar/rebar_row.h"
+#include "underspan/rebar/rebar_type.h"
 #include "underspan/rebar/section_records.h"
+#include "underspan/rebar/segment_code.h"
 #include "underspan/rebar/shape_codes.h"
 #include "underspan/rebar/shear_detail.h"
