@@ -19,7 +19,6 @@ inline constexpr DWORD kUpperRight = 1;
 inline constexpr DWORD kUpperLeft = 2;
 inline constexpr DWORD kLowerLeft = 4;
 inline constexpr DWORD kLowerRight = 8;
-inline constexpr DWORD kAllQuadrants = 15;
 
 /// An axis-parallel rectangle with rounded corners.
 struct RoundedRect {

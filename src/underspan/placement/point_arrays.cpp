@@ -4,6 +4,7 @@
 #include "underspan/geometry/compare.h"
 #include "underspan/outline/element.h"
 #include "underspan/placement/line_array.h"
+#include "underspan/placement/polygon_piece.h"
 #include "underspan/placement/rebar_placing.h"
 
 using namespace underspan;
@@ -232,7 +233,7 @@ void CRebarPlacing::MakeStandardLine(CDPointArray& points) {
     points.SetSize(2);
     CDPoint& from = points[0];
     CDPoint& to = points[1];
-    if (to.y < from.y || (to.y == from.y && to.x < from.x)) Swap(from, to);
+    if (!IsInStandardOrder(from, to)) Swap(from, to);
 }
 
 BOOL CRebarPlacing::IsParallel(CDPoint direction1, CDPoint direction2, double toleranceDegrees) {

@@ -225,6 +225,41 @@ public:
 
     // ---- Drawing ----
 
+    // Lines have the line type -1. With a NULL canvas nothing happens, and a result is 0.
+
+    /// Draws a circle, rounded rectangle or hollow section `cover` - `reduction` inside its face,
+    /// and a hole `holeCover` - `reduction` into the wall. A hollow section's contour is left out
+    /// when its cover is 0. `quadrants` is a mask as in `IsIncludeArea`; a circle ignores it, and
+    /// is drawn over the start and half sweep of an earlier sector, if there was one.
+    ///
+    /// Then moves the canvas's whole drawing by `move`, for any kind of region. Returns 1 for the
+    /// three kinds and else 0.
+    int DrawRebarOutLine(CDessel* canvas, double cover, double holeCover, double reduction,
+                         DWORD quadrants, CDPoint move) const;
+    /// The same with separate covers, as `OffsetRebar` takes them, and for a rectangle too. The
+    /// outer contour is always drawn, and the hole unless both of its covers are 0.
+    BOOL DrawRebarOutLine(CDessel* canvas, double coverX, double coverY, double holeCoverX,
+                          double holeCoverY, double reduction, DWORD quadrants, CDPoint move) const;
+
+    /// Drops an unpaired point from `lines`.
+    static void DrawLineArray(CDessel* canvas, CDPointArray& lines);
+
+    /// Draws the pieces of `SelectLineByCircleArea`. Returns 1 when the bar meets the circle.
+    static int DrawLineByCircleArea(CDessel* canvas, CDPoint from, CDPoint to, CDPoint centre,
+                                    double radius, BOOL keepInside);
+    /// The same for each line.
+    static void DrawLineArrayByCircleArea(CDessel* canvas, const CDPointArray& lines,
+                                          CDPoint centre, double radius, BOOL keepInside);
+
+    /// Draws the pieces of `GetLineArrayByCrossPolygonArea`.
+    static void DrawLineByCrossPolygonArea(CDessel* canvas, const CDPointArray& edges,
+                                           const CDPointArray& lines, BOOL keepInside);
+
+    /// Draws an arc polygon, but no arc whose radius does not reach. Changes `polygon`: unless its
+    /// last vector equals its first, z included, both are appended as a closing piece; and a
+    /// rounded-corner piece that follows another is made to start at the end of that rounding.
+    static void DrawVectorArray(CDessel* canvas, CVectorArray& polygon);
+
     // ---- Point arrays and line arrays ----
 
     /// Here and throughout, an output is emptied first unless `append` is set.
