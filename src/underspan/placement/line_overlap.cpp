@@ -2,6 +2,7 @@
 #include <optional>
 
 #include "underspan/geometry/compare.h"
+#include "underspan/placement/line_array.h"
 #include "underspan/placement/polygon_piece.h"
 #include "underspan/placement/rebar_placing.h"
 
@@ -18,10 +19,7 @@ struct Bar {
 
 Bar BarAt(const CDPointArray& lines, INT_PTR index = 0) { return {lines[index], lines[index + 1]}; }
 
-void Append(CDPointArray& lines, const Bar& bar) {
-    lines.Add(bar.from);
-    lines.Add(bar.to);
-}
+void Append(CDPointArray& lines, const Bar& bar) { AddLine(lines, bar.from, bar.to); }
 
 /// The axis along which two bars are compared. Their points are measured in it but never moved,
 /// so that every piece ends exactly at a point that the caller gave.
@@ -130,9 +128,8 @@ BOOL CRebarPlacing::IsOverlap(CDPoint point, const CVector (&piece)[2]) {
 BOOL CRebarPlacing::CheckOverlapLine(CDPointArray& bar, CDPointArray& other, BOOL keepShared,
                                      BOOL /*keepApart*/, double tolerance) {
     if (bar.GetSize() != 2 || other.GetSize() != 2) return FALSE;
-    for (CDPointArray* line : {&bar, &other}) {
-        if (!IsInStandardOrder((*line)[0], (*line)[1])) line->Swap(0, 1);
-    }
+    MakeStandardLine(bar);
+    MakeStandardLine(other);
     const auto division = DivideIfOverlapping(BarAt(bar), BarAt(other), tolerance);
     if (!division) return FALSE;
     bar.RemoveAll();
