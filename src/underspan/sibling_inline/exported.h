@@ -5,6 +5,7 @@
 #include "underspan/platform/types.h"
 
 /// Marks a member defined in its class. exports.cpp redefines it, to make the compiler emit them.
+/// The member needs a body: one that is `= default` is not emitted.
 #ifndef UNDERSPAN_KEEP
 #define UNDERSPAN_KEEP
 #endif

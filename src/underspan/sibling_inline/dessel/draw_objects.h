@@ -42,7 +42,7 @@ private:
 
 class UNDERSPAN_API CObLine : public CDrawObject {
 public:
-    UNDERSPAN_KEEP ~CObLine() override = default;
+    UNDERSPAN_KEEP ~CObLine() override {}
     UNDERSPAN_KEEP long GetEttKind() const override { return 0; }
 
     CVector m_vStart;
@@ -56,7 +56,7 @@ public:
 
 class UNDERSPAN_API CObText : public CDrawObject {
 public:
-    UNDERSPAN_KEEP ~CObText() override = default;
+    UNDERSPAN_KEEP ~CObText() override {}
     UNDERSPAN_KEEP long GetEttKind() const override { return 2; }
 
     CVector m_vPosition;
@@ -72,7 +72,7 @@ public:
 
 class UNDERSPAN_API CObArc : public CDrawObject {
 public:
-    UNDERSPAN_KEEP ~CObArc() override = default;
+    UNDERSPAN_KEEP ~CObArc() override {}
     UNDERSPAN_KEEP long GetEttKind() const override { return 4; }
 
     CVector m_vCentre;
@@ -81,7 +81,7 @@ public:
 /// A filled quadrilateral.
 class UNDERSPAN_API CObSolid : public CDrawObject {
 public:
-    UNDERSPAN_KEEP ~CObSolid() override = default;
+    UNDERSPAN_KEEP ~CObSolid() override {}
     UNDERSPAN_KEEP long GetEttKind() const override { return 5; }
 
     /// Corner 0 to 3; any other index raises `CInvalidArgException`.
@@ -100,7 +100,7 @@ public:
 class UNDERSPAN_API CObPoint : public CDrawObject {
 public:
     UNDERSPAN_KEEP explicit CObPoint(long type = -1) : m_nType(type) {}
-    UNDERSPAN_KEEP ~CObPoint() override = default;
+    UNDERSPAN_KEEP ~CObPoint() override {}
 
     UNDERSPAN_KEEP long GetEttKind() const override { return 6; }
 
@@ -122,7 +122,7 @@ public:
 
 class UNDERSPAN_API CObDimension : public CDrawObject {
 public:
-    UNDERSPAN_KEEP ~CObDimension() override = default;
+    UNDERSPAN_KEEP ~CObDimension() override {}
     UNDERSPAN_KEEP long GetEttKind() const override { return 10; }
     UNDERSPAN_KEEP void MirrorByPoint(CDPoint, CDPoint) override {}
 
@@ -132,7 +132,7 @@ public:
 
 class UNDERSPAN_API CObEllipse : public CDrawObject {
 public:
-    UNDERSPAN_KEEP ~CObEllipse() override = default;
+    UNDERSPAN_KEEP ~CObEllipse() override {}
     UNDERSPAN_KEEP long GetEttKind() const override { return 11; }
     UNDERSPAN_KEEP void MirrorByPoint(CDPoint, CDPoint) override {}
 
@@ -151,7 +151,7 @@ public:
 /// Numbered like the drawing objects, but not one of them.
 class UNDERSPAN_API CObSymbol : public CObject {
 public:
-    UNDERSPAN_KEEP ~CObSymbol() override = default;
+    UNDERSPAN_KEEP ~CObSymbol() override {}
     UNDERSPAN_KEEP long GetEttKind() const { return 13; }
 
     CVector m_vPosition;
@@ -161,7 +161,7 @@ public:
 /// Numbered like the drawing objects, but not one of them.
 class UNDERSPAN_API CObPlane : public CObject {
 public:
-    UNDERSPAN_KEEP ~CObPlane() override = default;
+    UNDERSPAN_KEEP ~CObPlane() override {}
     UNDERSPAN_KEEP long GetEttKind() const { return 14; }
 
     std::array<CVector, 4> m_corners;

@@ -8,7 +8,7 @@
 class UNDERSPAN_API CReadLineOnDxfDlg : public CDialog {
 public:
     using CDialog::CDialog;
-    UNDERSPAN_KEEP ~CReadLineOnDxfDlg() override = default;
+    UNDERSPAN_KEEP ~CReadLineOnDxfDlg() override {}
 
     CDesselView m_view;
     /// The picked objects; not owned.

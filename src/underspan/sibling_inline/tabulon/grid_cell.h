@@ -30,7 +30,7 @@ struct CCellRange {
 class UNDERSPAN_API CUserDialog : public CDialog {
 public:
     using CDialog::CDialog;
-    UNDERSPAN_KEEP ~CUserDialog() override = default;
+    UNDERSPAN_KEEP ~CUserDialog() override {}
 
     CString m_sText;
 };
