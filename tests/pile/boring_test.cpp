@@ -69,7 +69,7 @@ TEST(Boring, FindsLayersByElevation) {
 TEST(Boring, BoundariesThatAreInexactInBinaryStillCount) {
     EXPECT_EQ(Boring(12.3, {4.1}).GetIndexBoringByElevation(8.2, FALSE), 0);
     EXPECT_EQ(Boring(12.3, {4.1, 6}).GetIndexBoringByElevation(8.2, FALSE), 0);
-    EXPECT_EQ(Boring(12.3, {1.2, 6}).GetIndexBoringByElevation(11.1, TRUE), 1);
+    EXPECT_EQ(Boring(0.3, {0.1, 6}).GetIndexBoringByElevation(0.2, TRUE), 1);
 }
 
 TEST(Boring, ReloadingAndCopyingLoseNothing) {

@@ -123,7 +123,7 @@ private:
         std::vector<Piece> pieces;
         if (zones > 0) {
             if (BarsInTier(0) == 0) return false;
-            // Hosts read the lower piece's diameter back from here.
+            // Hosts may read the lower piece's diameter back from here.
             if (zones == 1) bars[kZoneBarDia][1] = bars[kTierBarDia][0];
             pieces = CutIntoZones(m_pile, zones);
             if (m_hostChoseCode) LapJoints(pieces);
