@@ -36,6 +36,7 @@ public:
     CTwinVectorArray Shared() const { return Stretches(m_first, m_second, true); }
 
     /// The first boundary inside or outside the second area, then the second likewise.
+    /// Clipping re-chains both operands, so take the shared stretches first.
     CTwinVectorArray Unshared(bool firstInside, bool secondInside) const {
         CTwinVectorArray ofFirst = Stretches(m_first, m_second, false);
         CTwinVectorArray ofSecond = Stretches(m_second, m_first, false);
