@@ -1,42 +1,33 @@
 #include "underspan/sibling_inline/pixhold/picture.h"
 
 #include <algorithm>
-#include <array>
-#include <string>
-
-#include "underspan/platform/file.h"
+#include <filesystem>
+#include <fstream>
 
 namespace {
 
-std::string SystemPath(const CString& path) {
-#ifdef _WIN32
-    return path.GetString();
-#else
-    std::string converted = ToUtf8(path);
-    std::ranges::replace(converted, '\\', '/');
-    return converted;
-#endif
+/// By way of UTF-16, so that Korean names are found whatever the system's own code page is.
+std::filesystem::path SystemPath(const CString& path) {
+    std::u16string units = underspan::ToUtf16(path);
+    std::ranges::replace(units, u'\\', u'/');
+    return std::filesystem::path(units).make_preferred();
 }
 
 /// Empty unless the whole file could be read.
-std::vector<BYTE> ReadWhole(CFile& file) {
-    // In blocks, because a folder opens like a file and may claim any length.
-    std::array<BYTE, 4096> block;
-    std::vector<BYTE> bytes;
-    while (bytes.size() < file.GetLength()) {
-        const UINT count = file.Read(block.data(), block.size());
-        if (count == 0) return {};
-        bytes.insert(bytes.end(), block.begin(), block.begin() + count);
-    }
+std::vector<BYTE> ReadWhole(const std::filesystem::path& path) {
+    std::error_code failure;
+    const std::uintmax_t size = std::filesystem::file_size(path, failure);
+    if (failure) return {};
+    std::vector<BYTE> bytes(static_cast<std::size_t>(size));
+    std::ifstream file(path, std::ios::binary);
+    if (!file.read(reinterpret_cast<char*>(bytes.data()), std::ssize(bytes))) return {};
     return bytes;
 }
 
 }  // namespace
 
 BOOL CPicture::Load(const CString& path) {
-    m_bytes.clear();
-    CFile file;
-    if (file.Open(SystemPath(path).c_str(), CFile::modeRead)) m_bytes = ReadWhole(file);
+    m_bytes = ReadWhole(SystemPath(path));
     return !m_bytes.empty();
 }
 
