@@ -1,6 +1,6 @@
 #include <variant>
 
-#include "pile/footings.h"
+#include "pile/readings.h"
 #include "support/archives.h"
 #include "underspan/rebar/basic_conc_info.h"
 

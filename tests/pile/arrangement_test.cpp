@@ -1,6 +1,6 @@
 #include <random>
 
-#include "pile/footings.h"
+#include "pile/readings.h"
 
 namespace underspan::test {
 namespace {

@@ -1,4 +1,4 @@
-#include "pile/footings.h"
+#include "pile/readings.h"
 
 namespace underspan::test {
 namespace {

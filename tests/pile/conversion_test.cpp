@@ -1,4 +1,4 @@
-#include "pile/footings.h"
+#include "pile/readings.h"
 #include "support/archives.h"
 
 namespace underspan::test {

@@ -1,7 +1,7 @@
-/// Foundations for the pile tests.
+/// Pile foundations to work on.
 #pragma once
 
-#include "support/shapes.h"
+#include "underspan/outline/element.h"
 #include "underspan/pile/pile.h"
 
 namespace underspan::test {
@@ -32,29 +32,6 @@ inline CExPileApp PierFooting(double pileLength = 18000) {
     group.SetPileArray();
     group.SetDatDefaultHyunTaRebar();
     return group;
-}
-
-using Numbers = std::vector<double>;
-
-inline Numbers RowSpacings(const CExPileApp& group) {
-    Numbers spacings;
-    for (const COrgInfo* row : group.m_arrOrgInfo) spacings.push_back(row->m_dDist);
-    return spacings;
-}
-
-inline Numbers RowCounts(const CExPileApp& group) {
-    Numbers counts;
-    for (const COrgInfo* row : group.m_arrOrgInfo) counts.push_back(row->m_nQtyPile);
-    return counts;
-}
-
-/// One field of each pile of a row, in order.
-inline Numbers AlongRow(const CExPileApp& group, long row, double CPileAttr::*field) {
-    Numbers values;
-    while (const CPileAttr* pile = group.GetPileAttr(row, values.size())) {
-        values.push_back(pile->*field);
-    }
-    return values;
 }
 
 }  // namespace underspan::test
