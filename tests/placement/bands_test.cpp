@@ -149,6 +149,20 @@ TEST(Bands, APolygonPieceOfTwoSidesIsPaddedToThreeEdges) {
     EXPECT_EQ(bands.pieces.GetSize(), 3);
 }
 
+TEST(Bands, EdgesAddedToAPolygonAreStraight) {
+    // The side that is missing, and the top of the first band, both start at the end of an arc.
+    CVectorArray region, pieces;
+    CTwinVectorArray{Segment({500, 300}, {0, 800}), Segment({0, 800}, {0, 0}),
+                     Segment({0, 0}, {400, 0}), ShortArc({400, 0}, {500, 100}, 100)}
+        .GetToVectorArray(region);
+    region.Add(region[0]);  // As the point tests leave it.
+    CDoubleArray kinds;
+    CRebarPlacing::SeperatorVectorArea(region, pieces, kinds);
+    ASSERT_EQ(kinds, (CDoubleArray{4, 4, 3}));
+    EXPECT_EQ(pieces[4], CVector(500, 100, 0));
+    EXPECT_EQ(pieces[10], CVector(500, 100, 0));
+}
+
 TEST(Bands, BrokenRegionsReturn) {
     for (const CDPoint broken : {CDPoint(kNaN, 300), CDPoint(900, kNaN), CDPoint(kInfinity, 300)}) {
         for (const auto& region :

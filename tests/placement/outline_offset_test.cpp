@@ -172,6 +172,24 @@ TEST(OffsetOutline, AVanishingChamferLeavesTheSharpCorner) {
     }
 }
 
+TEST(OffsetOutline, AnOpenOutlineLosesEveryCornerPieceButNeitherEnd) {
+    // The fillets shrink to points, which leaves three elements standing.
+    const CTwinVectorArray hook{Segment({0, 900}, {0, 40}), Segment({0, 40}, {40, 0}),
+                                Segment({40, 0}, {500, 0}), ShortArc({500, 0}, {600, 100}, 100)};
+    for (const auto& [what, offset] : kBothOffsets) {
+        CTwinVectorArray outline = hook;
+        offset(outline, -100);
+        EXPECT_NEAR(outline.GetLength(), 800 + 400, 1e-4) << what;
+
+        outline = Filleted({{0, 0}, {3000, 0}, {2000, 1000}, {500, 1000}}, 100);
+        outline.RemoveAt(0, 3);
+        const double straightLength =
+            outline.GetLength() - outline[1].GetLength(FALSE) - outline[3].GetLength(FALSE);
+        offset(outline, -100);
+        EXPECT_NEAR(outline.GetLength(), straightLength, 1e-4) << what;
+    }
+}
+
 TEST(OffsetOutline, ALongSideStaysWhenItsNeighboursCrossAtTheFarEnd) {
     // Only the last side of this wedge vanishes, but the moved sides round it are all entangled.
     const CTwinVectorArray wedge =
@@ -194,12 +212,74 @@ TEST(OffsetOutline, ArcsKeepTheirBodyWhenANeighbourIsSwallowed) {
                                 ShortArc(onArc, {0, 1000}, 1000), Segment({0, 1000}, {0, 0})};
     const double perimeter =
         2 * (std::sqrt(800000) - 100) + 900 * (kPi / 2 - 2 * std::asin(1.0 / 9));
-    for (const bool clockwise : {false, true}) {
-        CTwinVectorArray outline = disc;
-        if (clockwise) CRebarPlacing::ReverseRebar(outline);
-        kBothOffsets[0].offset(outline, clockwise ? 100 : -100);
-        EXPECT_TRUE(IsLoop(outline));
-        EXPECT_NEAR(outline.GetLength(), perimeter, 0.01);
+    for (int first = 0; first < disc.GetSize(); ++first) {
+        for (const bool clockwise : {false, true}) {
+            SCOPED_TRACE(testing::Message() << first << (clockwise ? ", clockwise" : ""));
+            CTwinVectorArray outline = StartingAt(disc, first);
+            if (clockwise) CRebarPlacing::ReverseRebar(outline);
+            kBothOffsets[0].offset(outline, clockwise ? 100 : -100);
+            EXPECT_TRUE(IsLoop(outline));
+            EXPECT_NEAR(outline.GetLength(), perimeter, 0.01);
+        }
+    }
+}
+
+/// The perimeter of what lies above `height` of a circle about the origin.
+double CapPerimeter(double radius, double height) {
+    return 2 * std::sqrt(radius * radius - height * height) +
+           2 * radius * std::acos(height / radius);
+}
+
+TEST(OffsetOutline, ALineAndAnArcAreLeftOfACapWhoseCornersVanish) {
+    const auto mirrored = [](CDPoint point) { return CDPoint(-point.x, point.y); };
+    // A cap of radius 2000 above y = 1000, with chamfers (radius 0) or fillets at its corners.
+    for (const double radius : {0, 40, 100}) {
+        const double inset = std::max(radius, 40.0);
+        const double reach = 2000 - inset, rise = 1000 + inset;
+        const CDPoint centre(std::sqrt(reach * reach - rise * rise), rise);
+        const CDPoint foot(centre.x, 1000), onArc = centre.Unit() * 2000;
+        const auto corner = [&](CDPoint from, CDPoint to) {
+            return radius > 0 ? ShortArc(from, to, radius) : Segment(from, to);
+        };
+        const CTwinVectorArray cap{Segment(mirrored(foot), foot), corner(foot, onArc),
+                                   ShortArc(onArc, mirrored(onArc), 2000),
+                                   corner(mirrored(onArc), mirrored(foot))};
+        for (int first = 0; first < cap.GetSize(); ++first) {
+            for (const bool clockwise : {false, true}) {
+                SCOPED_TRACE(testing::Message() << "R " << radius << " from " << first
+                                                << (clockwise ? ", clockwise" : ""));
+                CTwinVectorArray outline = StartingAt(cap, first);
+                if (clockwise) CRebarPlacing::ReverseRebar(outline);
+                kBothOffsets[0].offset(outline, clockwise ? 100 : -100);
+                EXPECT_TRUE(IsLoop(outline));
+                EXPECT_NEAR(outline.GetLength(), CapPerimeter(1900, 1100), 0.01);
+            }
+        }
+    }
+}
+
+TEST(OffsetOutline, AnArcThatPassesHalfATurnStaysOnItsCircle) {
+    for (const auto& [what, offset] : kBothOffsets) {
+        for (const double height : {40, -40}) {
+            const CDPoint right(std::sqrt(500 * 500 - height * height), height);
+            const CDPoint left(-right.x, height);
+            const long code = height > 0 ? kArcCentreLeft : kArcCentreRight;
+            CTwinVectorArray cap{Segment(left, right), CTwinVector(right, left, code, 500)};
+            const double distance = height > 0 ? 100 : -100;
+            offset(cap, distance);
+            EXPECT_NEAR(cap.GetLength(), CapPerimeter(500 + distance, height - distance), 0.01)
+                << what << ", " << height;
+        }
+    }
+}
+
+TEST(OffsetOutline, NoCoverLeavesACapAsItIs) {
+    // At a few heights rounding hides one of the two corners from the intersection.
+    for (double height = 1; height < 500; ++height) {
+        const CDPoint right(std::sqrt(500 * 500 - height * height), height), left(-right.x, height);
+        CTwinVectorArray cap{Segment(left, right), ShortArc(right, left, 500)};
+        kBothOffsets[0].offset(cap, 0);
+        EXPECT_TRUE(AllNear(Corners(cap), {left, right, left})) << height;
     }
 }
 

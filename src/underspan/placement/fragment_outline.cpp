@@ -31,13 +31,6 @@ bool HasEndAt(const CTwinVector& line, CDPoint point) {
     return AlmostEqual(StartOf(line), point) || AlmostEqual(EndOf(line), point);
 }
 
-std::optional<CDPoint> SegmentsMeet(const CTwinVector& first, const CTwinVector& second) {
-    CDPoint hit;
-    const BOOL found = GetXyMatchSegAndSeg(first.m_v1, first.m_v2, second.m_v1, second.m_v2, hit,
-                                           kSegmentHitTolerance);
-    return found ? std::optional(hit) : std::nullopt;
-}
-
 std::optional<CDPoint> LinesMeet(const CTwinVector& first, const CTwinVector& second) {
     CDPoint hit;
     const BOOL found = GetXyMatchLineAndLine(first.m_v1, first.GetXyDir(FALSE), second.m_v1,
@@ -49,7 +42,7 @@ std::optional<CDPoint> LinesMeet(const CTwinVector& first, const CTwinVector& se
 std::optional<CDPoint> FirstCut(const CTwinVector& line, const CTwinVectorArray& lines) {
     for (const CTwinVector& other : lines) {
         if (&other == &line) continue;
-        const auto hit = SegmentsMeet(line, other);
+        const auto hit = ChordsMeet(line, other);
         if (hit && LiesBetween(*hit, line.m_v1, line.m_v2) && !HasEndAt(line, *hit) &&
             !line.IsParallel(&other, kTolerance)) {
             return hit;
@@ -74,7 +67,7 @@ std::vector<CTwinVector*> CrossingSides(const CTwinVector& side, CTwinVectorArra
     std::vector<CTwinVector*> crossing;
     for (CTwinVector& other : sides) {
         if (other.m_nID == side.m_nID) continue;
-        const auto hit = SegmentsMeet(side, other);
+        const auto hit = ChordsMeet(side, other);
         const auto isSettled = [&](bool atStart) {
             return IsJoined(other, atStart) && AlmostEqual(*hit, EndAt(other, atStart));
         };

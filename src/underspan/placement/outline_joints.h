@@ -1,9 +1,10 @@
-/// How the elements of an outline meet. Internal to the placement CRebarPlacing::
+/// How the elements of an outline meet. Internal to the placement engine.
 #pragma once
 
 #include <optional>
 
 #include "underspan/geometry/compare.h"
+#include "underspan/geometry/intersections.h"
 #include "underspan/outline/element.h"
 #include "underspan/placement/rebar_placing.h"
 
@@ -43,6 +44,14 @@ inline std::optional<EndPair> SharedEnds(const CTwinVector& first, const CTwinVe
         }
     }
     return std::nullopt;
+}
+
+/// Where the chords of two elements cross or touch.
+inline std::optional<CDPoint> ChordsMeet(const CTwinVector& first, const CTwinVector& second) {
+    CDPoint hit;
+    const BOOL found = GetXyMatchSegAndSeg(first.m_v1, first.m_v2, second.m_v1, second.m_v2, hit,
+                                           kSegmentHitTolerance);
+    return found ? std::optional(hit) : std::nullopt;
 }
 
 /// Whether the chords of two elements share a stretch of one line.

@@ -8,11 +8,14 @@
 #include "underspan/placement/arc_piece.h"
 #include "underspan/placement/element_pieces.h"
 #include "underspan/placement/outline_joints.h"
+#include "underspan/placement/polygon_piece.h"
 #include "underspan/placement/rebar_placing.h"
 
 using namespace underspan;
 
 namespace {
+
+constexpr int kTriangleSides = 3;
 
 using Joint = std::optional<CDPoint>;
 
@@ -35,6 +38,15 @@ bool AreParallel(const CTwinVector& first, const CTwinVector& second) {
 bool IsPoint(const CTwinVector& element) { return AlmostEqual(StartOf(element), EndOf(element)); }
 
 void CollapseTo(CTwinVector& element, CDPoint point) { element.SetFromVector(point, point); }
+
+/// Trims or extends an element. An arc that passes half a turn needs the other code to stay on its
+/// circle; a short one keeps its code even where its ends have changed places.
+void MoveEnds(CTwinVector& element, CDPoint from, CDPoint to) {
+    if (IsArc(element) && Distance(from, to) > RadiusOf(element)) {
+        element.m_v1.z = PolygonPiece{element.m_v1, element.m_v2}.Portion(from, to).start.z;
+    }
+    element.SetFromPoint(from, to);
+}
 
 /// Turns the elements of an outline that is in order, so that they follow each other.
 void TurnHeadToTail(CTwinVectorArray& outline) {
@@ -99,9 +111,6 @@ private:
         CDPoint movedEnd;
     };
 
-    /// In a triangle the neighbours of each side meet anyway, at the opposite corner.
-    bool CanLoseElement() const { return m_standing.size() > 3; }
-
     void JoinNeighbours() {
         if (m_standing.size() < 2) return;
         for (std::size_t i = 0; i < m_standing.size(); ++i) {
@@ -111,9 +120,16 @@ private:
         }
     }
 
+    /// An outline of three keeps all its elements. A longer one can come down to two, a line and an
+    /// arc, say, but not at the cost of a free end.
+    bool CanLose(std::size_t middle) const {
+        if (m_standing.size() != kTriangleSides) return m_standing.size() > kTriangleSides;
+        return m_outline.GetSize() > kTriangleSides && (m_closed || middle == 1);
+    }
+
     /// Where the element `before` runs into the one after `middle` first, `middle` vanishes.
     bool Swallow(std::size_t before, std::size_t middle) {
-        if (!CanLoseElement()) return false;
+        if (!CanLose(middle)) return false;
         const std::size_t after = (middle + 1) % m_standing.size();
         const CTwinVector arriving = m_standing[before].Course();
         const CTwinVector between = m_standing[middle].Course();
@@ -122,13 +138,13 @@ private:
         }
 
         const CTwinVector leaving = m_standing[after].Course();
-        const Joint shortcut = Crossing(arriving, leaving);
+        const Joint shortcut = CrossingNear(EndOf(arriving), arriving, leaving);
         if (!shortcut) return false;
         const Joint corner = Crossing(arriving, between);
         if (corner && Distance(arriving.m_v1, *corner) < Distance(arriving.m_v1, *shortcut)) {
             return false;
         }
-        if (MayCrossAtFarSide(middle) && KeepsItsDirection(arriving, between, leaving)) {
+        if (MayCrossAtFarSide(middle) && KeepsItsDirection(arriving, m_standing[middle], leaving)) {
             return false;
         }
 
@@ -138,24 +154,26 @@ private:
         return true;
     }
 
-    /// An element's neighbours also cross when it is the rest of the outline that gives way: a
-    /// single side, or several that are short.
+    /// An element's neighbours also meet at the opposite corner of a triangle, and when it is the
+    /// rest of the outline that gives way: a single side, or several that are short.
     bool MayCrossAtFarSide(std::size_t middle) const {
         const std::size_t count = m_standing.size();
         double farSide = 0;
         for (std::size_t i = middle + 2; i < middle + count - 1; ++i) {
             farSide += m_standing[i % count].element->GetDist();
         }
-        return count == 4 || farSide < m_standing[middle].element->GetDist();
+        return count <= kTriangleSides + 1 || farSide < m_standing[middle].element->GetDist();
     }
 
-    bool KeepsItsDirection(const CTwinVector& before, const CTwinVector& element,
+    bool KeepsItsDirection(const CTwinVector& before, const Standing& middle,
                            const CTwinVector& after) const {
+        const CTwinVector element = middle.Course();
         // An arc that is moved through its centre comes out going the long way round.
         if (GoesTheLongWay(element)) return false;
         const Joint start = JointOf(before, element);
         const Joint end = JointOf(element, after);
-        return start && end && (*end - *start).GetDot(EndOf(element) - StartOf(element)) > 0;
+        // The first element may be back to front already, from the joint at its end.
+        return start && end && (*end - *start).GetDot(middle.movedEnd - middle.movedStart) > 0;
     }
 
     void Join(const Standing& first, const Standing& second) const {
@@ -165,8 +183,8 @@ private:
     }
 
     static void MeetAt(CTwinVector& first, CTwinVector& second, CDPoint joint) {
-        first.m_v2 = joint;
-        second.m_v1 = joint;
+        MoveEnds(first, StartOf(first), joint);
+        MoveEnds(second, joint, EndOf(second));
     }
 
     static Joint Crossing(const CTwinVector& first, const CTwinVector& second) {
@@ -175,10 +193,20 @@ private:
                                                                                     : Joint();
     }
 
+    /// An arc can meet another element twice: this is the crossing nearer to `point`.
+    static Joint CrossingNear(CDPoint point, const CTwinVector& first, const CTwinVector& second) {
+        CDPoint hit, otherHit;
+        const long count = CRebarPlacing::GetXyMatchTvAndTv(&first, &second, hit, otherHit);
+        if (count == 0) return {};
+        return count > 1 && Distance(point, otherHit) < Distance(point, hit) ? otherHit : hit;
+    }
+
     Joint JointOf(const CTwinVector& first, const CTwinVector& second) const {
         const bool bothLines = JoinsAsLine(first) && JoinsAsLine(second);
         if ((bothLines || m_kind == OffsetKind::kTapered) && AreParallel(first, second)) return {};
         if (bothLines) return JointOfLines(first, second);
+        // Intersecting a joint that has stayed closed adds noise, or finds only the other corner.
+        if (AlmostEqual(EndOf(first), StartOf(second))) return EndOf(first);
         if (JoinsAsLine(first)) return JointOfLineAndArc(first, second, EndOf(first));
         if (JoinsAsLine(second)) return JointOfLineAndArc(second, first, EndOf(first));
         return JointOfArcs(first, second);
@@ -224,7 +252,8 @@ private:
     /// The first element vanishes where the chords of the last and the second cross, even in an
     /// open outline.
     void CutOffFirst() {
-        if (!CanLoseElement()) return;
+        // In a triangle those two meet anyway, at the opposite corner.
+        if (m_standing.size() <= kTriangleSides) return;
         CTwinVector& last = m_outline[m_outline.GetUpperBound()];
         CTwinVector& second = m_outline[1];
         CDPoint hit;

@@ -831,7 +831,8 @@ public:
     // Corners are mitred, however sharp, and never rounded. An offset is the true parallel of lines
     // and tangent arcs as long as no element vanishes, or only single ones between two that stay.
     // It does not resolve neighbours that vanish together, necks, or outlines that split or turn
-    // inside out.
+    // inside out. In an outline of three elements, and at a free end, what should vanish stays back
+    // to front.
 
     /// The element's cover tag, or `defaultCover` when it has none.
     static double GetCoverByTv(const CTwinVector& element, double defaultCover);

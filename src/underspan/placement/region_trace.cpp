@@ -1,5 +1,4 @@
 // Finding the closed regions that crossing lines enclose, by trying every path.
-#include "underspan/geometry/intersections.h"
 #include "underspan/placement/outline_joints.h"
 #include "underspan/placement/rebar_placing.h"
 
@@ -17,12 +16,7 @@ bool MeetsItself(const CTwinVectorArray& path) {
         const CTwinVector& first = path.ElementAt(i);
         const int end = i == 0 ? path.GetUpperBound() : path.GetSize();
         for (int j = i + 2; j < end; ++j) {
-            const CTwinVector& second = path.ElementAt(j);
-            CDPoint hit;
-            if (GetXyMatchSegAndSeg(first.m_v1, first.m_v2, second.m_v1, second.m_v2, hit,
-                                    kSegmentHitTolerance)) {
-                return true;
-            }
+            if (ChordsMeet(first, path.ElementAt(j))) return true;
         }
     }
     return false;
