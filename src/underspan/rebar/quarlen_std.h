@@ -47,6 +47,7 @@ public:
 
     /// Gives a row whose legs are empty or equal, or whose bend is square, the simpler shape that
     /// it really has. Legs whose two lengths agree within 0.01 become fixed legs.
+    /// A channel (3 or 4) with equal sides and no leg A becomes one side alone, and so is halved.
     BOOL OptimizationRebar(CRebar* row) const;
 
     // ---- The points that a bar covers ----

@@ -33,6 +33,11 @@ public:
     ///
     /// When none fits the result is FALSE, those dimensions are 0, and shape code and names stay.
     /// A bar that is not drawn square to the axes may fit no shape. NULL gives FALSE.
+    ///
+    /// The row's `GetLength` is not always the drawn length, so compare the two before ordering.
+    /// Shapes 38, 39 and 43 leave a segment unmeasured; 120 counts legs A and B once, and 124
+    /// counts D twice in place of A; where two segments fill one leg (7, 42, 80, 128) the later
+    /// wins. The row's laps and `m_dArrLengthAdd` stay as they were.
     BOOL SetRB(CRebar* row);
 
     // ---- Segment codes ----
