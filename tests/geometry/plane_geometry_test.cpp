@@ -81,6 +81,8 @@ TEST(Corners, AreRoundedTangentToBothLegs) {
 
     EXPECT_EQ(GetXyCornerArc({1, 1}, {2, 4}, {3, 7}, 2, centre, first, second), 0);
     EXPECT_TRUE(AllNear({centre, first, second}, {{1, 1}, {1, 1}, {1, 1}}));
+    EXPECT_EQ(GetXyArcCenterByRadius({1, 1}, {2, 4}, {3, 7}, 2), CDPoint(1, 1));
+    EXPECT_EQ(GetXyTangentToCircle({1, 0}, {0, 0}, -2, first, second), 0);
 }
 
 TEST(Corners, AStraightCornerIsItsOwnTangentPoint) {

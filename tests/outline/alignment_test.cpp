@@ -112,6 +112,9 @@ TEST(AlongAlignment, OnlyAnElementSoCodedIsMeasuredAlongTheRoad) {
     EXPECT_EQ(element.GetLengthLine(FALSE, &road), element.GetLength(FALSE));
     element.m_v1.z = kAlongAlignment;
     EXPECT_NEAR(element.GetLengthLine(FALSE, nullptr), 50'500, 1e-6);
+
+    // Its chord is shorter, so a walk to just before the end runs off the outline.
+    EXPECT_EQ(CTwinVectorArray{element}.GetXyDistFromStt(50'499), EndOf(element));
 }
 
 }  // namespace

@@ -108,6 +108,7 @@ TEST(Element, ArcsKeepTheirShapeWhenReversed) {
 TEST(Element, TheCentreComesFromTheRoundedHalfChord) {
     EXPECT_NEAR(ShortArc({10, 0}, {0, 10}, 10).GetLength(FALSE), 15.70787, 1e-5);
     EXPECT_EQ(ShortArc({0, 0}, {10, 0}, 2).GetXyCircleCenter(), CDPoint(5, 0));
+    EXPECT_EQ(ShortArc({3, 4}, {10, 0}, 0).GetXyDistFromStt(0), CDPoint(3, 4));
 }
 
 TEST(Element, ThreePointsGiveTheShortArcOrALine) {

@@ -122,6 +122,11 @@ TEST(Outline, OnlyTheFullFormKeepsIDs) {
     Load(loaded, light);
     EXPECT_EQ(loaded, Lettered("AB"));
     ExpectTruncationsRaise<CTwinVectorArray>(light);
+
+    const Bytes tooMany = Written([](CArchive& ar) { ar << 0 << kMaxCount; });
+    EXPECT_THROW(ReadAll(tooMany, [&](CArchive& ar) { loaded.SerializeExistFlag(ar); }),
+                 CArchiveException);
+    EXPECT_EQ(loaded, Lettered("AB"));
 }
 
 }  // namespace

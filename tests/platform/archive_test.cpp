@@ -76,6 +76,16 @@ TEST(Archive, GoesThroughAFileOnDisk) {
     EXPECT_EQ(text, "기준면"_kr);
     file.Close();
 
+    ASSERT_TRUE(file.Open(path.c_str(), CFile::modeReadWrite));
+    char bytes[7];
+    EXPECT_EQ(file.Read(bytes, 1), 1u);
+    file.Write("ab", 2);
+    EXPECT_EQ(file.Read(bytes, sizeof bytes), 4u);
+    file.SeekToBegin();
+    CArchive(&file, CArchive::load) >> text;
+    EXPECT_EQ(text, "ab준면"_kr);
+    file.Close();
+
     {
         CFile readOnly(path.c_str(), CFile::modeRead);
         EXPECT_THROW(CArchive(&readOnly, CArchive::store) << 1, CArchiveException);

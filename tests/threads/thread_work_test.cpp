@@ -56,13 +56,36 @@ TEST(ThreadWork, ReportsToItsWindowAndStopsOnRequest) {
     worker.Abort(TRUE);
     ASSERT_TRUE(worker.Begin(&inbox, 1024));
     EXPECT_FALSE(worker.IsAbort());
-    EXPECT_EQ(Worker(worker).m_pThread, nullptr);
+    Worker copy(worker);
+    EXPECT_EQ(copy.m_pThread, nullptr);
+    copy = worker;
+    EXPECT_EQ(copy.m_pThread, nullptr);
 
     worker.Abort(TRUE);
     worker.WaitUntilIdle();
     inbox.DispatchPostedMessages();
     EXPECT_EQ(worker.m_nResult, 7u);
     EXPECT_EQ(inbox.received, "1024 5 done");
+}
+
+TEST(PostedMessages, AWindowMayDeleteItselfOnOne) {
+    struct Progress : CWnd {
+        explicit Progress(int& count) : handled(count) {}
+        LRESULT WindowProc(UINT, WPARAM, LPARAM) override {
+            ++handled;
+            delete this;
+            return 0;
+        }
+        int& handled;
+    };
+    int handled = 0;
+    auto* const window = new Progress(handled);
+    const HWND handle = window->GetSafeHwnd();
+    PostWindowMessage(handle, 1024, 0, 0);
+    PostWindowMessage(handle, 1024, 0, 0);
+    window->DispatchPostedMessages();
+    EXPECT_EQ(handled, 1);
+    EXPECT_FALSE(PostWindowMessage(handle, 1024, 0, 0));
 }
 
 }  // namespace

@@ -127,7 +127,7 @@ public:
 
     CDPoint GetXyMid() const;
     /// The point `distance` along the element, clamped to its ends. Between them, codes other than
-    /// 0 and ±1 give the start.
+    /// 0 and ±1 give the start, as does an arc of radius 0.
     CDPoint GetXyDistFromStt(double distance) const;
 
     /// The end that lies farthest that way; `m_v2` on a tie. Bulges do not count.

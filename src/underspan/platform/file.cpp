@@ -42,13 +42,21 @@ void CFile::Close() {
     if (m_stream) CheckWritten(std::fclose(std::exchange(m_stream, nullptr)) == 0);
 }
 
+// A C stream must be positioned between reading and writing; on Windows it goes astray otherwise.
+void CFile::SetDirection(bool writing) {
+    const bool turns = std::exchange(m_writing, writing) != writing;
+    if (turns && m_position > 0) CheckWritten(std::fseek(m_stream, 0, SEEK_CUR) == 0);
+}
+
 UINT CFile::Read(void* buffer, UINT count) {
+    SetDirection(false);
     const std::size_t read = m_stream ? std::fread(buffer, 1, count, m_stream) : 0;
     m_position += read;
     return static_cast<UINT>(read);
 }
 
 void CFile::Write(const void* buffer, UINT count) {
+    SetDirection(true);
     CheckWritten(m_stream && std::fwrite(buffer, 1, count, m_stream) == count);
     m_position += count;
     m_length = std::max(m_length, m_position);

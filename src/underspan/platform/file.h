@@ -34,7 +34,10 @@ public:
     virtual std::uint64_t GetLength() const { return m_length; }
 
 private:
+    void SetDirection(bool writing);
+
     std::FILE* m_stream = nullptr;
+    bool m_writing = false;
     std::uint64_t m_position = 0;
     std::uint64_t m_length = 0;
 };

@@ -47,10 +47,10 @@ public:
 
     std::optional<Message> Take(HWND window) {
         const std::lock_guard lock(m_mutex);
-        std::deque<Message>& queue = m_queues.at(window);
-        if (queue.empty()) return std::nullopt;
-        const Message oldest = queue.front();
-        queue.pop_front();
+        const auto queue = m_queues.find(window);
+        if (queue == m_queues.end() || queue->second.empty()) return std::nullopt;
+        const Message oldest = queue->second.front();
+        queue->second.pop_front();
         return oldest;
     }
 
@@ -74,7 +74,8 @@ CWnd::CWnd() : m_hWnd(PostOffice::Instance().Open()) {}
 CWnd::~CWnd() { PostOffice::Instance().Close(m_hWnd); }
 
 void CWnd::DispatchPostedMessages() {
-    while (const auto message = PostOffice::Instance().Take(m_hWnd)) {
+    const HWND handle = m_hWnd;  // A message may make the window delete itself.
+    while (const auto message = PostOffice::Instance().Take(handle)) {
         WindowProc(message->number, message->wParam, message->lParam);
     }
 }
