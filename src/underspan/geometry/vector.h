@@ -61,6 +61,13 @@ public:
                (GetLength() * other.GetLength());
     }
 
+    /// This point turned about the line through `origin` by `angle`, the unit pair (cos, sin):
+    /// counter-clockwise as seen from the tip of the axis. A zero axis or pair turns nothing.
+    CVector RotateByAxis(const CVector& origin, const CVector& unitAxis,
+                         const CDPoint& angle) const;
+    /// `matrix`, nine numbers row by row, times this column.
+    CVector Transform(const double* matrix) const;
+
     double z = 0;
 };
 
