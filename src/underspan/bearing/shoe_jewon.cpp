@@ -43,12 +43,13 @@ void AddHeader(STRUCT_JEWON_INFO& entry, const TableLayout& layout) {
 }
 
 void Describe(STRUCT_JEWON_INFO& entry, const CatalogueType& type, Movement movement) {
-    entry.m_bExist = type.layout != nullptr;
+    const bool hasTable = type.layout != nullptr;
+    entry.m_bExist = hasTable;
     entry.m_sName = FromUtf8(type.names[movement]);
     entry.m_sCaption = type.Caption(movement);
     entry.m_nFlag = type.flag;
     entry.m_nTypeIndex = TypeIndexOf(entry.m_sName);
-    if (!entry.m_bExist) return;
+    if (!hasTable) return;
 
     const TableLayout layout = type.layout(movement);
     MapColumns(entry, layout.map);
