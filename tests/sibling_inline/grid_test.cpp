@@ -176,7 +176,9 @@ TEST(TextMatrix, IsRowMajorAndChecksBothIndices) {
 TEST(Picture, ShowsTheBytesOfAFileThatWasRead) {
     const CString folder = FromUtf8(testing::TempDir());
     const CString name = "받침"_kr + Formatted("%d.bmp", std::random_device()());
-    const std::string file = ToUtf8(folder + "/" + name);
+    // A UTF-8 path of its own, since a plain string would pass through the system's code page.
+    const std::string utf8 = ToUtf8(folder + "/" + name);
+    const std::filesystem::path file(std::u8string(utf8.begin(), utf8.end()));
     const std::string bytes(5000, 'x');
     std::ofstream(file) << bytes;
 
