@@ -111,10 +111,12 @@ void CApsApp::GetTvRebarSideOut(CTwinVectorArray& tvArrOut, int bCoverPlan) {
     if (bCoverPlan) {
         const double leftLength = GetWidth(0);
         const double rightLength = GetWidth(1);
-        const BOOL leftIsLonger = Compare(rightLength, leftLength, "=", kTolerance)
-                                      ? m_bStt != 0
-                                      : rightLength < leftLength;
-        GetCoverPlan(startCover, endCover, leftIsLonger);
+        // A slab longer on its left is measured at the base line's right end; a tie goes by the
+        // abutment side. Straight edges give the same covers at either end.
+        const BOOL atRightEnd = Compare(rightLength, leftLength, "=", kTolerance)
+                                    ? m_bStt != 0
+                                    : rightLength < leftLength;
+        GetCoverPlan(startCover, endCover, atRightEnd);
     }
 
     // The bottom lies one thickness below the top, whatever haunch the concrete shows.
