@@ -1,0 +1,202 @@
+/// The approach slab's computations: outlines, covers, bar zones, bar lines and positions, the
+/// default bar schedule and the concrete area shapes.
+#pragma once
+
+#include "underspan/approach_slab/aps_data.h"
+
+/// Details an approach slab from its record. It adds no fields.
+///
+/// Everything is rebuilt from the record on every call; nothing is cached. Lengths are
+/// millimetres and angles degrees. Output arrays are emptied first unless a member says
+/// otherwise. Nothing reports an error: an element missing from an outline is read as one with
+/// both ends at (0, 0), which gives degenerate geometry rather than a failure.
+///
+/// The plan is computed in the slab's normal frame, in which the slab runs along (-1, 0) when
+/// `m_bStt` is set and along (1, 0) when it is clear, its width along y. The bar members read
+/// the outlines in that frame, so they are meaningful only after `SyncAps(FALSE)`, which the
+/// schedule calls itself.
+class UNDERSPAN_API CApsApp : public CApsData {
+public:
+    CApsApp() = default;
+    CApsApp(const CApsApp&) = delete;
+    ~CApsApp() override = default;
+    CApsApp& operator=(const CApsApp& other) {
+        CApsData::operator=(other);
+        return *this;
+    }
+    using CApsData::operator=;
+
+    // ---- Plan outline ----
+
+    /// Rebuilds `m_tvArrPlan` from `m_tvArrInput`: "우측날개벽헌치", "기준면", "좌측날개벽헌치"
+    /// (the haunches only when the input has them), "접속슬래브좌측", "접속슬래브끝면",
+    /// "접속슬래브우측". The base line lies `m_dDistStt` off the input's, the sides run from the
+    /// haunches' outer ends (or the base line's ends) to the end edge, `GetWidth(-1)` along the
+    /// slab from the base line's middle.
+    ///
+    /// The input outline and `m_xyDir` are turned into the normal frame; with `bRotateBack` the
+    /// plan, the input and `m_xyDir` are turned back afterwards, else all three stay turned.
+    /// `bAreaShape` makes the plan four-sided: the haunches become points where the sides' lines
+    /// meet the base line's. `bMarginAll` widens the slab by 100 on each side and lengthens it by
+    /// 100; `bMarginSide` only widens it. An absent slab or base line leaves the plan empty and
+    /// the frame untouched.
+    void GetTvPlan(int bRotateBack, int bAreaShape, int bMarginAll, int bMarginSide);
+    /// The slab's length along `m_xyDir` from the base line's left end (0) or right end (1) to the
+    /// end edge's line, by the current plan; any other side gives the side view's total length
+    /// `m_dLenHor1` + `m_dLenSlope` + `m_dLenHor2`.
+    double GetWidth(long nSide) const;
+    /// "접속슬래브평면중심": from the base line's middle along `m_xyDir` to the end edge's line; a
+    /// default element when the plan lacks either.
+    CTwinVector GetTvCenterPlan() const;
+    /// Whether the input has that wing wall with a length above 0.
+    BOOL IsWing(int bLeft) const;
+    /// Appends the plan's bounding rectangle, aligned with the base line: "상", "우", "하", "좌",
+    /// clockwise. Pass an empty outline: what it holds would be turned and closed too.
+    void GetTvPlanRectAngle(CTwinVectorArray& tvArrOut) const;
+
+    // ---- Side and front outlines ----
+
+    /// Rebuilds `m_tvArrSide` from `m_xyOrgSide`: "접속슬래브하부수평면2",
+    /// "접속슬래브하부경사면", "접속슬래브하부수평면1", "접속슬래브끝단측면", "접속슬래브상면",
+    /// "접속슬래브시작단측면", each with drag links to the dimension behind it. Lower face 1 is as
+    /// long as the plan's longer side needs with `bLengthFromPlan`, else `m_dLenHor1`. With a
+    /// haunch depth of exactly 0 also rebuilds `m_tvArrRect`. Without a slab the side outline is
+    /// empty and the rectangle stays as it was.
+    void GetTvSide(int bLengthFromPlan);
+    /// Rebuilds plan and side: `GetTvPlan(bRotateBack, 0, 0, 0)`, then `GetTvSide(TRUE)`.
+    void SyncAps(int bRotateBack);
+    /// The cross-section at the far end: "접속슬래브상면", "접속슬래브우측면", "접속슬래브하면",
+    /// "접속슬래브좌측면", with the slab's width along y and its thickness along +x. Empty when
+    /// the plan lacks its base line or end edge.
+    void GetTvFront(CTwinVectorArray& tvArrOut) const;
+    /// Sets up `pNext` as the slab that follows this one: its base line is this slab's end edge,
+    /// its wing walls run 1000 along `m_xyDir` from the edge's ends, it has no haunch depth, slope
+    /// or dowel distance, and its side view starts at the foot of this slab's end face; then
+    /// `pNext->SyncAps(bRotateBack)`. This slab's plan and side must be built. NULL does nothing.
+    void SetSyncApsByThis(CApsApp* pNext, int bRotateBack) const;
+    /// Whether the end edge's end on that side lies nearer the slab's middle than the base line's.
+    BOOL IsMoreSmallEndThanOrg(int bLeft) const;
+
+    // ---- Cover outlines ----
+
+    /// The plan moved inward by `m_dCoverSide`, one clockwise loop; its "기준면" and
+    /// "접속슬래브끝면" run toward rising y when `m_bStt` is set, toward falling y when clear.
+    void GetTvRebarPlanOut(CTwinVectorArray& tvArrOut);
+    /// The covers along `m_xyDir` at the base line (`dCoverStt`) and at the end edge
+    /// (`dCoverEnd`): the side cover divided by the sine of the edge's angle to the slab. `nSide`
+    /// picks the base line's right end (nonzero) or its left end.
+    void GetCoverPlan(double& dCoverStt, double& dCoverEnd, int nSide);
+    /// The covers across the slab at the transverse edges' start points (`dCoverFirst`) and end
+    /// points (`dCoverSecond`), the larger of the base line's and the end edge's.
+    void GetCoverPlanEnd(double& dCoverFirst, double& dCoverSecond);
+    /// The side view's cover outline: "접속슬래브상면", "접속슬래브끝단측면", "접속슬래브하면",
+    /// "접속슬래브시작단측면". With `bCoverPlan` the end covers come from `GetCoverPlan`, else
+    /// they are `m_dCoverSide`. Rebuilds `m_tvArrSide` and `m_tvArrRect` first.
+    void GetTvRebarSideOut(CTwinVectorArray& tvArrOut, int bCoverPlan);
+    /// The front view's cover outline: "접속슬래브우측면", "접속슬래브하면", "접속슬래브좌측면",
+    /// "접속슬래브상면".
+    void GetTvRebarFrontOut(CTwinVectorArray& tvArrOut);
+
+    // ---- Main and distribution bar lines ----
+    // `bUpper` picks the upper layer (index 0 of the two-value fields), clear the lower one.
+
+    /// Front-view positions of the layer's main bars along its cover line, 22.5 outside it. None
+    /// when the layer's main spacing is not above 1e-5.
+    void GetXyRebarFrontMain(CDPointArray& xyArr, BOOL bUpper);
+    /// The layer's main bar lines in plan, clipped to zone `nIdxArea` (`GetTvRebarArea`). FALSE,
+    /// and no lines, for zones 3 and 4 and for an empty zone.
+    int GetTvRebarPlanMain(CTwinVectorArray& tvArr, long nIdxArea, BOOL bUpper);
+    /// Side-view positions of the layer's distribution bars, from the far end toward the start,
+    /// 22.5 inside the cover line. None when the layer's spacing is not above 1e-5.
+    void GetXyRebarSideSup(CDPointArray& xyArr, BOOL bUpper);
+    /// The layer's distribution bar lines in plan, clipped to zone `nIdxArea`. FALSE, and no
+    /// lines, for an empty zone.
+    int GetTvRebarPlanSup(CTwinVectorArray& tvArr, long nIdxArea, BOOL bUpper);
+
+    // ---- Haunch bars ----
+    // All but `GetXyDirSupHunch` give nothing unless `IsRebarHunch`.
+
+    /// The haunch main bar in side view: the horizontal part "접속슬래브하부수평면2" then the
+    /// sloped part "접속슬래브하부경사면", or the sloped part alone.
+    void GetTvRebarSideHunch(CTwinVectorArray& tvArr);
+    /// Side-view positions of the haunch distribution bars, from the start face toward the
+    /// slope's top: along the slope with `bSlope`, along the horizontal part with `bHor`. None
+    /// unless the haunch spacing is above 1e-5.
+    void GetXyRebarSideHunchSup(CDPointArray& xyArr, BOOL bSlope, BOOL bHor);
+    /// The haunch main bars in plan: whole bars in `tvArr` with `bOnePiece`, else the horizontal
+    /// parts in `tvArr` and the sloped parts in `tvArrSlope`. Nothing for an empty plan.
+    void GetTvRebarPlanMainHunch(CTwinVectorArray& tvArr, CTwinVectorArray& tvArrSlope,
+                                 BOOL bOnePiece);
+    /// The unit direction of the haunch distribution bars in plan.
+    CDPoint GetXyDirSupHunch();
+    /// The haunch distribution bars in plan, the one on the base line first. Nothing for an
+    /// empty plan.
+    void GetTvRebarPlanSupHunch(CTwinVectorArray& tvArr);
+    /// A section-cut mark where the haunch bars are cut in plan: a closed outline of "선", "선",
+    /// "원", "선".
+    void GetTvCuttingAreaHunchRebar(CTwinVectorArray& tvArr);
+
+    // ---- Default bar schedule ----
+
+    /// Rebuilds plan and side (`SyncAps(FALSE)`) and fills the twenty rows of `m_pArrRebar` that
+    /// the user has not fixed: description, mark, diameter, shape, legs, count and laps; then
+    /// numbers the marks. Leaves the input and `m_xyDir` in the normal frame. Without a design
+    /// code it uses the default tables and leaves `m_pBasicConcInfo` NULL.
+    void SetDataDefaultRebarJewon();
+    /// The longest and shortest of the lines, or with `bFirstLast` of the first and last only.
+    void GetMinMaxLengthByTvArr(CTwinVectorArray& tvArr, double& dMax, double& dMin,
+                                int bFirstLast);
+    /// Covers 80 upper, 80 lower and 100 at the sides.
+    void SetDataDefaultCover();
+    /// Shear bars spanning 4 lower main spacings.
+    void SetDataDefaultShearWarp();
+    /// The default spacings and diameters, the stirrup's and the shear detail's included.
+    void SetDataDefaultRebar();
+
+    // ---- Stirrup, shear and dowel bars ----
+
+    /// The closed stirrups' lines in side view. Rebuilds `m_placeStirrup`'s blocks.
+    void GetTvRebarSideStrup(CTwinVectorArray& tvArr);
+    /// The shear bars' lines in side view. None unless the shear spacing is above 1e-5.
+    void GetTvRebarSideShear(CTwinVectorArray& tvArr);
+    /// The shear bars in plan, "전단철근", on a staggered lattice inside the cover outline.
+    void GetTvRebarPlanShear(CTwinVectorArray& tvArr);
+    /// The shear bars' lines in front view.
+    void GetTvRebarFrontShear(CTwinVectorArray& tvArr);
+    /// The length of one shear bar in plan, across the slab, or with `bSkew` along the end edge.
+    double GetLenShear(int bSkew);
+    /// The unit direction along the end edge, in which the plan shear bars lie.
+    CDPoint GetXyDirShear();
+    /// The dowel positions in plan, on a line `m_dDistDowel` off the base line. Reads the plan
+    /// without changing it.
+    void GetXyDowelBarPlane(CDPointArray& xyArr);
+    /// Whether the lower bars end in legs: only for `n` 0, when the haunch depth is not above 0.
+    BOOL IsRebarLeg(int n);
+
+    // ---- Concrete areas ----
+
+    /// Rebuilds the plan as a four-sided figure (`GetTvPlan(FALSE, TRUE, ...)`) and makes the
+    /// area shapes of `m_pArrAreaConc` from it; the margins widen and lengthen it as
+    /// `GetTvPlan` says. Leaves the input, `m_xyDir` and the four-sided plan in the normal frame.
+    void CalAreaConc(int bMarginAll, int bMarginSide);
+
+    // ---- Bar zones and cutting circles ----
+
+    /// Zone `nIdxArea` of the plan cover outline: 0 main bars 1 ("주철근1영역"), 1 and 2 main bars
+    /// 2 and 3, 3 and 4 distribution bars 1 and 2, 10 the whole outline ("전체영역"). Empty for
+    /// another index or a zone that does not exist. Pass a long: an int picks the half zone.
+    void GetTvRebarArea(long nIdxArea, CTwinVectorArray& tvArrOut);
+    /// Whether zone 1, zone 2 or zone 4 exists (has three or more elements).
+    BOOL IsMainArea2();
+    BOOL IsMainArea3();
+    BOOL IsSupArea2();
+    /// The edge line of edge bar `nKind` + 1 (kinds 0 to 2); an element of length 0 when the slab
+    /// has none.
+    CTwinVector GetTvRebarPlanOut(long nKind);
+    /// The half of the plan cover outline on one side of the centre line.
+    void GetTvRebarArea(int nSide, CTwinVectorArray& tvArrOut);
+    /// The cutting circle at one far corner of the plan: centre, radius and its counter-clockwise
+    /// span in degrees. Radius 0 where the side runs along the slab.
+    void GetInfoCuttingCircle(int nSide, CDPoint& xyCen, double& dR, double& dAngStt,
+                              double& dAngEnd);
+};
