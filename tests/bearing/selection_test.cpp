@@ -45,7 +45,9 @@ TEST_F(Selection, OkTakesTheFittingRowAndCancelNothing) {
     EXPECT_FALSE(m_catalogue.RefShoeJewon(&bearing, kNrbSoft));
     EXPECT_EQ(Stored(bearing), Stored(expected));
 
-    // 400 × 600 with six layers of 12 mm.
+    // 400 × 600 with six layers of 12 mm, Te = 72: G = 0.90025 MPa on A = 240000 mm² gives
+    // 151.2 and 324.1 kN and Kh 3000.8. The shims leave a core of 380 × 580, so S = 9.566, and
+    // with Eb = 2000.56 MPa, Kv = 1045591.5, which the table holds to the hundred.
     expected.m_dShoeW = 650;
     expected.m_dShoeL = 700;
     expected.m_dPedestalW = 750;
@@ -53,7 +55,7 @@ TEST_F(Selection, OkTakesTheFittingRowAndCancelNothing) {
     expected.m_dHorLoad1 = 151.2 / 10;
     expected.m_dHorLoad2 = 324.1 / 10;
     expected.m_dKh = 3001.0 / 10;
-    expected.m_dKv = m_catalogue.m_MatrixJewon.GetTextMatrixDouble(74, 9) / 10;
+    expected.m_dKv = 1045600.0 / 10;
     expected.m_nTypeIndex = 70;
     expected.m_nJewonFlag = 0;
     m_user.button = IDOK;
@@ -181,6 +183,11 @@ TEST_F(Selection, TheDialogSurvivesMissingData) {
     m_user.button = IDCANCEL;
     m_user.whileOpen = [&](CDialog&) { EXPECT_FALSE(parent.IsWindowEnabled()); };
     EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+    // Nothing was taken and nothing chosen: no column, no load, no height, row 0.
+    EXPECT_EQ(std::tuple(dialog.m_nColLoad, dialog.m_nColH, dialog.m_nColSize, dialog.m_nColSizeM),
+              std::tuple(-1L, -1L, -1L, -1L));
+    EXPECT_EQ(std::tuple(dialog.m_dLoad, dialog.m_dHeight, dialog.m_nSelectRow),
+              std::tuple(0.0, 0.0, 0L));
 
     m_catalogue = CatalogueAt(kFixed, kPot);
     m_catalogue.m_JewonInfo[kPot].m_sArrHeader.SetSize(23);

@@ -9,12 +9,11 @@ using namespace underspan;
 
 namespace {
 
-/// In cm².
+/// In cm². Without a design code, the default tables serve.
 double AreaOfOneBar(const CBasicConcInfo* code, double diameter) {
     constexpr long kAreaColumn = 1;
-    const long nominal = TruncateToCount(diameter);
-    return code ? code->GetRebarInfo(nominal, kAreaColumn)
-                : CBasicConcInfo(FALSE).GetRebarInfo(nominal, kAreaColumn);
+    static const CBasicConcInfo defaultCode;
+    return (code ? *code : defaultCode).GetRebarInfo(TruncateToCount(diameter), kAreaColumn);
 }
 
 /// A double, so that no stored count can overflow the sums.
