@@ -23,9 +23,9 @@ struct LightOutline {
 using RecordKinds =
     std::tuple<CRebar, CRebarDim, CBasicConcInfo, CRebarShearDetail, CRebarInfoCycle,
                CPlaceRebarByBlock, CGirderSectionRebar, CRebarJoint, CSetRebarDan, CSetRebarJoint,
-               CExPileApp, CExPileDataRebar, COrgInfo, CPileAttr, CPileData, CPileArrange,
-               CBoringData, CBoringDataEx, CShoeBox, CMatrixStr, CDDWordArray, CSlop, CVEarthLine,
-               CTwinVector, FullOutline, LightOutline>;
+               CApsApp, CApproachSlab, CTwinVectorAreaShape, CExPileApp, CExPileDataRebar, COrgInfo,
+               CPileAttr, CPileData, CPileArrange, CBoringData, CBoringDataEx, CShoeBox, CMatrixStr,
+               CDDWordArray, CSlop, CVEarthLine, CTwinVector, FullOutline, LightOutline>;
 
 inline constexpr std::size_t kRecordKinds = std::tuple_size_v<RecordKinds>;
 
