@@ -19,9 +19,10 @@ std::size_t DisplayWidth(const std::string& text) {
         for (std::size_t k = 1; k < bytes && i + k < text.size(); ++k) {
             code = (code << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
         }
-        const bool wide = (code >= 0x1100 && code <= 0x115F) || (code >= 0x2E80 && code <= 0xA4CF) ||
-                          (code >= 0xAC00 && code <= 0xD7A3) || (code >= 0xF900 && code <= 0xFAFF) ||
-                          (code >= 0xFF00 && code <= 0xFF60);
+        const bool wide = (code >= 0x1100 && code <= 0x115F) ||
+                          (code >= 0x2E80 && code <= 0xA4CF) ||
+                          (code >= 0xAC00 && code <= 0xD7A3) ||
+                          (code >= 0xF900 && code <= 0xFAFF) || (code >= 0xFF00 && code <= 0xFF60);
         width += wide ? 2 : 1;
         i += bytes;
     }
@@ -46,10 +47,9 @@ void PrintSchedule(CApsApp& slab, std::ostream& out) {
         if (!row.IsTrue(FALSE)) continue;
         const CString dia = kind >= underspan::kApsDowel1 ? slab.GetStringDiaDowelBar(row.m_dDia)
                                                           : slab.GetStringDia(row.m_dDia);
-        const std::string laps =
-            row.m_nJoint > 0 ? std::to_string(row.m_nJoint) + " × " +
-                                   Number("%.0f", row.m_dLengthJoint)
-                             : "";
+        const std::string laps = row.m_nJoint > 0 ? std::to_string(row.m_nJoint) + " × " +
+                                                        Number("%.0f", row.m_dLengthJoint)
+                                                  : "";
         lines.push_back({ToUtf8(row.m_sMark), ToUtf8(row.m_sDescription), ToUtf8(dia),
                          std::to_string(row.m_nTypeRebar), std::to_string(row.m_nCount),
                          Number("%.0f", row.GetLength(TRUE, 0)), laps});

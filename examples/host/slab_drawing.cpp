@@ -7,14 +7,14 @@
 
 namespace {
 
-constexpr double kMargin = 30;    // px around and between the views
-constexpr double kTitle = 22;     // px above each view for its title
+constexpr double kMargin = 30;       // px around and between the views
+constexpr double kTitle = 22;        // px above each view for its title
 constexpr double kBarOffset = 22.5;  // mm from a cover line to the main bars beside it
 
 /// Maps millimetres of one view onto pixels, y upward in the model and downward on the page.
 struct View {
-    CDRect model;  // left, top = greatest y, right, bottom = least y
-    double scale;  // px per mm
+    CDRect model;      // left, top = greatest y, right, bottom = least y
+    double scale;      // px per mm
     double left, top;  // px of the model's top left corner
 
     double X(double x) const { return left + (x - model.left) * scale; }
@@ -30,7 +30,8 @@ public:
               << view.X(to.x) << "' y2='" << view.Y(to.y) << "' class='" << style << "'/>\n";
     }
     void Lines(const View& view, const CTwinVectorArray& lines, const char* style) {
-        for (INT_PTR i = 0; i < lines.GetSize(); ++i) Line(view, lines[i].m_v1, lines[i].m_v2, style);
+        for (INT_PTR i = 0; i < lines.GetSize(); ++i)
+            Line(view, lines[i].m_v1, lines[i].m_v2, style);
     }
     void Dots(const View& view, const CDPointArray& points, const char* style) {
         for (INT_PTR i = 0; i < points.GetSize(); ++i) {
@@ -43,8 +44,8 @@ public:
     }
     void Write(const std::filesystem::path& file, double width, double height) const {
         std::ofstream out(file);
-        out << "<svg xmlns='http://www.w3.org/2000/svg' width='" << width << "' height='"
-            << height << "' viewBox='0 0 " << width << ' ' << height << "'>\n"
+        out << "<svg xmlns='http://www.w3.org/2000/svg' width='" << width << "' height='" << height
+            << "' viewBox='0 0 " << width << ' ' << height << "'>\n"
             << "<style>\n"
                "line { stroke-width: 0.8; stroke-linecap: round; }\n"
                "text { font: 15px sans-serif; fill: #222; }\n"

@@ -184,10 +184,10 @@ TEST_F(SquareSlab, RowsCarryTheirKindsDescriptionsDiametersAndLossFactors) {
         BOOL main;
         double lossFactor;
     } rows[] = {
-        {0, u8"상면주철근1", 22, TRUE, 1.06},   {3, u8"상면배력근1", 19, FALSE, 1.03},
-        {8, u8"하면배력근1", 19, FALSE, 1.03},  {10, u8"폐합스터럽", 19, FALSE, 1.03},
-        {11, u8"헌치주철근", 22, FALSE, 1.06},  {13, u8"외곽철근1", 19, FALSE, 1.03},
-        {16, u8"전단철근", 16, FALSE, 1.03},    {17, u8"다웰바1", 16, FALSE, 1.03},
+        {0, u8"상면주철근1", 22, TRUE, 1.06},  {3, u8"상면배력근1", 19, FALSE, 1.03},
+        {8, u8"하면배력근1", 19, FALSE, 1.03}, {10, u8"폐합스터럽", 19, FALSE, 1.03},
+        {11, u8"헌치주철근", 22, FALSE, 1.06}, {13, u8"외곽철근1", 19, FALSE, 1.03},
+        {16, u8"전단철근", 16, FALSE, 1.03},   {17, u8"다웰바1", 16, FALSE, 1.03},
         {19, u8"다웰바3", 25, FALSE, 1.06},
     };
     for (const auto& [kind, description, dia, main, lossFactor] : rows) {
@@ -259,9 +259,9 @@ TEST_F(SkewedSlab, PlanAreaAndRowsFollowTheSkew) {
         long kind, count;
         double length;
     } rows[] = {
-        {0, 45, 5787.187},   {3, 21, 12169.325}, {5, 87, 5787.187},   {8, 39, 11999.325},
-        {10, 44, 1944},      {11, 46, 1024.132}, {12, 5, 13329.325},  {16, 200, 1326.032},
-        {17, 29, 1000},      {18, 29, 2870},     {19, 29, 600},
+        {0, 45, 5787.187}, {3, 21, 12169.325}, {5, 87, 5787.187},  {8, 39, 11999.325},
+        {10, 44, 1944},    {11, 46, 1024.132}, {12, 5, 13329.325}, {16, 200, 1326.032},
+        {17, 29, 1000},    {18, 29, 2870},     {19, 29, 600},
     };
     for (const auto& [kind, count, length] : rows) {
         SCOPED_TRACE(testing::Message() << "row " << kind);
@@ -326,8 +326,7 @@ TEST(WholeSlabFrame, TurningTheInputChangesNoCountLengthOrArea) {
             const Figures figures = Detail(slab);
             EXPECT_EQ(figures.counts, expected.counts);
             for (long kind = 0; kind < kApsBarKinds; ++kind) {
-                EXPECT_NEAR(figures.lengths[kind], expected.lengths[kind], 1e-6)
-                    << "row " << kind;
+                EXPECT_NEAR(figures.lengths[kind], expected.lengths[kind], 1e-6) << "row " << kind;
             }
             EXPECT_NEAR(figures.area, expected.area, 1e-3);
         }
@@ -460,8 +459,7 @@ TEST(WholeSlabStorage, ALoadedSlabReschedulesToTheSameRows) {
             // fixed row is the second usable one.
             expected.m_sMark = "2";
         }
-        EXPECT_EQ(underspan::test::Stored(Row(loaded, kind)),
-                  underspan::test::Stored(expected));
+        EXPECT_EQ(underspan::test::Stored(Row(loaded, kind)), underspan::test::Stored(expected));
         EXPECT_NEAR(Length(loaded, kind), before[kind].GetLength(TRUE, 0), 1e-9);
     }
     EXPECT_EQ(Row(loaded, kApsUpperSup1).m_nCount, fixedBefore.m_nCount);
@@ -501,10 +499,16 @@ TEST(WholeSlabBadInput, EveryScheduleReturnsWithFiniteRowsAndNoNegativeCount) {
         for (long kind = 0; kind < kApsBarKinds; ++kind) {
             SCOPED_TRACE(testing::Message() << "row " << kind);
             EXPECT_GE(Row(slab, kind).m_nCount, 0);
-            if (c.finite) EXPECT_TRUE(std::isfinite(Length(slab, kind)));
-            if (c.nothingUsable) EXPECT_FALSE(Row(slab, kind).IsTrue(FALSE));
+            if (c.finite) {
+                EXPECT_TRUE(std::isfinite(Length(slab, kind)));
+            }
+            if (c.nothingUsable) {
+                EXPECT_FALSE(Row(slab, kind).IsTrue(FALSE));
+            }
         }
-        if (c.noCode) EXPECT_EQ(slab.m_pBasicConcInfo, nullptr);
+        if (c.noCode) {
+            EXPECT_EQ(slab.m_pBasicConcInfo, nullptr);
+        }
     }
 }
 

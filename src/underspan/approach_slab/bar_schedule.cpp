@@ -1,6 +1,7 @@
 // The default bar schedule: one row per bar kind, filled from the slab's bar lines and positions.
 
 #include "underspan/approach_slab/aps_app.h"
+#include "underspan/approach_slab/element_names.h"
 #include "underspan/geometry/compare.h"
 #include "underspan/rebar/shape_codes.h"
 
@@ -188,8 +189,8 @@ void Schedule::FillHunchRows() const {
         Start(*row, kApsHunchMain, slab_.GetNameRebar(kApsHunchMain), bar_shape::kCranked);
         CTwinVectorArray side;
         slab_.GetTvRebarSideHunch(side);
-        row->m_dLengthMax_A = side.GetTvByInfo("접속슬래브하부수평면2"_kr).GetLength(FALSE);
-        row->m_dLengthMax_B = side.GetTvByInfo("접속슬래브하부경사면"_kr).GetLength(FALSE);
+        row->m_dLengthMax_A = side.GetTvByInfo(aps_names::LowerFace2()).GetLength(FALSE);
+        row->m_dLengthMax_B = side.GetTvByInfo(aps_names::LowerSlope()).GetLength(FALSE);
         CTwinVectorArray horizontal, sloped;
         slab_.GetTvRebarPlanMainHunch(horizontal, sloped, FALSE);
         row->m_nCount = static_cast<long>(horizontal.GetSize());
@@ -220,8 +221,8 @@ void Schedule::FillEdgeRows() const {
     const CTwinVector base = slab_.GetTvRebarPlanOut(0L);
     CTwinVectorArray cover;
     slab_.GetTvRebarPlanOut(cover);
-    const CTwinVector left = cover.GetTvByInfo("좌측날개벽헌치"_kr);
-    const CTwinVector right = cover.GetTvByInfo("우측날개벽헌치"_kr);
+    const CTwinVector left = cover.GetTvByInfo(aps_names::LeftHaunch());
+    const CTwinVector right = cover.GetTvByInfo(aps_names::RightHaunch());
     const double leftLength = left.GetLength(FALSE);
     const double rightLength = right.GetLength(FALSE);
     const int haunches = (leftLength > 0) + (rightLength > 0);
