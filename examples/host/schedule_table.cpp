@@ -47,7 +47,7 @@ void PrintSchedule(CApsApp& slab, std::ostream& out) {
         if (!row.IsTrue(FALSE)) continue;
         const CString dia = kind >= underspan::kApsDowel1 ? slab.GetStringDiaDowelBar(row.m_dDia)
                                                           : slab.GetStringDia(row.m_dDia);
-        const std::string laps = row.m_nJoint > 0 ? std::to_string(row.m_nJoint) + " × " +
+        const std::string laps = row.m_nJoint > 0 ? std::to_string(row.m_nJoint) + " x " +
                                                         Number("%.0f", row.m_dLengthJoint)
                                                   : "";
         lines.push_back({ToUtf8(row.m_sMark), ToUtf8(row.m_sDescription), ToUtf8(dia),
@@ -62,12 +62,13 @@ void PrintSchedule(CApsApp& slab, std::ostream& out) {
         }
     }
     for (std::size_t i = 0; i < lines.size(); ++i) {
+        std::string text;
         for (std::size_t column = 0; column < lines[i].size(); ++column) {
             const std::string& cell = lines[i][column];
             const std::string pad(widths[column] - DisplayWidth(cell), ' ');
-            out << (column ? "  " : "") << (kRight[column] ? pad + cell : cell + pad);
+            text += (column ? "  " : "") + (kRight[column] ? pad + cell : cell + pad);
         }
-        out << '\n';
+        out << text.substr(0, text.find_last_not_of(' ') + 1) << '\n';
         if (i == 0) {
             std::size_t total = 2 * (widths.size() - 1);
             for (const std::size_t width : widths) total += width;

@@ -7,9 +7,11 @@
 
 namespace {
 
-constexpr double kMargin = 30;       // px around and between the views
-constexpr double kTitle = 22;        // px above each view for its title
-constexpr double kBarOffset = 22.5;  // mm from a cover line to the main bars beside it
+constexpr double kMargin = 30;         // px around and between the views
+constexpr double kTitle = 22;          // px above each view for its title
+constexpr double kLegendColumn = 200;  // px
+constexpr double kLegendRow = 24;      // px
+constexpr double kBarOffset = 22.5;    // mm from a cover line to the main bars beside it
 
 /// Maps millimetres of one view onto pixels, y upward in the model and downward on the page.
 struct View {
@@ -42,6 +44,23 @@ public:
     void Text(double x, double y, const std::string& text) {
         body_ << "<text x='" << x << "' y='" << y << "'>" << text << "</text>\n";
     }
+    /// One sample of each kind of bar, three to a row.
+    void Legend(double x, double y) {
+        const struct {
+            const char* style;
+            const char* label;
+        } kinds[] = {{"main", "main bars"},     {"sup", "distribution bars"},
+                     {"haunch", "haunch bars"}, {"shear", "shear bars, stirrups"},
+                     {"edge", "edge bars"},     {"dowel", "dowels"}};
+        for (std::size_t i = 0; i < std::size(kinds); ++i) {
+            const double left = x + kLegendColumn * (i % 3);
+            const double base = y + kLegendRow * (i / 3);
+            body_ << "<line x1='" << left << "' y1='" << base - 5 << "' x2='" << left + 18
+                  << "' y2='" << base - 5 << "' class='" << kinds[i].style
+                  << "' style='stroke-width: 3'/>\n";
+            Text(left + 24, base, kinds[i].label);
+        }
+    }
     void Write(const std::filesystem::path& file, double width, double height) const {
         std::ofstream out(file);
         out << "<svg xmlns='http://www.w3.org/2000/svg' width='" << width << "' height='" << height
@@ -56,6 +75,7 @@ public:
                ".edge { stroke: #0b2f6b; stroke-width: 1.6; }\n"
                ".haunch { stroke: #d2691e; stroke-width: 1.2; }\n"
                ".shear { stroke: #c0262d; stroke-width: 1.6; }\n"
+               ".dowel { stroke: #7b3fa0; }\n"
                "circle.sup { fill: #2e8b57; } circle.haunch { fill: #d2691e; }\n"
                "circle.dowel { fill: #7b3fa0; }\n"
                "</style>\n"
@@ -136,8 +156,9 @@ void WriteDrawing(CApsApp& slab, const std::filesystem::path& file) {
     svg.Text(plan.left, plan.top - 8, "Plan, upper layer");
     DrawPlan(slab, svg, plan);
     svg.Text(side.left, side.top - 8, "Side view, twice the scale of the plan");
+    svg.Legend(side.left, side.top + side.Height() + kMargin);
     DrawSide(slab, svg, side);
 
     const double width = std::max(plan.Width(), side.Width()) + 2 * kMargin;
-    svg.Write(file, width, side.top + side.Height() + kMargin);
+    svg.Write(file, width, side.top + side.Height() + 2 * kMargin + kLegendRow);
 }

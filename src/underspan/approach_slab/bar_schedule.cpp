@@ -1,5 +1,7 @@
 // The default bar schedule: one row per bar kind, filled from the slab's bar lines and positions.
 
+#include <optional>
+
 #include "underspan/approach_slab/aps_app.h"
 #include "underspan/approach_slab/element_names.h"
 #include "underspan/geometry/compare.h"
@@ -313,8 +315,9 @@ void CApsApp::SetDataDefaultRebarJewon() {
     ClearRebarList();
 
     // A host that set no design code gets the default tables; the member stays NULL.
-    CBasicConcInfo fallback;
-    Schedule schedule(*this, m_pBasicConcInfo ? *m_pBasicConcInfo : fallback);
+    std::optional<CBasicConcInfo> fallback;
+    if (!m_pBasicConcInfo) fallback.emplace();
+    Schedule schedule(*this, m_pBasicConcInfo ? *m_pBasicConcInfo : *fallback);
 
     schedule.FillMatRows();
     if (IsRebarHunch()) schedule.FillHunchRows();
