@@ -8,6 +8,7 @@
 #include <numbers>
 #include <vector>
 
+#include "approach_slab/common_slabs.h"
 #include "support/archives.h"
 #include "support/printers.h"
 #include "underspan/approach_slab/approach_slab.h"
@@ -16,67 +17,7 @@
 namespace {
 
 using namespace underspan;
-using underspan::test::Bytes;
-
-struct InputElement {
-    const char8_t* name;
-    CDPoint from, to;
-};
-
-/// Abutment face along y, haunches at 45 degrees and wing walls along the slab.
-const std::vector<InputElement> kSquareInput = {
-    {u8"기준면", {0, 500}, {0, 10500}},
-    {u8"좌측날개벽헌치", {0, 500}, {-500, 0}},
-    {u8"우측날개벽헌치", {0, 10500}, {-500, 11000}},
-    {u8"좌측날개벽", {-500, 0}, {-5000, 0}},
-    {u8"우측날개벽", {-500, 11000}, {-5000, 11000}},
-};
-
-/// Abutment face at 70 degrees to the slab, no haunches.
-const std::vector<InputElement> kSkewedInput = {
-    {u8"기준면", {0, 0}, {4000, 11000}},
-    {u8"좌측날개벽", {0, 0}, {-5000, 0}},
-    {u8"우측날개벽", {4000, 11000}, {-1000, 11000}},
-};
-
-CTwinVectorArray Outline(const std::vector<InputElement>& elements, double turn = 0) {
-    CTwinVectorArray outline;
-    for (const auto& [name, from, to] : elements) {
-        outline.Add(CTwinVector(CVector(from.x, from.y, 0), CVector(to.x, to.y, 0), "", "",
-                                FromUtf8(name)));
-    }
-    CRebarPlacing::RotateTvArr(outline, CDPoint(0, 0), turn);
-    return outline;
-}
-
-/// The common slab of these tests, its input turned by `turn` degrees with its direction.
-void Prepare(CApsApp& slab, CBasicConcInfo* code, const std::vector<InputElement>& input,
-             double turn = 0) {
-    slab.SetDataDefaultCover();
-    slab.SetDataDefaultShearWarp();
-    slab.SetDataDefaultRebar();
-    slab.m_pBasicConcInfo = code;
-    slab.m_dFck = 270;
-    slab.m_dFy = 4000;
-    slab.m_dExtLeft = slab.m_dExtRight = slab.m_dDistStt = 20;
-    slab.m_dLenHor2 = 400;
-    slab.m_dLenSlope = 300;
-    slab.m_dLenHor1 = 5300;
-    slab.m_dThick = 400;
-    slab.m_dHeightHunch = 300;
-    slab.m_dDistDowel = 200;
-    slab.m_dCTCDowel = 400;
-    slab.m_dDiaMain2 = {22, 22};
-    slab.m_dDiaMain3 = {22, 22};
-    slab.m_dDiaSup2 = {19, 19};
-    const double radians = turn * std::numbers::pi / 180;
-    slab.m_xyDir = CDPoint(-std::cos(radians), -std::sin(radians));
-    slab.m_tvArrInput = Outline(input, turn);
-}
-
-CRebar& Row(CApsApp& slab, long kind) { return *slab.m_pArrRebar[kind]; }
-
-double Length(CApsApp& slab, long kind) { return Row(slab, kind).GetLength(TRUE, 0); }
+using namespace underspan::test;
 
 double Area(CApsApp& slab) {
     double area = 0;
@@ -422,8 +363,7 @@ TEST(WholeSlabState, AScheduleLeavesThePlanAsASyncBuildsItAndRepeatsItself) {
         slab.SetDataDefaultRebarJewon();
         for (long kind = 0; kind < kApsBarKinds; ++kind) {
             SCOPED_TRACE(testing::Message() << "row " << kind);
-            EXPECT_EQ(underspan::test::Stored(Row(slab, kind)),
-                      underspan::test::Stored(first[kind]));
+            EXPECT_EQ(Stored(Row(slab, kind)), Stored(first[kind]));
         }
     }
 }
@@ -439,14 +379,14 @@ TEST(WholeSlabStorage, ALoadedSlabReschedulesToTheSameRows) {
     fixed.m_sMark = "X";
     fixed.m_nCount = 7;
     const CRebar fixedBefore = fixed;
-    const Bytes stored = underspan::test::Stored(slab);
+    const Bytes stored = Stored(slab);
     std::vector<CRebar> before;
     for (long kind = 0; kind < kApsBarKinds; ++kind) before.push_back(Row(slab, kind));
 
     CApsApp loaded;
     // Loaded twice into one record: the second load must not add to the first.
-    underspan::test::Load(loaded, stored);
-    underspan::test::Load(loaded, stored);
+    Load(loaded, stored);
+    Load(loaded, stored);
     loaded.m_tvArrInput = Outline(kSkewedInput);
     loaded.m_pBasicConcInfo = &code;
     loaded.SetDataDefaultRebarJewon();
@@ -459,7 +399,7 @@ TEST(WholeSlabStorage, ALoadedSlabReschedulesToTheSameRows) {
             // fixed row is the second usable one.
             expected.m_sMark = "2";
         }
-        EXPECT_EQ(underspan::test::Stored(Row(loaded, kind)), underspan::test::Stored(expected));
+        EXPECT_EQ(Stored(Row(loaded, kind)), Stored(expected));
         EXPECT_NEAR(Length(loaded, kind), before[kind].GetLength(TRUE, 0), 1e-9);
     }
     EXPECT_EQ(Row(loaded, kApsUpperSup1).m_nCount, fixedBefore.m_nCount);
@@ -520,9 +460,7 @@ TEST(WholeSlabBadInput, WithoutADesignCodeTheDefaultTablesGiveTheSameRows) {
     withCode.SetDataDefaultRebarJewon();
     without.SetDataDefaultRebarJewon();
     for (long kind = 0; kind < kApsBarKinds; ++kind) {
-        EXPECT_EQ(underspan::test::Stored(Row(without, kind)),
-                  underspan::test::Stored(Row(withCode, kind)))
-            << "row " << kind;
+        EXPECT_EQ(Stored(Row(without, kind)), Stored(Row(withCode, kind))) << "row " << kind;
     }
 }
 
