@@ -8,8 +8,8 @@ using namespace underspan::test;
 
 namespace {
 
-/// Where the square slab's haunch meets the base line and the side, 100 inside the concrete:
-/// 500 + 20√2 + 100√2 - 120 from the corner.
+/// How far from the square slab's corner its haunch meets the base line and the side: 500 +
+/// 20√2 - 20 in the concrete, 500 + 120√2 - 120 on the cover line 100 inside.
 const double kHaunchCover = 380 + 120 * std::sqrt(2.0);
 
 struct NamedElement {
@@ -54,8 +54,9 @@ TEST(PlanCoverOutline, MovesEveryEdgeInwardAndOrdersTheTransverseEdgesAcross) {
                 {"접속슬래브우측"_kr, at(-5920, 10880), at(-kHaunchCover, 10880)},
             });
         // The concrete plan itself stays where it was.
-        ExpectElements(slab->m_tvArrPlan, {{"기준면"_kr, at(-20, 500 + 20 * std::sqrt(2.0)),
-                                            at(-20, 10500 - 20 * std::sqrt(2.0))}});
+        const double haunchConcrete = 480 + 20 * std::sqrt(2.0);
+        ExpectElements(slab->m_tvArrPlan,
+                       {{"기준면"_kr, at(-20, haunchConcrete), at(-20, 11000 - haunchConcrete)}});
     }
 }
 
