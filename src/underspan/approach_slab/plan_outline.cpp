@@ -1,0 +1,370 @@
+#include <optional>
+
+#include "underspan/approach_slab/aps_app.h"
+#include "underspan/approach_slab/element_names.h"
+#include "underspan/geometry/angles.h"
+#include "underspan/geometry/compare.h"
+#include "underspan/geometry/intersections.h"
+#include "underspan/geometry/lines.h"
+#include "underspan/placement/rebar_placing.h"
+
+using namespace underspan;
+namespace names = underspan::aps_names;
+
+namespace {
+
+/// What the margins of an area-shape plan make of the three dimensions that they change.
+struct PlanDimensions {
+    double lenHor2;
+    double extLeft;
+    double extRight;
+    /// The slab's length along its direction, as `GetWidth(-1)` gives it.
+    double length;
+};
+
+PlanDimensions WithMargins(const CApsApp& slab, bool marginAll, bool marginSide) {
+    constexpr double kMargin = 100;
+    PlanDimensions dims{slab.m_dLenHor2, slab.m_dExtLeft, slab.m_dExtRight, 0};
+    if (marginAll) dims.lenHor2 += kMargin;
+    if (marginAll || marginSide) {
+        dims.extLeft -= kMargin;
+        dims.extRight -= kMargin;
+    }
+    dims.length = slab.m_dLenHor1 + slab.m_dLenSlope + dims.lenHor2;
+    return dims;
+}
+
+/// The counter-clockwise turn about (0, 0) that brings `m_xyDir` onto the slab's normal
+/// direction: (-1, 0) at the start of the bridge, (1, 0) at its end.
+double NormalFrameAngle(const CApsApp& slab) {
+    const double angle = slab.m_xyDir.GetAngleDegree();
+    return slab.m_bStt ? 180 - angle : 360 - angle;
+}
+
+CDPoint NormalDirection(const CApsApp& slab) {
+    return slab.m_bStt ? CDPoint(-1, 0) : CDPoint(1, 0);
+}
+
+/// The element of that name, if the outline has it.
+std::optional<CTwinVector> Find(const CTwinVectorArray& outline, const CString& name) {
+    CTwinVector element;
+    if (!outline.GetTvByInfo(name, element)) return std::nullopt;
+    return element;
+}
+
+CDPoint ChordDirection(const CTwinVector& element) { return Direction(element.m_v1, element.m_v2); }
+
+/// Where the line through `point` along `direction` reaches the level `y`; `point` itself when
+/// the line runs level.
+CDPoint AtLevel(CDPoint point, CDPoint direction, double y) {
+    CDPoint hit = point;
+    GetXyMatchLineAndLine(point, direction, CDPoint(0, y), CDPoint(1, 0), hit);
+    return hit;
+}
+
+/// Where two lines meet; `fallback` when they are parallel.
+CDPoint Meeting(CDPoint point1, CDPoint direction1, CDPoint point2, CDPoint direction2,
+                CDPoint fallback) {
+    GetXyMatchLineAndLine(point1, direction1, point2, direction2, fallback);
+    return fallback;
+}
+
+/// The directions in which the slab's left and right sides leave the base line. A side follows
+/// its wing wall only where the wall exists: a wall of no length has no direction.
+struct SideDirections {
+    CDPoint left;
+    CDPoint right;
+};
+
+SideDirections SideDirectionsOf(const CApsApp& slab) {
+    SideDirections sides{slab.m_xyDir, slab.m_xyDir};
+    if (!slab.m_bWingDir) return sides;
+    if (slab.m_bWingDirRight && slab.IsWing(FALSE)) {
+        sides.right = slab.m_tvArrInput.GetTvByInfo(names::RightWing()).GetXyDir(FALSE);
+    }
+    if (slab.m_bWingDirLeft && slab.IsWing(TRUE)) {
+        sides.left = slab.m_tvArrInput.GetTvByInfo(names::LeftWing()).GetXyDir(FALSE);
+    }
+    return sides;
+}
+
+/// The slab's start edge: the base line moved off the abutment, met by the moved haunches.
+struct StartEdge {
+    std::optional<CTwinVector> rightHaunch;
+    CTwinVector base;
+    std::optional<CTwinVector> leftHaunch;
+    /// The base line's direction, kept while the base line may shrink to a point.
+    CDPoint baseDirection;
+
+    /// In the plan's order.
+    CTwinVectorArray ToOutline() const {
+        CTwinVectorArray outline;
+        if (rightHaunch) outline.Add(*rightHaunch);
+        outline.Add(base);
+        if (leftHaunch) outline.Add(*leftHaunch);
+        return outline;
+    }
+    void FromOutline(const CTwinVectorArray& outline) {
+        int index = 0;
+        if (rightHaunch) rightHaunch = outline[index++];
+        base = outline[index++];
+        if (leftHaunch) leftHaunch = outline[index];
+    }
+};
+
+/// Moves a haunch `distance` to the right of its direction, starts it and one end of the base
+/// line where it meets the base line's line, and ends it at the level of its input end.
+void MoveHaunch(CTwinVector& haunch, double distance, CTwinVector& base, CVector& baseEnd,
+                CDPoint baseDirection) {
+    const double outerLevel = haunch.m_v2.y;
+    const CDPoint direction = ChordDirection(haunch);
+    OffsetLinePair(haunch.m_v1, haunch.m_v2, distance);
+    CDPoint meeting;
+    if (GetXyMatchLineAndLine(haunch.m_v1, direction, base.m_v1, baseDirection, meeting)) {
+        haunch.m_v1 = meeting;
+        baseEnd = meeting;
+    }
+    haunch.m_v2 = AtLevel(haunch.m_v2, direction, outerLevel);
+}
+
+/// The base line moved `m_dDistStt` toward the slab, with the haunches moved as far from the
+/// wing walls. Without a haunch the base line keeps its input end's level.
+StartEdge MoveStartEdge(const CApsApp& slab) {
+    const CTwinVectorArray& input = slab.m_tvArrInput;
+    StartEdge edge{Find(input, names::RightHaunch()),
+                   input.GetTvByInfo(names::BaseLine()),
+                   Find(input, names::LeftHaunch()),
+                   {}};
+    const CTwinVector inputBase = edge.base;
+    CTwinVector& base = edge.base;
+    OffsetLinePair(base.m_v1, base.m_v2, -slab.m_dDistStt);
+    edge.baseDirection = ChordDirection(base);
+
+    if (edge.leftHaunch) {
+        MoveHaunch(*edge.leftHaunch, slab.m_dDistStt, base, base.m_v1, edge.baseDirection);
+    } else {
+        base.m_v1 = AtLevel(base.m_v1, edge.baseDirection, inputBase.m_v1.y);
+    }
+    if (edge.rightHaunch) {
+        MoveHaunch(*edge.rightHaunch, -slab.m_dDistStt, base, base.m_v2, edge.baseDirection);
+    } else {
+        base.m_v2 = AtLevel(base.m_v2, edge.baseDirection, inputBase.m_v2.y);
+    }
+    return edge;
+}
+
+/// Keeps the start edge `m_dExtLeft` and `m_dExtRight` inside its extent across the slab, or
+/// reaches beyond the base line's ends where they are negative. Haunches that end up flat
+/// become points at the base line's ends.
+void TrimStartEdge(const CApsApp& slab, const PlanDimensions& dims, StartEdge& edge) {
+    CTwinVectorArray outline = edge.ToOutline();
+    // At the start of the bridge the left side lies at the lower y, at its end at the higher.
+    const double leftInset = slab.m_bStt ? dims.extLeft : dims.extRight;
+    const double rightInset = slab.m_bStt ? dims.extRight : dims.extLeft;
+    const double upper = outline.GetXyTop().y - rightInset;
+    const double lower = outline.GetXyBottom().y + leftInset;
+    CRebarPlacing::GetTvArrInRange(outline, CTwinVector(CVector(0, lower), CVector(0, upper)),
+                                   FALSE);
+    edge.FromOutline(outline);
+
+    CTwinVector& base = edge.base;
+    const auto pointNamed = [](CDPoint at, const CString& name) {
+        return CTwinVector(CVector(at), CVector(at), "", "", name);
+    };
+    if (dims.extLeft < 0) {
+        base.m_v1 = AtLevel(base.m_v1, edge.baseDirection, slab.m_bStt ? lower : upper);
+        if (edge.leftHaunch) {
+            edge.leftHaunch = pointNamed(base.m_v1, names::LeftHaunch());
+        }
+    }
+    if (dims.extRight < 0) {
+        base.m_v2 = AtLevel(base.m_v2, edge.baseDirection, slab.m_bStt ? upper : lower);
+        if (edge.rightHaunch) {
+            edge.rightHaunch = pointNamed(base.m_v2, names::RightHaunch());
+        }
+    }
+
+    const auto isFlat = [](const CTwinVector& haunch) {
+        return Compare(haunch.GetVerLength(), 0.0, "=", 1e-5);
+    };
+    if (edge.leftHaunch && isFlat(*edge.leftHaunch)) {
+        edge.leftHaunch->m_v1 = base.m_v1;
+        edge.leftHaunch->m_v2 = base.m_v1;
+    }
+    if (edge.rightHaunch && isFlat(*edge.rightHaunch)) {
+        edge.rightHaunch->m_v1 = base.m_v2;
+        edge.rightHaunch->m_v2 = base.m_v2;
+    }
+}
+
+struct Sides {
+    CTwinVector left;
+    CTwinVector right;
+};
+
+/// Moves a side's far end to where its line meets the line through `point` along `direction`.
+void EndSideAt(CTwinVector& side, CDPoint point, CDPoint direction) {
+    side.m_v2 = Meeting(side.m_v1, ChordDirection(side), point, direction, side.m_v2);
+}
+
+/// The sides from the haunches' outer ends, or the base line's ends, to the end edge: parallel
+/// to the base line through its middle moved the slab's length along the slab, or with
+/// `m_bSquareEnd` square to the slab through one side's end.
+Sides BuildSides(const CApsApp& slab, const StartEdge& edge, double length) {
+    const CTwinVector& base = edge.base;
+    const SideDirections directions = SideDirectionsOf(slab);
+    const CDPoint leftStart = edge.leftHaunch ? CDPoint(edge.leftHaunch->m_v2) : CDPoint(base.m_v1);
+    const CDPoint rightStart =
+        edge.rightHaunch ? CDPoint(edge.rightHaunch->m_v2) : CDPoint(base.m_v2);
+    const CDPoint leftOnBase =
+        Meeting(leftStart, directions.left, base.m_v1, edge.baseDirection, leftStart);
+    const CDPoint rightOnBase =
+        Meeting(rightStart, directions.right, base.m_v1, edge.baseDirection, rightStart);
+
+    Sides sides{
+        CTwinVector(CVector(leftStart), CVector(leftOnBase + directions.left * length)),
+        CTwinVector(CVector(rightStart), CVector(rightOnBase + directions.right * length)),
+    };
+
+    const CDPoint endMiddle = base.GetXyMid() + slab.m_xyDir * length;
+    for (CTwinVector* side : {&sides.left, &sides.right}) {
+        CDPoint hit = side->m_v2;
+        GetXyMatchSegAndLine(side->m_v1, side->m_v2, endMiddle, edge.baseDirection, hit);
+        side->m_v2 = hit;
+    }
+
+    if (slab.m_bSquareEnd) {
+        const CDPoint square = ToDPointFromDegree(slab.m_xyDir.GetAngleDegree() + 90);
+        if (slab.m_bSquareEndFromLeft) {
+            EndSideAt(sides.right, sides.left.m_v2, square);
+        } else {
+            EndSideAt(sides.left, sides.right.m_v2, square);
+        }
+    }
+    sides.left.m_strInfo = names::LeftSide();
+    sides.right.m_strInfo = names::RightSide();
+    return sides;
+}
+
+/// Makes the plan four-sided: each haunch becomes a point where its side's line meets the base
+/// line's, and the sides and the base line start there. Where the lines are parallel the
+/// points stay.
+void MakeAreaCorners(CTwinVectorArray& plan) {
+    CTwinVector left = plan.GetTvByInfo(names::LeftSide());
+    CTwinVector right = plan.GetTvByInfo(names::RightSide());
+    CTwinVector leftHaunch = plan.GetTvByInfo(names::LeftHaunch());
+    CTwinVector rightHaunch = plan.GetTvByInfo(names::RightHaunch());
+    CTwinVector base = plan.GetTvByInfo(names::BaseLine());
+    const CDPoint baseDirection = ChordDirection(base);
+
+    CDPoint corner;
+    if (GetXyMatchLineAndLine(left.m_v1, ChordDirection(left), base.m_v1, baseDirection, corner)) {
+        leftHaunch.m_v1 = corner;
+        leftHaunch.m_v2 = corner;
+        left.m_v1 = corner;
+        base.m_v1 = corner;
+    }
+    if (GetXyMatchLineAndLine(right.m_v1, ChordDirection(right), base.m_v1, baseDirection,
+                              corner)) {
+        rightHaunch.m_v1 = corner;
+        rightHaunch.m_v2 = corner;
+        right.m_v1 = corner;
+        base.m_v2 = corner;
+    }
+    // By the literal names: a failed look-up carries the name of the plan's last element.
+    plan.SetTvByInfo(names::LeftHaunch(), leftHaunch);
+    plan.SetTvByInfo(names::RightHaunch(), rightHaunch);
+    plan.SetTvByInfo(names::LeftSide(), left);
+    plan.SetTvByInfo(names::RightSide(), right);
+    plan.SetTvByInfo(names::BaseLine(), base);
+}
+
+}  // namespace
+
+void CApsApp::GetTvPlan(int bRotateBack, int bAreaShape, int bMarginAll, int bMarginSide) {
+    m_tvArrPlan.RemoveAll();
+    m_tvArrPlan.m_strName = names::PlanOutline();
+    if (!m_bExist || m_tvArrInput.GetIdxByInfo(names::BaseLine()) < 0) return;
+
+    const PlanDimensions dims = WithMargins(*this, bMarginAll != 0, bMarginSide != 0);
+
+    // Frame: the slab is laid out along x, so that the trim band runs along y.
+    const double frameAngle = NormalFrameAngle(*this);
+    const bool turned = !Compare(frameAngle, 0.0, "=", 1e-5);
+    const CDPoint hostDirection = m_xyDir;
+    if (turned) {
+        m_xyDir = NormalDirection(*this);
+        CRebarPlacing::RotateTvArr(m_tvArrInput, CDPoint(0, 0), frameAngle);
+    }
+
+    // Base line and trim.
+    StartEdge edge = MoveStartEdge(*this);
+    TrimStartEdge(*this, dims, edge);
+
+    // Sides and end edge.
+    const Sides sides = BuildSides(*this, edge, dims.length);
+    m_tvArrPlan.AddFromTvArray(edge.ToOutline());
+    m_tvArrPlan.Add(sides.left);
+    CTwinVector endEdge = edge.base;
+    endEdge.m_v1 = sides.left.m_v2;
+    endEdge.m_v2 = sides.right.m_v2;
+    endEdge.m_strInfo = names::EndEdge();
+    m_tvArrPlan.Add(endEdge);
+    m_tvArrPlan.Add(sides.right);
+
+    if (turned && bRotateBack) {
+        CRebarPlacing::RotateTvArr(m_tvArrPlan, CDPoint(0, 0), -frameAngle);
+        CRebarPlacing::RotateTvArr(m_tvArrInput, CDPoint(0, 0), -frameAngle);
+        m_xyDir = hostDirection;
+    }
+
+    // Area corners.
+    if (bAreaShape) MakeAreaCorners(m_tvArrPlan);
+}
+
+double CApsApp::GetWidth(long nSide) const {
+    if (nSide != 0 && nSide != 1) return m_dLenHor1 + m_dLenSlope + m_dLenHor2;
+    const CTwinVector endEdge = m_tvArrPlan.GetTvByInfo(names::EndEdge());
+    const CTwinVector base = m_tvArrPlan.GetTvByInfo(names::BaseLine());
+    const CDPoint from = nSide == 0 ? base.m_v1 : base.m_v2;
+    CDPoint hit(0, 0);
+    GetXyMatchSegAndLine(endEdge.m_v1, endEdge.m_v2, from, m_xyDir, hit);
+    return Distance(from, hit);
+}
+
+CTwinVector CApsApp::GetTvCenterPlan() const {
+    CTwinVector base;
+    CTwinVector endEdge;
+    if (!m_tvArrPlan.GetTvByInfo(names::BaseLine(), base) ||
+        !m_tvArrPlan.GetTvByInfo(names::EndEdge(), endEdge)) {
+        return {};
+    }
+    const CDPoint middle = base.GetXyMid();
+    CDPoint end = middle;
+    GetXyMatchSegAndLine(endEdge.m_v1, endEdge.m_v2, middle, m_xyDir, end);
+    return CTwinVector(CVector(middle), CVector(end), "", "", names::PlanCentre());
+}
+
+BOOL CApsApp::IsWing(int bLeft) const {
+    CTwinVector wall;
+    return m_tvArrInput.GetTvByInfo(bLeft ? names::LeftWing() : names::RightWing(), wall) &&
+           wall.GetLength(FALSE) > 0;
+}
+
+void CApsApp::GetTvPlanRectAngle(CTwinVectorArray& tvArrOut) const {
+    // Turned so that the base line points along +y, the rectangle is the bounding one.
+    CTwinVectorArray plan = m_tvArrPlan;
+    const CTwinVector base = plan.GetTvByInfo(names::BaseLine());
+    const double turn = 90 - base.GetXyDir(FALSE).GetAngleDegree();
+    CRebarPlacing::RotateTvArr(plan, CDPoint(0, 0), turn);
+    const CDRect box = plan.GetRect();
+    const CVector topLeft(box.left, box.top);
+    const CVector topRight(box.right, box.top);
+    const CVector bottomRight(box.right, box.bottom);
+    const CVector bottomLeft(box.left, box.bottom);
+    tvArrOut.Add(CTwinVector(topLeft, topRight, "", "", names::RectTop()));
+    tvArrOut.Add(CTwinVector(topRight, bottomRight, "", "", names::RectRight()));
+    tvArrOut.Add(CTwinVector(bottomRight, bottomLeft, "", "", names::RectBottom()));
+    tvArrOut.Close(names::RectLeft());
+    CRebarPlacing::RotateTvArr(tvArrOut, CDPoint(0, 0), -turn);
+}
