@@ -1,0 +1,179 @@
+#include <utility>
+
+#include "underspan/approach_slab/aps_app.h"
+#include "underspan/approach_slab/element_names.h"
+#include "underspan/geometry/compare.h"
+#include "underspan/geometry/intersections.h"
+#include "underspan/outline/element.h"
+#include "underspan/placement/rebar_placing.h"
+
+using namespace underspan;
+namespace names = underspan::aps_names;
+
+namespace {
+
+/// The distance from `point` along `along` to the line through `other` along `otherDirection`:
+/// the cover measured in the slab's direction. Parallel lines measure to the origin.
+double DistanceAlong(CDPoint point, CDPoint along, CDPoint other, CDPoint otherDirection) {
+    CDPoint hit;
+    GetXyMatchLineAndLine(point, along, other, otherDirection, hit);
+    return Distance(point, hit);
+}
+
+/// Where the line through `point` along `direction` meets the line through `other` along
+/// `otherDirection`; `corner` where they are parallel.
+CDPoint Meeting(CDPoint point, CDPoint direction, CDPoint other, CDPoint otherDirection,
+                CDPoint corner) {
+    GetXyMatchLineAndLine(point, direction, other, otherDirection, corner);
+    return corner;
+}
+
+/// A copy of `element`, its other fields kept, running from `from` to `to`.
+CTwinVector Between(CTwinVector element, CDPoint from, CDPoint to) {
+    element.m_v1 = from;
+    element.m_v2 = to;
+    return element;
+}
+
+/// Joins two moved faces where they meet within both of their extents: the corner becomes the end
+/// of `before` and the start of `after`.
+void JoinCorner(CTwinVector& before, CTwinVector& after) {
+    CDPoint corner;
+    if (GetXyMatchSegAndSeg(StartOf(before), EndOf(before), StartOf(after), EndOf(after), corner,
+                            kSegmentHitTolerance)) {
+        before.m_v2 = corner;
+        after.m_v1 = corner;
+    }
+}
+
+}  // namespace
+
+void CApsApp::GetTvRebarPlanOut(CTwinVectorArray& tvArrOut) {
+    tvArrOut.RemoveAll();
+    tvArrOut = m_tvArrPlan;
+    CRebarPlacing::GetOffsetTvArray(tvArrOut, m_dCoverSide, FALSE, kChainTolerance);
+
+    // The bar zones read the transverse edges' start points as the slab's left side.
+    const auto orderAcross = [&](const CString& name) {
+        const long index = tvArrOut.GetIdxByInfo(name);
+        if (index < 0) return;
+        CTwinVector edge = tvArrOut[index];
+        edge.Sort(FALSE, m_bStt == 0);
+        tvArrOut.SetAt(index, edge);
+    };
+    orderAcross(names::BaseLine());
+    orderAcross(names::EndEdge());
+}
+
+void CApsApp::GetCoverPlan(double& dCoverStt, double& dCoverEnd, int nSide) {
+    CTwinVectorArray cover;
+    GetTvRebarPlanOut(cover);
+
+    const CTwinVector base = m_tvArrPlan.GetTvByInfo(names::BaseLine());
+    const CTwinVector coverBase = cover.GetTvByInfo(names::BaseLine());
+    const CDPoint baseEnd = nSide ? EndOf(base) : StartOf(base);
+    const CDPoint coverBaseEnd = nSide ? StartOf(coverBase) : EndOf(coverBase);
+    dCoverStt = DistanceAlong(baseEnd, m_xyDir, coverBaseEnd, base.GetXyDir(FALSE));
+
+    const CTwinVector end = m_tvArrPlan.GetTvByInfo(names::EndEdge());
+    const CTwinVector coverEnd = cover.GetTvByInfo(names::EndEdge());
+    dCoverEnd = DistanceAlong(StartOf(end), m_xyDir, StartOf(coverEnd), end.GetXyDir(FALSE));
+}
+
+void CApsApp::GetCoverPlanEnd(double& dCoverFirst, double& dCoverSecond) {
+    CTwinVectorArray cover;
+    GetTvRebarPlanOut(cover);
+
+    const auto across = [&](const CString& name) {
+        const CTwinVector concrete = m_tvArrPlan.GetTvByInfo(name);
+        const CTwinVector inner = cover.GetTvByInfo(name);
+        return std::pair(std::abs(inner.m_v1.y - concrete.m_v1.y),
+                         std::abs(inner.m_v2.y - concrete.m_v2.y));
+    };
+    std::tie(dCoverFirst, dCoverSecond) = across(names::EndEdge());
+    const auto [baseFirst, baseSecond] = across(names::BaseLine());
+    if (baseFirst > dCoverFirst) dCoverFirst = baseFirst;
+    if (baseSecond > dCoverSecond) dCoverSecond = baseSecond;
+}
+
+void CApsApp::GetTvRebarSideOut(CTwinVectorArray& tvArrOut, int bCoverPlan) {
+    tvArrOut.RemoveAll();
+    GetTvSide(TRUE);
+
+    const CTwinVector top = m_tvArrSide.GetTvByInfo(names::TopFace());
+    const CTwinVector endFace = m_tvArrSide.GetTvByInfo(names::EndFace());
+    const CTwinVector startFace = m_tvArrSide.GetTvByInfo(names::StartFace());
+    CTwinVector bottom = top;
+    bottom.m_strInfo = names::BottomFace();
+
+    double startCover = m_dCoverSide;
+    double endCover = m_dCoverSide;
+    if (bCoverPlan) {
+        const double leftLength = GetWidth(0);
+        const double rightLength = GetWidth(1);
+        // A slab longer on its left is measured at the base line's right end; a tie goes by the
+        // abutment side. Straight edges give the same covers at either end.
+        const BOOL atRightEnd = Compare(rightLength, leftLength, "=", kTolerance)
+                                    ? m_bStt != 0
+                                    : rightLength < leftLength;
+        GetCoverPlan(startCover, endCover, atRightEnd);
+    }
+
+    // The bottom lies one thickness below the top, whatever haunch the concrete shows.
+    const double topLevel = top.m_v1.y - m_dCoverUpper;
+    const double bottomLevel = top.m_v1.y - m_dThick + m_dCoverLower;
+    const double endStation = endFace.m_v1.x + (m_bStt ? endCover : -endCover);
+    const double startStation = startFace.m_v1.x - (m_bStt ? startCover : -startCover);
+
+    const CDPoint alongTop = top.GetXyDir(FALSE);
+    const CDPoint alongEnd = endFace.GetXyDir(FALSE);
+    const CDPoint alongStart = startFace.GetXyDir(FALSE);
+    const CDPoint topLine(top.m_v1.x, topLevel);
+    const CDPoint bottomLine(top.m_v1.x, bottomLevel);
+    const CDPoint endLine(endStation, endFace.m_v1.y);
+    const CDPoint startLine(startStation, startFace.m_v1.y);
+    const CDPoint endTop =
+        Meeting(topLine, alongTop, endLine, alongEnd, CDPoint(endStation, topLevel));
+    const CDPoint endBottom =
+        Meeting(bottomLine, alongTop, endLine, alongEnd, CDPoint(endStation, bottomLevel));
+    const CDPoint startBottom =
+        Meeting(bottomLine, alongTop, startLine, alongStart, CDPoint(startStation, bottomLevel));
+    const CDPoint startTop =
+        Meeting(topLine, alongTop, startLine, alongStart, CDPoint(startStation, topLevel));
+
+    tvArrOut.Add(Between(top, startTop, endTop));
+    tvArrOut.Add(Between(endFace, endTop, endBottom));
+    tvArrOut.Add(Between(bottom, endBottom, startBottom));
+    tvArrOut.Add(Between(startFace, startBottom, startTop));
+}
+
+void CApsApp::GetTvRebarFrontOut(CTwinVectorArray& tvArrOut) {
+    tvArrOut.RemoveAll();
+    CTwinVectorArray front;
+    GetTvFront(front);
+    CTwinVector right = front.GetTvByInfo(names::RightFace());
+    CTwinVector left = front.GetTvByInfo(names::LeftFace());
+    CTwinVector bottom = front.GetTvByInfo(names::BottomFace());
+    CTwinVector top = front.GetTvByInfo(names::TopFace());
+
+    double rightCover = 0;
+    double leftCover = 0;
+    GetCoverPlanEnd(rightCover, leftCover);
+    if (m_bStt) std::swap(rightCover, leftCover);
+
+    // The front outline runs clockwise, so a positive offset moves each face inward.
+    CRebarPlacing::Offset(right.m_v1, right.m_v2, rightCover);
+    CRebarPlacing::Offset(left.m_v1, left.m_v2, leftCover);
+    CRebarPlacing::Offset(bottom.m_v1, bottom.m_v2, m_dCoverLower);
+    CRebarPlacing::Offset(top.m_v1, top.m_v2, m_dCoverUpper);
+
+    JoinCorner(right, bottom);
+    JoinCorner(bottom, left);
+    JoinCorner(left, top);
+    JoinCorner(top, right);
+
+    tvArrOut.Add(right);
+    tvArrOut.Add(bottom);
+    tvArrOut.Add(left);
+    tvArrOut.Add(top);
+}
