@@ -138,18 +138,26 @@ TEST_F(SquareSlabBars, DowelsStandAlongTheBaseLineWithoutDisturbingThePlan) {
 }
 
 TEST(ShearBars, SkewedSlabCountsItsBarsAndDowels) {
-    // The shear bars lie along the end edge, at θ to the slab: 500 / sin θ long. The dowel row,
-    // 10960 / sin θ = 11662.15 long between the sides, holds 29 spacings and 62.15 over; half of
-    // that is under 100, so 28 spacings and 29 dowels.
+    // Base line, end edge and shear bars rise at θ, sin θ = 11000 / |(4000, 11000)|: the bars
+    // are 500 / sin θ long, each (181.818, 500). The end covers along the slab are 100 / sin θ,
+    // so the side cover line runs from x = -5913.594 and its second distribution station stands
+    // 193.5 on; moved onto the plan's far cover corner (-5871.239, 120), the second distribution
+    // bar passes (-5677.739, 120) and meets the second main bar, y = 250, at x = -5630.466.
+    // Along a bar x - y · 4 / 11 stays put: -5721.375 + 300 i in column i, inside the cover up to
+    // -120 / sin θ = -127.688, so columns 0 to 18 of the 33 hold bars: ten even ones with 11
+    // and nine odd ones with 10, 200 bars.
     CApsApp slab;
     PrepareSlab(slab, kSkewedSlab);
     const double barLength = 500 * std::hypot(4000.0, 11000.0) / 11000;
 
     CTwinVectorArray bars;
     slab.GetTvRebarPlanShear(bars);
-    EXPECT_EQ(bars.GetSize(), 200);
+    ASSERT_EQ(bars.GetSize(), 200);
+    ExpectElement(bars[0], {-5630.466, 250}, {-5630.466 + 181.818, 750});
     for (const CTwinVector& bar : bars) EXPECT_NEAR(bar.GetLength(FALSE), barLength, kFigure);
 
+    // The dowel row, 10960 / sin θ = 11662.15 long between the sides, holds 29 spacings and
+    // 62.15 over; half of that is under 100, so 28 spacings and 29 dowels.
     CDPointArray dowels;
     slab.GetXyDowelBarPlane(dowels);
     EXPECT_EQ(dowels.GetSize(), 29);
