@@ -217,7 +217,8 @@ void CApsApp::GetTvRebarPlanSupHunch(CTwinVectorArray& tvArr) {
     // slab and runs through the base line's start level, parallel to the base line.
     const double firstX = bars[0].x;
     for (CDPoint& bar : bars) {
-        bar = CDPoint(anchor.x + (bar.x - firstX) - startGap, anchor.y) - along * (kRawSupLength / 2);
+        bar =
+            CDPoint(anchor.x + (bar.x - firstX) - startGap, anchor.y) - along * (kRawSupLength / 2);
     }
     bars.RemoveAt(0);
     CRebarPlacing::MakePointArrayToLineArray(bars, tvArr, along, kRawSupLength, FALSE);
