@@ -13,6 +13,7 @@ namespace {
 
 using namespace underspan;
 using namespace underspan::test;
+using namespace underspan::test::whole_slab;
 
 CTwinVectorArray LinesOf(const std::vector<double>& lengths) {
     CTwinVectorArray lines;

@@ -9,7 +9,7 @@
 #include "underspan/approach_slab/approach_slab.h"
 #include "underspan/placement/rebar_placing.h"
 
-namespace underspan::test {
+namespace underspan::test::whole_slab {
 
 struct InputElement {
     const char8_t* name;
@@ -71,4 +71,4 @@ inline CRebar& Row(CApsApp& slab, long kind) { return *slab.m_pArrRebar[kind]; }
 
 inline double Length(CApsApp& slab, long kind) { return Row(slab, kind).GetLength(TRUE, 0); }
 
-}  // namespace underspan::test
+}  // namespace underspan::test::whole_slab

@@ -18,6 +18,7 @@ namespace {
 
 using namespace underspan;
 using namespace underspan::test;
+using namespace underspan::test::whole_slab;
 
 double Area(CApsApp& slab) {
     double area = 0;
