@@ -11,7 +11,7 @@
 #include "support/shapes.h"
 #include "underspan/approach_slab/approach_slab.h"
 
-namespace underspan::test {
+namespace underspan::test::mat_slabs {
 
 struct InputElement {
     CDPoint from;
@@ -103,4 +103,4 @@ inline std::unique_ptr<CApsApp> EndSlabTaperedOnTheLeft() {
 
 inline double Length(const CTwinVector& element) { return element.GetLength(FALSE); }
 
-}  // namespace underspan::test
+}  // namespace underspan::test::mat_slabs
