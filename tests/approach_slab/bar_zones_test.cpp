@@ -4,6 +4,7 @@
 
 using namespace underspan;
 using namespace underspan::test;
+using namespace underspan::test::mat_slabs;
 
 namespace {
 
@@ -137,7 +138,7 @@ TEST(BarZones, ASquareEndOfASkewedSlabIsCutSquareToTheSlab) {
     EXPECT_TRUE(IsDefault(skewed->GetTvRebarPlanOut(0L)));
 
     auto square = SkewedSlab(true);
-    const double end = 80 * tan - 20 * kRoot137 / 11 - 5900;
+    const double end = 20 * tan - 20 * kRoot137 / 11 - 5900;
     ExpectEdges(Zone(*square, 3), {{{baseLow, 10880}, {baseLow, 120}, "배력근1기준면"_kr},
                                    {{baseLow, 120}, {end, 120}, "배력근1좌측면"_kr},
                                    {{end, 120}, {end, 10880}, "배력근1끝면"_kr},

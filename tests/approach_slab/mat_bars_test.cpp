@@ -4,6 +4,7 @@
 
 using namespace underspan;
 using namespace underspan::test;
+using namespace underspan::test::mat_slabs;
 
 namespace {
 
