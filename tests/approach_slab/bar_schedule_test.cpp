@@ -211,7 +211,7 @@ TEST(ScheduleDowels, OneArrangementFillsThreeRowsAndTheOtherOnlyTheLast) {
         slab.m_dCTCDowel = c.spacing;
         slab.SetDataDefaultRebarJewon();
         const CRebar& last = Row(slab, kApsDowel3);
-        EXPECT_EQ(ToUtf8(last.m_sDescription), c.arrangement ? "다웰바1" : "다웰바3");
+        EXPECT_EQ(last.m_sDescription, c.arrangement ? "다웰바1"_kr : "다웰바3"_kr);
         EXPECT_EQ(ToUtf8(last.m_sMark), c.arrangement ? "D1" : "D3");
         EXPECT_EQ(last.m_nTypeRebar, 1);
         EXPECT_EQ(last.m_dLengthMax_A, 600);
