@@ -296,3 +296,33 @@ TEST(PlanSupLines, WithoutUsableSpacingOnlyTheEdgeLinesRemain) {
         }
     }
 }
+
+TEST(PlanBarLines, AnAbsentSlabOrBaseLineHasNone) {
+    const struct {
+        const char* what;
+        bool exists;
+        bool baseLine;
+    } cases[] = {{"no slab", false, true}, {"no base line", true, false}};
+    for (const auto& [what, exists, baseLine] : cases) {
+        SCOPED_TRACE(what);
+        auto slab = SquareSlab();
+        slab->m_bExist = exists;
+        if (!baseLine) slab->m_tvArrInput.RemoveAt(0);
+        slab->SyncAps(FALSE);
+        for (const BOOL upper : {TRUE, FALSE}) {
+            CDPointArray positions;
+            slab->GetXyRebarFrontMain(positions, upper);
+            EXPECT_EQ(positions.GetSize(), 0);
+            slab->GetXyRebarSideSup(positions, upper);
+            EXPECT_EQ(positions.GetSize(), 0);
+            for (const long zone : {0L, 1L, 2L, 3L, 4L, 10L}) {
+                CTwinVectorArray lines;
+                slab->GetTvRebarPlanMain(lines, zone, upper);
+                EXPECT_EQ(lines.GetSize(), 0) << zone;
+                slab->GetTvRebarPlanSup(lines, zone, upper);
+                EXPECT_EQ(lines.GetSize(), 0) << zone;
+            }
+        }
+        for (const long kind : {0L, 1L, 2L}) EXPECT_EQ(Length(slab->GetTvRebarPlanOut(kind)), 0);
+    }
+}
