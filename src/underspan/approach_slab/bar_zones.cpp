@@ -14,7 +14,7 @@ namespace names = underspan::aps_names;
 
 namespace {
 
-/// The half zones keep this far clear of the centre line, so that a bar on it falls in neither.
+/// How far each half zone stands off the centre line toward its own side.
 constexpr double kCentreClearance = 0.1;
 /// The joint tolerance by which the zone beside the cut line is chained.
 constexpr double kZoneChainTolerance = 0.001;
@@ -44,7 +44,6 @@ struct ZoneFrame {
     std::optional<CTwinVector> leftHaunch;
     std::optional<CTwinVector> rightHaunch;
     CDPoint along;
-    bool stt = true;
     /// Whether the far end's end lies inside the base line's on the left (start points) or on
     /// the right (end points).
     bool narrowLeft = false;
@@ -52,7 +51,6 @@ struct ZoneFrame {
 
     explicit ZoneFrame(CApsApp& slab)
         : along(slab.m_xyDir),
-          stt(slab.m_bStt != 0),
           narrowLeft(slab.IsMoreSmallEndThanOrg(TRUE) != 0),
           narrowRight(slab.IsMoreSmallEndThanOrg(FALSE) != 0) {
         slab.GetTvRebarPlanOut(cover);
