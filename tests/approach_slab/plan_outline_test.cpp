@@ -1,0 +1,317 @@
+#include "approach_slab/slabs.h"
+
+namespace underspan::test {
+namespace {
+
+const double kRoot2x20 = 20 * std::numbers::sqrt2;
+
+/// The square slab's plan, worked out by hand: the haunches moved 20 off the wing walls meet
+/// the base line moved 20 off the abutment at y = 480 + 20√2, and are cut at y = 20 and
+/// 10980, 20 inside the wing walls.
+std::vector<NamedSegment> SquarePlan() {
+    const double lowHaunch = 480 + kRoot2x20;
+    const double highHaunch = 10520 - kRoot2x20;
+    const double haunchOuterX = -480 - kRoot2x20;
+    return {
+        {u8"우측날개벽헌치", {-20, highHaunch}, {haunchOuterX, 10980}},
+        {u8"기준면", {-20, lowHaunch}, {-20, highHaunch}},
+        {u8"좌측날개벽헌치", {-20, lowHaunch}, {haunchOuterX, 20}},
+        {u8"접속슬래브좌측", {haunchOuterX, 20}, {-6020, 20}},
+        {u8"접속슬래브끝면", {-6020, 20}, {-6020, 10980}},
+        {u8"접속슬래브우측", {haunchOuterX, 10980}, {-6020, 10980}},
+    };
+}
+
+/// The same slab at the end of the bridge, mirrored in x = 0.
+std::vector<NamedSegment> SquarePlanAtEnd() {
+    const double lowHaunch = 480 + kRoot2x20;
+    const double highHaunch = 10520 - kRoot2x20;
+    const double haunchOuterX = 480 + kRoot2x20;
+    return {
+        {u8"우측날개벽헌치", {20, lowHaunch}, {haunchOuterX, 20}},
+        {u8"기준면", {20, highHaunch}, {20, lowHaunch}},
+        {u8"좌측날개벽헌치", {20, highHaunch}, {haunchOuterX, 10980}},
+        {u8"접속슬래브좌측", {haunchOuterX, 10980}, {6020, 10980}},
+        {u8"접속슬래브끝면", {6020, 10980}, {6020, 20}},
+        {u8"접속슬래브우측", {haunchOuterX, 20}, {6020, 20}},
+    };
+}
+
+/// The skewed slab: its base line x = 4y/11 moved 20 square to itself lies (20/11)√137 further
+/// toward -x; the sides run 6000 along -x from its ends at y = 20 and 10980.
+std::vector<NamedSegment> SkewedPlan() {
+    const double shift = 20.0 / 11 * std::sqrt(137.0);
+    const CDPoint low(80.0 / 11 - shift, 20);
+    const CDPoint high(43920.0 / 11 - shift, 10980);
+    const CDPoint length(-6000, 0);
+    return {
+        {u8"기준면", low, high},
+        {u8"접속슬래브좌측", low, low + length},
+        {u8"접속슬래브끝면", low + length, high + length},
+        {u8"접속슬래브우측", high, high + length},
+    };
+}
+
+TEST(PlanOutline, WorkedSlabsGiveTheirCorners) {
+    CApsApp square;
+    SetSquareSlab(square);
+    square.GetTvPlan(TRUE, FALSE, FALSE, FALSE);
+    EXPECT_TRUE(HasElements(square.m_tvArrPlan, SquarePlan(), 1e-9));
+    EXPECT_EQ(square.m_tvArrPlan.m_strName, "접속슬래브평면"_kr);
+
+    CApsApp atEnd;
+    SetSquareSlabAtEnd(atEnd);
+    atEnd.GetTvPlan(TRUE, FALSE, FALSE, FALSE);
+    EXPECT_TRUE(HasElements(atEnd.m_tvArrPlan, SquarePlanAtEnd(), 1e-6));
+
+    CApsApp skewed;
+    SetSkewedSlab(skewed);
+    skewed.GetTvPlan(TRUE, FALSE, FALSE, FALSE);
+    EXPECT_TRUE(HasElements(skewed.m_tvArrPlan, SkewedPlan(), 1e-9));
+}
+
+TEST(PlanOutline, TurningTheInputTurnsOnlyTheResult) {
+    for (const BOOL atStart : {TRUE, FALSE}) {
+        for (const double degrees : {0.0, 30.0, 90.0, 135.0, 180.0, 212.5, 270.0, 359.0}) {
+            SCOPED_TRACE(testing::Message() << "start " << atStart << ", turned " << degrees);
+            const auto expected = atStart ? SquarePlan() : SquarePlanAtEnd();
+            CApsApp slab;
+            atStart ? SetSquareSlab(slab) : SetSquareSlabAtEnd(slab);
+            TurnInput(slab, degrees);
+            const CDPoint hostDirection = slab.m_xyDir;
+            const CTwinVector hostBase = slab.m_tvArrInput.GetTvByInfo(slab_names::BaseLine());
+
+            slab.SyncAps(TRUE);
+            EXPECT_TRUE(HasElements(slab.m_tvArrPlan, Turned(expected, degrees), 1e-6));
+            EXPECT_TRUE(Near(slab.m_xyDir, hostDirection, 0));
+            const CTwinVector base = slab.m_tvArrInput.GetTvByInfo(slab_names::BaseLine());
+            EXPECT_TRUE(Near(base.m_v1, hostBase.m_v1, 1e-6));
+
+            // Without turning back, everything stays in the slab's normal frame.
+            slab.SyncAps(FALSE);
+            EXPECT_TRUE(HasElements(slab.m_tvArrPlan, expected, 1e-6));
+            EXPECT_TRUE(Near(slab.m_xyDir, atStart ? CDPoint(-1, 0) : CDPoint(1, 0)));
+            EXPECT_NEAR(slab.GetWidth(0), 6000, 1e-6);
+            // A later call finds nothing to turn.
+            slab.SyncAps(TRUE);
+            EXPECT_TRUE(HasElements(slab.m_tvArrPlan, expected, 1e-6));
+        }
+    }
+}
+
+TEST(PlanOutline, ADirectionAlongYIsTurnedAQuarter) {
+    CApsApp slab;
+    slab.m_dLenHor1 = 8000;
+    slab.m_xyDir = CDPoint(0, 1);
+    // Seen along +y the slab's left lies toward -x.
+    slab.m_tvArrInput.Add(Element({-10000, 0}, {0, 0}, slab_names::BaseLine()));
+
+    slab.GetTvPlan(FALSE, FALSE, FALSE, FALSE);
+    EXPECT_TRUE(Near(slab.m_xyDir, {-1, 0}));
+    const CTwinVector input = slab.m_tvArrInput[0];
+    EXPECT_TRUE(Near(input.m_v1, {0, -10000}, 1e-9));
+    EXPECT_TRUE(HasElements(slab.m_tvArrPlan,
+                            {{u8"기준면", {0, -10000}, {0, 0}},
+                             {u8"접속슬래브좌측", {0, -10000}, {-8000, -10000}},
+                             {u8"접속슬래브끝면", {-8000, -10000}, {-8000, 0}},
+                             {u8"접속슬래브우측", {0, 0}, {-8000, 0}}},
+                            1e-9));
+}
+
+/// A rectangle 10000 wide and 8000 long, with nothing but its base line.
+void SetRectangle(CApsApp& slab) {
+    slab.m_dLenHor1 = 8000;
+    slab.m_tvArrInput.Add(Element({0, 0}, {0, 10000}, slab_names::BaseLine()));
+}
+
+TEST(PlanOutline, ExtentsAndMarginsMoveTheSides) {
+    const struct {
+        const char* what;
+        double extLeft;
+        BOOL marginAll, marginSide;
+        CDPoint leftStart, rightStart, leftEnd;
+    } cases[] = {
+        {"plain", 0, FALSE, FALSE, {0, 0}, {0, 10000}, {-8000, 0}},
+        {"left side inside", 500, FALSE, FALSE, {0, 500}, {0, 10000}, {-8000, 500}},
+        {"left side beyond", -500, FALSE, FALSE, {0, -500}, {0, 10000}, {-8000, -500}},
+        {"all margins", 0, TRUE, FALSE, {0, -100}, {0, 10100}, {-8100, -100}},
+        {"side margins", 0, FALSE, TRUE, {0, -100}, {0, 10100}, {-8000, -100}},
+        {"both margins", 0, TRUE, TRUE, {0, -100}, {0, 10100}, {-8100, -100}},
+    };
+    for (const auto& [what, extLeft, marginAll, marginSide, leftStart, rightStart, leftEnd] :
+         cases) {
+        SCOPED_TRACE(what);
+        CApsApp slab;
+        SetRectangle(slab);
+        slab.m_dExtLeft = extLeft;
+        slab.GetTvPlan(TRUE, FALSE, marginAll, marginSide);
+        const CTwinVectorArray& plan = slab.m_tvArrPlan;
+        const CTwinVector base = plan.GetTvByInfo(slab_names::BaseLine());
+        const CTwinVector left = plan.GetTvByInfo(slab_names::LeftSide());
+        const CTwinVector right = plan.GetTvByInfo(slab_names::RightSide());
+        EXPECT_TRUE(Near(base.m_v1, leftStart) && Near(base.m_v2, rightStart));
+        EXPECT_TRUE(Near(left.m_v1, leftStart) && Near(left.m_v2, leftEnd));
+        EXPECT_TRUE(Near(right.m_v1, rightStart));
+        EXPECT_TRUE(Near(right.m_v2, rightStart + (leftEnd - leftStart)));
+        // The margins are the call's own.
+        EXPECT_EQ(slab.m_dLenHor2, 0);
+        EXPECT_EQ(slab.m_dExtLeft, extLeft);
+        EXPECT_EQ(slab.m_dExtRight, 0);
+    }
+}
+
+TEST(PlanOutline, SidesFollowOnlyTheWingWallsThatExist) {
+    const struct {
+        const char* what;
+        CDPoint rightWallEnd;
+        BOOL followLeft;
+        CDPoint rightEnd;
+    } cases[] = {
+        // The right side leans out at 45 degrees until it meets the end line x = -8000.
+        {"leaning right wall", {-1000, 11000}, FALSE, {-8000, 18000}},
+        {"wall of no length", {0, 10000}, TRUE, {-8000, 10000}},
+    };
+    for (const auto& [what, rightWallEnd, followLeft, rightEnd] : cases) {
+        SCOPED_TRACE(what);
+        CApsApp slab;
+        SetRectangle(slab);
+        slab.m_bWingDir = TRUE;
+        slab.m_bWingDirLeft = followLeft;
+        slab.m_tvArrInput.Add(Element({0, 0}, {-1000, -1000}, slab_names::LeftWing()));
+        slab.m_tvArrInput.Add(Element({0, 10000}, rightWallEnd, slab_names::RightWing()));
+        slab.GetTvPlan(TRUE, FALSE, FALSE, FALSE);
+        const CTwinVector right = slab.m_tvArrPlan.GetTvByInfo(slab_names::RightSide());
+        EXPECT_TRUE(Near(right.m_v1, {0, 10000}, 1e-9));
+        EXPECT_TRUE(Near(right.m_v2, rightEnd, 1e-9));
+        const CTwinVector left = slab.m_tvArrPlan.GetTvByInfo(slab_names::LeftSide());
+        EXPECT_TRUE(Near(left.m_v2, followLeft ? CDPoint(-8000, -8000) : CDPoint(-8000, 0), 1e-9));
+    }
+}
+
+TEST(PlanOutline, SquareEndCutsTheOtherSide) {
+    const std::vector<NamedSegment> skewed = SkewedPlan();
+    const CDPoint leftEnd = skewed[1].to;
+    const CDPoint rightEnd = skewed[3].to;
+    for (const BOOL fromLeft : {FALSE, TRUE}) {
+        SCOPED_TRACE(fromLeft ? "from the left" : "from the right");
+        CApsApp slab;
+        SetSkewedSlab(slab);
+        slab.m_bSquareEnd = TRUE;
+        slab.m_bSquareEndFromLeft = fromLeft;
+        slab.GetTvPlan(TRUE, FALSE, FALSE, FALSE);
+        const CTwinVector endEdge = slab.m_tvArrPlan.GetTvByInfo(slab_names::EndEdge());
+        const double endX = fromLeft ? leftEnd.x : rightEnd.x;
+        EXPECT_TRUE(Near(endEdge.m_v1, {endX, 20}, 1e-9));
+        EXPECT_TRUE(Near(endEdge.m_v2, {endX, 10980}, 1e-9));
+        EXPECT_TRUE(Near(slab.m_tvArrPlan.GetTvByInfo(slab_names::LeftSide()).m_v2, endEdge.m_v1));
+        EXPECT_TRUE(Near(slab.m_tvArrPlan.GetTvByInfo(slab_names::RightSide()).m_v2, endEdge.m_v2));
+    }
+}
+
+TEST(PlanOutline, AreaShapeMakesFourSides) {
+    CApsApp slab;
+    SetSquareSlab(slab);
+    slab.GetTvPlan(FALSE, TRUE, FALSE, FALSE);
+    // The sides' lines y = 20 and y = 10980 meet the base line's x = -20.
+    EXPECT_TRUE(HasElements(slab.m_tvArrPlan,
+                            {{u8"우측날개벽헌치", {-20, 10980}, {-20, 10980}},
+                             {u8"기준면", {-20, 20}, {-20, 10980}},
+                             {u8"좌측날개벽헌치", {-20, 20}, {-20, 20}},
+                             {u8"접속슬래브좌측", {-20, 20}, {-6020, 20}},
+                             {u8"접속슬래브끝면", {-6020, 20}, {-6020, 10980}},
+                             {u8"접속슬래브우측", {-20, 10980}, {-6020, 10980}}},
+                            1e-9));
+
+    // The margins take the sides 80 beyond the wing walls, past the haunches, which become
+    // points at the base line's ends: 6100 by 11160.
+    slab.GetTvPlan(FALSE, FALSE, TRUE, FALSE);
+    EXPECT_TRUE(HasElements(slab.m_tvArrPlan,
+                            {{u8"우측날개벽헌치", {-20, 11080}, {-20, 11080}},
+                             {u8"기준면", {-20, -80}, {-20, 11080}},
+                             {u8"좌측날개벽헌치", {-20, -80}, {-20, -80}},
+                             {u8"접속슬래브좌측", {-20, -80}, {-6120, -80}},
+                             {u8"접속슬래브끝면", {-6120, -80}, {-6120, 11080}},
+                             {u8"접속슬래브우측", {-20, 11080}, {-6120, 11080}}},
+                            1e-9));
+
+    // Without haunches nothing is added, and the last element keeps its name.
+    CApsApp skewed;
+    SetSkewedSlab(skewed);
+    skewed.GetTvPlan(FALSE, TRUE, FALSE, FALSE);
+    EXPECT_TRUE(HasElements(skewed.m_tvArrPlan, SkewedPlan(), 1e-9));
+}
+
+TEST(PlanOutline, NoSlabOrNoBaseLineLeavesThePlanEmpty) {
+    for (const bool removeBase : {false, true}) {
+        CApsApp slab;
+        SetSquareSlab(slab);
+        if (removeBase) {
+            slab.m_tvArrInput.RemoveAt(0, 1);
+        } else {
+            slab.m_bExist = FALSE;
+        }
+        TurnInput(slab, 30);
+        const CDPoint direction = slab.m_xyDir;
+        const CDPoint inputEnd = slab.m_tvArrInput[0].m_v2;
+        slab.m_tvArrPlan.Add(Element({0, 0}, {1, 1}, ""));
+        slab.GetTvPlan(FALSE, TRUE, TRUE, FALSE);
+        EXPECT_EQ(slab.m_tvArrPlan.GetSize(), 0);
+        EXPECT_EQ(slab.m_tvArrPlan.m_strName, "접속슬래브평면"_kr);
+        EXPECT_TRUE(Near(slab.m_xyDir, direction, 0));
+        EXPECT_TRUE(Near(slab.m_tvArrInput[0].m_v2, inputEnd, 0));
+        EXPECT_EQ(slab.GetWidth(7), 6000);
+        EXPECT_EQ(slab.GetTvCenterPlan().m_strInfo, "");
+    }
+}
+
+TEST(PlanOutline, WidthAndCentreLineFollowTheEndEdge) {
+    CApsApp slab;
+    SetSkewedSlab(slab);
+    slab.m_bSquareEnd = TRUE;
+    slab.GetTvPlan(TRUE, FALSE, FALSE, FALSE);
+    // The square end passes through the right side's end, 6000 from the base line's right end.
+    const std::vector<NamedSegment> skewed = SkewedPlan();
+    const double endX = skewed[3].to.x;
+    EXPECT_NEAR(slab.GetWidth(1), 6000, 1e-9);
+    EXPECT_NEAR(slab.GetWidth(0), skewed[0].from.x - endX, 1e-9);
+    EXPECT_EQ(slab.GetWidth(-1), 6000);
+
+    const CTwinVector centre = slab.GetTvCenterPlan();
+    EXPECT_EQ(centre.m_strInfo, "접속슬래브평면중심"_kr);
+    const CDPoint middle = (skewed[0].from + skewed[0].to) / 2;
+    EXPECT_TRUE(Near(centre.m_v1, middle, 1e-9));
+    EXPECT_TRUE(Near(centre.m_v2, {endX, middle.y}, 1e-9));
+}
+
+TEST(PlanOutline, WingWallsCountOnlyWithLength) {
+    CApsApp slab;
+    SetSquareSlab(slab);
+    EXPECT_TRUE(slab.IsWing(TRUE) && slab.IsWing(FALSE));
+    slab.m_tvArrInput.SetTvByInfo(slab_names::LeftWing(),
+                                  Element({-500, 0}, {-500, 0}, slab_names::LeftWing()));
+    EXPECT_FALSE(slab.IsWing(TRUE));
+    slab.m_tvArrInput.RemoveAt(slab.m_tvArrInput.GetIdxByInfo(slab_names::RightWing()), 1);
+    EXPECT_FALSE(slab.IsWing(FALSE));
+}
+
+TEST(PlanOutline, BoundingRectangleIsAlignedWithTheBaseLine) {
+    for (const double degrees : {0.0, 40.0}) {
+        SCOPED_TRACE(degrees);
+        CApsApp slab;
+        SetSquareSlab(slab);
+        TurnInput(slab, degrees);
+        slab.SyncAps(TRUE);
+        CTwinVectorArray rectangle;
+        slab.GetTvPlanRectAngle(rectangle);
+        EXPECT_TRUE(HasElements(rectangle,
+                                Turned({{u8"상", {-6020, 10980}, {-20, 10980}},
+                                        {u8"우", {-20, 10980}, {-20, 20}},
+                                        {u8"하", {-20, 20}, {-6020, 20}},
+                                        {u8"좌", {-6020, 20}, {-6020, 10980}}},
+                                       degrees),
+                                1e-6));
+    }
+}
+
+}  // namespace
+}  // namespace underspan::test
