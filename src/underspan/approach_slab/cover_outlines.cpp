@@ -1,12 +1,14 @@
 #include <utility>
 
 #include "underspan/approach_slab/aps_app.h"
+#include "underspan/approach_slab/element_names.h"
 #include "underspan/geometry/compare.h"
 #include "underspan/geometry/intersections.h"
 #include "underspan/outline/element.h"
 #include "underspan/placement/rebar_placing.h"
 
 using namespace underspan;
+namespace names = underspan::aps_names;
 
 namespace {
 
@@ -59,22 +61,22 @@ void CApsApp::GetTvRebarPlanOut(CTwinVectorArray& tvArrOut) {
         edge.Sort(FALSE, m_bStt == 0);
         tvArrOut.SetAt(index, edge);
     };
-    orderAcross("기준면"_kr);
-    orderAcross("접속슬래브끝면"_kr);
+    orderAcross(names::BaseLine());
+    orderAcross(names::EndEdge());
 }
 
 void CApsApp::GetCoverPlan(double& dCoverStt, double& dCoverEnd, int nSide) {
     CTwinVectorArray cover;
     GetTvRebarPlanOut(cover);
 
-    const CTwinVector base = m_tvArrPlan.GetTvByInfo("기준면"_kr);
-    const CTwinVector coverBase = cover.GetTvByInfo("기준면"_kr);
+    const CTwinVector base = m_tvArrPlan.GetTvByInfo(names::BaseLine());
+    const CTwinVector coverBase = cover.GetTvByInfo(names::BaseLine());
     const CDPoint baseEnd = nSide ? EndOf(base) : StartOf(base);
     const CDPoint coverBaseEnd = nSide ? StartOf(coverBase) : EndOf(coverBase);
     dCoverStt = DistanceAlong(baseEnd, m_xyDir, coverBaseEnd, base.GetXyDir(FALSE));
 
-    const CTwinVector end = m_tvArrPlan.GetTvByInfo("접속슬래브끝면"_kr);
-    const CTwinVector coverEnd = cover.GetTvByInfo("접속슬래브끝면"_kr);
+    const CTwinVector end = m_tvArrPlan.GetTvByInfo(names::EndEdge());
+    const CTwinVector coverEnd = cover.GetTvByInfo(names::EndEdge());
     dCoverEnd = DistanceAlong(StartOf(end), m_xyDir, StartOf(coverEnd), end.GetXyDir(FALSE));
 }
 
@@ -88,8 +90,8 @@ void CApsApp::GetCoverPlanEnd(double& dCoverFirst, double& dCoverSecond) {
         return std::pair(std::abs(inner.m_v1.y - concrete.m_v1.y),
                          std::abs(inner.m_v2.y - concrete.m_v2.y));
     };
-    std::tie(dCoverFirst, dCoverSecond) = across("접속슬래브끝면"_kr);
-    const auto [baseFirst, baseSecond] = across("기준면"_kr);
+    std::tie(dCoverFirst, dCoverSecond) = across(names::EndEdge());
+    const auto [baseFirst, baseSecond] = across(names::BaseLine());
     if (baseFirst > dCoverFirst) dCoverFirst = baseFirst;
     if (baseSecond > dCoverSecond) dCoverSecond = baseSecond;
 }
@@ -98,21 +100,23 @@ void CApsApp::GetTvRebarSideOut(CTwinVectorArray& tvArrOut, int bCoverPlan) {
     tvArrOut.RemoveAll();
     GetTvSide(TRUE);
 
-    const CTwinVector top = m_tvArrSide.GetTvByInfo("접속슬래브상면"_kr);
-    const CTwinVector endFace = m_tvArrSide.GetTvByInfo("접속슬래브끝단측면"_kr);
-    const CTwinVector startFace = m_tvArrSide.GetTvByInfo("접속슬래브시작단측면"_kr);
+    const CTwinVector top = m_tvArrSide.GetTvByInfo(names::TopFace());
+    const CTwinVector endFace = m_tvArrSide.GetTvByInfo(names::EndFace());
+    const CTwinVector startFace = m_tvArrSide.GetTvByInfo(names::StartFace());
     CTwinVector bottom = top;
-    bottom.m_strInfo = "접속슬래브하면"_kr;
+    bottom.m_strInfo = names::BottomFace();
 
     double startCover = m_dCoverSide;
     double endCover = m_dCoverSide;
     if (bCoverPlan) {
         const double leftLength = GetWidth(0);
         const double rightLength = GetWidth(1);
-        const BOOL leftIsLonger = Compare(rightLength, leftLength, "=", kTolerance)
-                                      ? m_bStt != 0
-                                      : rightLength < leftLength;
-        GetCoverPlan(startCover, endCover, leftIsLonger);
+        // A slab longer on its left is measured at the base line's right end; a tie goes by the
+        // abutment side. Straight edges give the same covers at either end.
+        const BOOL atRightEnd = Compare(rightLength, leftLength, "=", kTolerance)
+                                    ? m_bStt != 0
+                                    : rightLength < leftLength;
+        GetCoverPlan(startCover, endCover, atRightEnd);
     }
 
     // The bottom lies one thickness below the top, whatever haunch the concrete shows.
@@ -147,10 +151,10 @@ void CApsApp::GetTvRebarFrontOut(CTwinVectorArray& tvArrOut) {
     tvArrOut.RemoveAll();
     CTwinVectorArray front;
     GetTvFront(front);
-    CTwinVector right = front.GetTvByInfo("접속슬래브우측면"_kr);
-    CTwinVector left = front.GetTvByInfo("접속슬래브좌측면"_kr);
-    CTwinVector bottom = front.GetTvByInfo("접속슬래브하면"_kr);
-    CTwinVector top = front.GetTvByInfo("접속슬래브상면"_kr);
+    CTwinVector right = front.GetTvByInfo(names::RightFace());
+    CTwinVector left = front.GetTvByInfo(names::LeftFace());
+    CTwinVector bottom = front.GetTvByInfo(names::BottomFace());
+    CTwinVector top = front.GetTvByInfo(names::TopFace());
 
     double rightCover = 0;
     double leftCover = 0;

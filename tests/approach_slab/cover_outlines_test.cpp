@@ -1,0 +1,218 @@
+#include <cmath>
+
+#include "approach_slab/example_slabs.h"
+#include "support/shapes.h"
+
+using namespace underspan;
+using namespace underspan::test;
+
+namespace {
+
+/// How far from the square slab's corner its haunch meets the base line and the side: 500 +
+/// 20√2 - 20 in the concrete, 500 + 120√2 - 120 on the cover line 100 inside.
+const double kHaunchCover = 380 + 120 * std::sqrt(2.0);
+
+struct NamedElement {
+    const CString& name;
+    CDPoint from, to;
+};
+
+void ExpectElements(const CTwinVectorArray& outline, const std::vector<NamedElement>& expected,
+                    double tolerance = 1e-6) {
+    for (const auto& [name, from, to] : expected) {
+        SCOPED_TRACE(ToUtf8(name));
+        CTwinVector element;
+        ASSERT_TRUE(outline.GetTvByInfo(name, element));
+        EXPECT_TRUE(Near(StartOf(element), from, tolerance));
+        EXPECT_TRUE(Near(EndOf(element), to, tolerance));
+    }
+}
+
+TEST(PlanCoverOutline, MovesEveryEdgeInwardAndOrdersTheTransverseEdgesAcross) {
+    for (const BOOL stt : {TRUE, FALSE}) {
+        SCOPED_TRACE(stt ? "toward negative x" : "toward positive x");
+        auto slab = SquareSlab();
+        slab->m_bStt = stt;
+        slab->SyncAps(FALSE);
+        CTwinVectorArray cover;
+        cover.Add(Segment({1, 2}, {3, 4}));
+        slab->GetTvRebarPlanOut(cover);
+
+        // Turning the slab to run toward positive x turns its normal frame by half a turn; the
+        // transverse edges then run toward falling y.
+        const double s = stt ? 1 : -1;
+        const auto at = [s](double x, double y) { return CDPoint(s * x, s * y); };
+        EXPECT_EQ(cover.GetSize(), 6);
+        ExpectElements(
+            cover,
+            {
+                {"우측날개벽헌치"_kr, at(-kHaunchCover, 10880), at(-120, 11000 - kHaunchCover)},
+                {"기준면"_kr, at(-120, kHaunchCover), at(-120, 11000 - kHaunchCover)},
+                {"좌측날개벽헌치"_kr, at(-120, kHaunchCover), at(-kHaunchCover, 120)},
+                {"접속슬래브좌측"_kr, at(-kHaunchCover, 120), at(-5920, 120)},
+                {"접속슬래브끝면"_kr, at(-5920, 120), at(-5920, 10880)},
+                {"접속슬래브우측"_kr, at(-5920, 10880), at(-kHaunchCover, 10880)},
+            });
+        // The concrete plan itself stays where it was.
+        const double haunchConcrete = 480 + 20 * std::sqrt(2.0);
+        ExpectElements(slab->m_tvArrPlan,
+                       {{"기준면"_kr, at(-20, haunchConcrete), at(-20, 11000 - haunchConcrete)}});
+    }
+}
+
+TEST(PlanCovers, AlongTheSlabTheSideCoverGrowsWithTheSkewOfTheEdges) {
+    const struct {
+        const char* what;
+        CDPoint baseEnd;
+        double cover;
+    } cases[] = {
+        {"square", {0, 10000}, 100},
+        {"60 degrees", {10000 / std::sqrt(3.0), 10000}, 100 / std::sin(std::acos(-1.0) / 3)},
+        {"4000 by 11000", {4000, 11000}, 100 * std::hypot(4000.0, 11000.0) / 11000},
+    };
+    for (const auto& [what, baseEnd, expected] : cases) {
+        SCOPED_TRACE(what);
+        auto slab = SkewedSlab(baseEnd);
+        slab->SyncAps(FALSE);
+        for (const int side : {0, 1}) {
+            double start = 0;
+            double end = 0;
+            slab->GetCoverPlan(start, end, side);
+            EXPECT_NEAR(start, expected, 1e-6);
+            EXPECT_NEAR(end, expected, 1e-6);
+        }
+    }
+}
+
+TEST(PlanCovers, AcrossTheSlabTheLargerOfBothTransverseEdgesCounts) {
+    const struct {
+        const char* what;
+        std::unique_ptr<CApsApp> slab;
+        double first, second;
+    } cases[] = {
+        // The haunches leave the base line's ends only 41.4 inside, so the end edge's 100 counts.
+        {"square with haunches", SquareSlab(), 100, 100},
+        // The right side leans out at 3 in 4: at the far end its cover line lies 100 / 0.8 + 100
+        // × 0.6 / 0.8 = 200 inside; at the base line 100 / 0.8 - 100 × 0.6 / 0.8 = 50.
+        {"splayed right side", SplayedSlab(), 100, 200},
+    };
+    for (const auto& [what, slab, first, second] : cases) {
+        SCOPED_TRACE(what);
+        slab->SyncAps(FALSE);
+        double a = -1;
+        double b = -1;
+        slab->GetCoverPlanEnd(a, b);
+        EXPECT_NEAR(a, first, 1e-6);
+        EXPECT_NEAR(b, second, 1e-6);
+    }
+}
+
+TEST(SideCoverOutline, LiesOneThicknessDeepInsideTheEndCovers) {
+    const double cover60 = 100 / std::sin(std::acos(-1.0) / 3);
+    const struct {
+        const char* what;
+        std::unique_ptr<CApsApp> slab;
+        int coverFromPlan;
+        double startStation, endStation;
+    } cases[] = {
+        {"square", SquareSlab(), FALSE, -120, -5920},
+        {"square, plan covers", SquareSlab(), TRUE, -120, -5920},
+        {"60 degrees", SkewedSlab({10000 / std::sqrt(3.0), 10000}), FALSE, -120, -5920},
+        {"60 degrees, plan covers", SkewedSlab({10000 / std::sqrt(3.0), 10000}), TRUE,
+         -20 - cover60, -6020 + cover60},
+    };
+    for (const auto& [what, slab, coverFromPlan, startStation, endStation] : cases) {
+        SCOPED_TRACE(what);
+        slab->SyncAps(FALSE);
+        slab->m_tvArrSide.RemoveAll();
+        CTwinVectorArray cover;
+        slab->GetTvRebarSideOut(cover, coverFromPlan);
+        EXPECT_EQ(slab->m_tvArrSide.GetSize(), 6);
+
+        // The top lies at 400 + 300: 80 below it, and 80 above the unhaunched underside at 300.
+        ASSERT_EQ(cover.GetSize(), 4);
+        const CDPoint startTop(startStation, 620);
+        const CDPoint endTop(endStation, 620);
+        const CDPoint endBottom(endStation, 380);
+        const CDPoint startBottom(startStation, 380);
+        ExpectElements(cover, {
+                                  {"접속슬래브상면"_kr, startTop, endTop},
+                                  {"접속슬래브끝단측면"_kr, endTop, endBottom},
+                                  {"접속슬래브하면"_kr, endBottom, startBottom},
+                                  {"접속슬래브시작단측면"_kr, startBottom, startTop},
+                              });
+        EXPECT_EQ(cover[0].m_strInfo, "접속슬래브상면"_kr);
+        EXPECT_EQ(cover[2].m_strInfo, "접속슬래브하면"_kr);
+    }
+}
+
+TEST(SideCoverOutline, MirrorsWhenTheSlabRunsTowardPositiveX) {
+    auto slab = SquareSlab();
+    slab->m_bStt = FALSE;
+    slab->SyncAps(FALSE);
+    CTwinVectorArray cover;
+    slab->GetTvRebarSideOut(cover, TRUE);
+    ExpectElements(cover, {
+                              {"접속슬래브상면"_kr, {120, 620}, {5920, 620}},
+                              {"접속슬래브끝단측면"_kr, {5920, 620}, {5920, 380}},
+                              {"접속슬래브하면"_kr, {5920, 380}, {120, 380}},
+                              {"접속슬래브시작단측면"_kr, {120, 380}, {120, 620}},
+                          });
+}
+
+TEST(FrontCoverOutline, TakesTheLateralCoversOfTheirOwnSides) {
+    const struct {
+        const char* what;
+        std::unique_ptr<CApsApp> slab;
+        double left, right, bottom, top;  // y of the slab's sides, x of its faces
+    } cases[] = {
+        // Width from 20 to 10980 at the far end x = -6020; 400 thick along +x.
+        {"square", SquareSlab(), 120, 10880, -5620 - 80, -6020 + 80},
+        // The splayed right side's cover is 200 at the far end, the left side's 100.
+        {"splayed right side", SplayedSlab(), 100, 14300, -5600 - 80, -6000 + 80},
+    };
+    for (const auto& [what, slab, left, right, bottom, top] : cases) {
+        SCOPED_TRACE(what);
+        slab->SyncAps(FALSE);
+        CTwinVectorArray cover;
+        cover.Add(Segment({1, 2}, {3, 4}));
+        slab->GetTvRebarFrontOut(cover);
+        ASSERT_EQ(cover.GetSize(), 4);
+        EXPECT_EQ(cover[0].m_strInfo, "접속슬래브우측면"_kr);
+        EXPECT_EQ(cover[3].m_strInfo, "접속슬래브상면"_kr);
+        ExpectElements(cover, {
+                                  {"접속슬래브우측면"_kr, {top, right}, {bottom, right}},
+                                  {"접속슬래브하면"_kr, {bottom, right}, {bottom, left}},
+                                  {"접속슬래브좌측면"_kr, {bottom, left}, {top, left}},
+                                  {"접속슬래브상면"_kr, {top, left}, {top, right}},
+                              });
+    }
+}
+
+TEST(CoverOutlines, AnAbsentSlabGivesEmptyOrDegenerateOutlinesWithoutFailing) {
+    auto slab = SquareSlab();
+    slab->m_bExist = FALSE;
+    slab->SyncAps(FALSE);
+    CTwinVectorArray plan;
+    slab->GetTvRebarPlanOut(plan);
+    EXPECT_EQ(plan.GetSize(), 0);
+    CTwinVectorArray front;
+    slab->GetTvRebarFrontOut(front);
+    EXPECT_EQ(front.GetSize(), 4);
+    double start = -1;
+    double end = -1;
+    slab->GetCoverPlan(start, end, 0);
+    EXPECT_EQ(start, 0);
+    EXPECT_EQ(end, 0);
+    slab->GetCoverPlanEnd(start, end);
+    EXPECT_EQ(start, 0);
+    EXPECT_EQ(end, 0);
+    CTwinVectorArray side;
+    slab->GetTvRebarSideOut(side, TRUE);
+    EXPECT_EQ(side.GetSize(), 4);
+    for (const CTwinVector& element : side) {
+        EXPECT_TRUE(std::isfinite(element.m_v1.x) && std::isfinite(element.m_v2.y));
+    }
+}
+
+}  // namespace
