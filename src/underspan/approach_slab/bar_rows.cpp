@@ -2,19 +2,8 @@
 
 #include "underspan/geometry/intersections.h"
 #include "underspan/placement/rebar_placing.h"
-#include "underspan/platform/numeric.h"
 
 namespace underspan::approach_slab {
-
-long WholeSpacings(double length, double spacing) {
-    if (!IsUsableSpacing(spacing) || !(length >= 0)) return 0;
-    return TruncateToCount((length + kTolerance) / spacing);
-}
-
-SpacingFit FitSpacings(double length, double spacing) {
-    const long count = WholeSpacings(length, spacing);
-    return {count, count == 0 ? length : length - count * spacing};
-}
 
 void PullRowEndsIn(CDPointArray& positions, const CTwinVector& row) {
     if (positions.GetSize() > 0) positions[0] += row.GetXyDir(FALSE) * kBarOffset;

@@ -7,6 +7,7 @@
 #include "underspan/geometry/compare.h"
 #include "underspan/geometry/value_arrays.h"
 #include "underspan/outline/twin_vector_array.h"
+#include "underspan/platform/numeric.h"
 
 namespace underspan::approach_slab {
 
@@ -23,7 +24,10 @@ inline bool IsUsableSpacing(double spacing) {
 /// The whole spacings in a length, the length taken 1e-5 longer so that rounding noise in it
 /// cannot drop a spacing. A length below 0, or a spacing that `IsUsableSpacing` refuses, holds
 /// none.
-long WholeSpacings(double length, double spacing);
+inline long WholeSpacings(double length, double spacing) {
+    if (!IsUsableSpacing(spacing) || !(length >= 0)) return 0;
+    return TruncateToCount((length + kTolerance) / spacing);
+}
 
 /// The whole spacings in a length and what is left of it.
 struct SpacingFit {
@@ -32,7 +36,10 @@ struct SpacingFit {
 };
 /// `WholeSpacings`, with the remainder length - count * spacing: the whole length when no spacing
 /// fits, so an infinite spacing leaves a finite remainder.
-SpacingFit FitSpacings(double length, double spacing);
+inline SpacingFit FitSpacings(double length, double spacing) {
+    const long count = WholeSpacings(length, spacing);
+    return {count, count == 0 ? length : length - count * spacing};
+}
 
 /// Moves the first position `kBarOffset` along the straight `row` and, when there are more, the
 /// last one `kBarOffset` back: the end bars of a row stand clear of the row's ends.

@@ -2,6 +2,7 @@
 
 #include "underspan/approach_slab/aps_app.h"
 #include "underspan/approach_slab/bar_rows.h"
+#include "underspan/approach_slab/element_names.h"
 #include "underspan/geometry/angles.h"
 #include "underspan/geometry/intersections.h"
 #include "underspan/outline/element.h"
@@ -9,10 +10,11 @@
 
 using namespace underspan;
 using namespace underspan::approach_slab;
+namespace names = underspan::aps_names;
 
 namespace {
 
-/// The half zones keep this far clear of the centre line, so that a bar on it falls in neither.
+/// How far each half zone stands off the centre line toward its own side.
 constexpr double kCentreClearance = 0.1;
 /// The joint tolerance by which the zone beside the cut line is chained.
 constexpr double kZoneChainTolerance = 0.001;
@@ -42,7 +44,6 @@ struct ZoneFrame {
     std::optional<CTwinVector> leftHaunch;
     std::optional<CTwinVector> rightHaunch;
     CDPoint along;
-    bool stt = true;
     /// Whether the far end's end lies inside the base line's on the left (start points) or on
     /// the right (end points).
     bool narrowLeft = false;
@@ -50,16 +51,15 @@ struct ZoneFrame {
 
     explicit ZoneFrame(CApsApp& slab)
         : along(slab.m_xyDir),
-          stt(slab.m_bStt != 0),
           narrowLeft(slab.IsMoreSmallEndThanOrg(TRUE) != 0),
           narrowRight(slab.IsMoreSmallEndThanOrg(FALSE) != 0) {
         slab.GetTvRebarPlanOut(cover);
-        base = ElementOrDefault(cover, "기준면"_kr);
-        end = ElementOrDefault(cover, "접속슬래브끝면"_kr);
-        leftSide = ElementOrDefault(cover, "접속슬래브좌측"_kr);
-        rightSide = ElementOrDefault(cover, "접속슬래브우측"_kr);
-        leftHaunch = FindElement(cover, "좌측날개벽헌치"_kr);
-        rightHaunch = FindElement(cover, "우측날개벽헌치"_kr);
+        base = ElementOrDefault(cover, names::BaseLine());
+        end = ElementOrDefault(cover, names::EndEdge());
+        leftSide = ElementOrDefault(cover, names::LeftSide());
+        rightSide = ElementOrDefault(cover, names::RightSide());
+        leftHaunch = FindElement(cover, names::LeftHaunch());
+        rightHaunch = FindElement(cover, names::RightHaunch());
     }
 
     /// Where the line through `point` along the slab meets the line of `element`.
@@ -85,7 +85,7 @@ void BuildMainStrip(const ZoneFrame& frame, CTwinVectorArray& zone) {
     const CDPoint d = frame.narrowRight ? endEnd : frame.Foot(baseEnd, frame.end);
 
     zone.m_strName = "주철근1영역"_kr;
-    zone.Add(Piece(a, f, "기준면"_kr));
+    zone.Add(Piece(a, f, names::BaseLine()));
     zone.Add(Piece(a, c, "좌측면"_kr));
     zone.Add(Piece(c, d, "끝면"_kr));
     zone.Add(Piece(d, f, "우측면"_kr));
@@ -106,7 +106,7 @@ void BuildLeftSideZone(const ZoneFrame& frame, CTwinVectorArray& zone) {
     if (frame.narrowLeft) {
         const CDPoint foot = frame.Foot(frame.end.m_v1, frame.base);
         zone.Add(Piece(side.m_v2, foot, "우측면"_kr));
-        zone.Add(Piece(foot, baseStart, "기준면"_kr));
+        zone.Add(Piece(foot, baseStart, names::BaseLine()));
     } else {
         const CDPoint foot = frame.Foot(baseStart, frame.end);
         zone.Add(Piece(side.m_v2, foot, "끝면"_kr));
@@ -129,7 +129,7 @@ void BuildRightSideZone(const ZoneFrame& frame, CTwinVectorArray& zone) {
     const CDPoint endEnd = frame.end.m_v2;
     if (frame.narrowRight) {
         const CDPoint foot = frame.Foot(endEnd, frame.base);
-        zone.Add(Piece(towardBase.m_v2, foot, "기준면"_kr));
+        zone.Add(Piece(towardBase.m_v2, foot, names::BaseLine()));
         zone.Add(Piece(foot, endEnd, "좌측면"_kr));
     } else {
         const CDPoint foot = frame.Foot(frame.base.m_v2, frame.end);
@@ -222,7 +222,7 @@ CTwinVector SideEdgeLine(CApsApp& slab, bool left) {
     if (!HasSideZone(slab, left)) return {};
     CTwinVectorArray cover;
     slab.GetTvRebarPlanOut(cover);
-    CTwinVector side = ElementOrDefault(cover, left ? "접속슬래브좌측"_kr : "접속슬래브우측"_kr);
+    CTwinVector side = ElementOrDefault(cover, left ? names::LeftSide() : names::RightSide());
     if (RunsAlong(side.GetXyDir(FALSE), slab.m_xyDir)) {
         side.m_v1 = CVector();
         side.m_v2 = CVector();
@@ -270,11 +270,11 @@ CTwinVector CApsApp::GetTvRebarPlanOut(long nKind) {
         case 0: {
             CTwinVectorArray cover;
             GetTvRebarPlanOut(cover);
-            const CTwinVector base = ElementOrDefault(cover, "기준면"_kr);
-            const CTwinVector end = ElementOrDefault(cover, "접속슬래브끝면"_kr);
+            const CTwinVector base = ElementOrDefault(cover, names::BaseLine());
+            const CTwinVector end = ElementOrDefault(cover, names::EndEdge());
             const bool haunched =
-                ClearlyGreater(LengthOf(FindElement(cover, "좌측날개벽헌치"_kr)), 0) ||
-                ClearlyGreater(LengthOf(FindElement(cover, "우측날개벽헌치"_kr)), 0);
+                ClearlyGreater(LengthOf(FindElement(cover, names::LeftHaunch())), 0) ||
+                ClearlyGreater(LengthOf(FindElement(cover, names::RightHaunch())), 0);
             // A base line as long as the far end, without haunches, is already a distribution
             // bar.
             if (AlmostEqual(end.GetLength(FALSE), base.GetLength(FALSE)) && !haunched) return {};
@@ -298,18 +298,18 @@ void CApsApp::GetTvRebarArea(int nSide, CTwinVectorArray& tvArrOut) {
     centre.m_v1 = CDPoint(centre.m_v1) + aside;
     centre.m_v2 = CDPoint(centre.m_v2) + aside;
 
-    CTwinVector base = ElementOrDefault(cover, "기준면"_kr);
-    CTwinVector end = ElementOrDefault(cover, "접속슬래브끝면"_kr);
+    CTwinVector base = ElementOrDefault(cover, names::BaseLine());
+    CTwinVector end = ElementOrDefault(cover, names::EndEdge());
     CDPoint onBase, onEnd;
     GetXyMatchSegAndSeg(base.m_v1, base.m_v2, centre.m_v1, centre.m_v2, onBase,
                         kSegmentHitTolerance);
     GetXyMatchSegAndSeg(end.m_v1, end.m_v2, centre.m_v1, centre.m_v2, onEnd, kSegmentHitTolerance);
 
     const bool right = PicksRightSide(nSide, m_bStt);
-    CTwinVector side = ElementOrDefault(cover, right ? "접속슬래브우측"_kr : "접속슬래브좌측"_kr);
+    CTwinVector side = ElementOrDefault(cover, right ? names::RightSide() : names::LeftSide());
     // The right side runs from the far end to the base line: turn it to run as the left one.
     if (right) Swap(side.m_v1, side.m_v2);
-    const auto haunch = FindElement(cover, right ? "우측날개벽헌치"_kr : "좌측날개벽헌치"_kr);
+    const auto haunch = FindElement(cover, right ? names::RightHaunch() : names::LeftHaunch());
 
     const CDPoint baseCorner = !haunch ? StartOf(side) : right ? EndOf(*haunch) : StartOf(*haunch);
     base.m_v1 = baseCorner;
@@ -328,10 +328,10 @@ void CApsApp::GetTvRebarArea(int nSide, CTwinVectorArray& tvArrOut) {
 
 void CApsApp::GetInfoCuttingCircle(int nSide, CDPoint& xyCen, double& dR, double& dAngStt,
                                    double& dAngEnd) {
-    const CTwinVector end = ElementOrDefault(m_tvArrPlan, "접속슬래브끝면"_kr);
+    const CTwinVector end = ElementOrDefault(m_tvArrPlan, names::EndEdge());
     const bool right = PicksRightSide(nSide, m_bStt);
     const CTwinVector side =
-        ElementOrDefault(m_tvArrPlan, right ? "접속슬래브우측"_kr : "접속슬래브좌측"_kr);
+        ElementOrDefault(m_tvArrPlan, right ? names::RightSide() : names::LeftSide());
 
     // The arc spans the slab's inside angle at the corner, counter-clockwise.
     xyCen = right ? end.m_v2 : end.m_v1;

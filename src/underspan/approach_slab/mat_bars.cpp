@@ -2,12 +2,14 @@
 
 #include "underspan/approach_slab/aps_app.h"
 #include "underspan/approach_slab/bar_rows.h"
+#include "underspan/approach_slab/element_names.h"
 #include "underspan/geometry/intersections.h"
 #include "underspan/geometry/rounding.h"
 #include "underspan/placement/rebar_placing.h"
 
 using namespace underspan;
 using namespace underspan::approach_slab;
+namespace names = underspan::aps_names;
 
 namespace {
 
@@ -49,8 +51,8 @@ void DivideRow(CDPointArray& positions, const CTwinVector& row, const CDPointArr
 CTwinVector FrontRow(CApsApp& slab, BOOL bUpper) {
     CTwinVectorArray front;
     slab.GetTvRebarFrontOut(front);
-    if (bUpper) return ElementOrDefault(front, "접속슬래브상면"_kr);
-    CTwinVector row = ElementOrDefault(front, "접속슬래브하면"_kr);
+    if (bUpper) return ElementOrDefault(front, names::TopFace());
+    CTwinVector row = ElementOrDefault(front, names::BottomFace());
     Swap(row.m_v1, row.m_v2);
     return row;
 }
@@ -68,8 +70,8 @@ CDPoint SideStandOff(BOOL bUpper) { return {0, bUpper ? -kBarOffset : kBarOffset
 /// The side view's upper cover line from the far-end face toward the start face.
 CTwinVector SideRow(const CTwinVectorArray& sideCover) {
     CTwinVector row;
-    row.m_v1 = ElementOrDefault(sideCover, "접속슬래브끝단측면"_kr).GetXyTop();
-    row.m_v2 = ElementOrDefault(sideCover, "접속슬래브시작단측면"_kr).GetXyTop();
+    row.m_v1 = ElementOrDefault(sideCover, names::EndFace()).GetXyTop();
+    row.m_v2 = ElementOrDefault(sideCover, names::StartFace()).GetXyTop();
     return row;
 }
 
@@ -146,7 +148,7 @@ int CApsApp::GetTvRebarPlanMain(CTwinVectorArray& tvArr, long nIdxArea, BOOL bUp
 
     CTwinVectorArray cover;
     GetTvRebarPlanOut(cover);
-    const CTwinVector end = ElementOrDefault(cover, "접속슬래브끝면"_kr);
+    const CTwinVector end = ElementOrDefault(cover, names::EndEdge());
     const double farX =
         m_bStt ? std::min(end.m_v1.x, end.m_v2.x) : std::max(end.m_v1.x, end.m_v2.x);
     CRebarPlacing::MoveRebar(positions, CDPoint(farX - row.m_v2.x, 0));
@@ -154,7 +156,7 @@ int CApsApp::GetTvRebarPlanMain(CTwinVectorArray& tvArr, long nIdxArea, BOOL bUp
     CRebarPlacing::MakePointArrayToLineArray(positions, tvArr, -m_xyDir, barLength, FALSE);
 
     // Sides that run along the slab are main bars too: the left one first at the start abutment.
-    if (auto left = FindElement(cover, "접속슬래브좌측"_kr)) {
+    if (auto left = FindElement(cover, names::LeftSide())) {
         Swap(left->m_v1, left->m_v2);
         if (RunsAlong(left->GetXyDir(FALSE), m_xyDir)) {
             if (m_bStt)
@@ -163,7 +165,7 @@ int CApsApp::GetTvRebarPlanMain(CTwinVectorArray& tvArr, long nIdxArea, BOOL bUp
                 tvArr.Add(*left);
         }
     }
-    if (const auto right = FindElement(cover, "접속슬래브우측"_kr)) {
+    if (const auto right = FindElement(cover, names::RightSide())) {
         if (RunsAlong(right->GetXyDir(FALSE), m_xyDir)) {
             if (m_bStt)
                 tvArr.Add(*right);
@@ -226,7 +228,7 @@ int CApsApp::GetTvRebarPlanSup(CTwinVectorArray& tvArr, long nIdxArea, BOOL bUpp
     GetXyRebarSideSup(positions, bUpper);
     CTwinVectorArray sideCover;
     GetTvRebarSideOut(sideCover, TRUE);
-    const CTwinVector farFace = ElementOrDefault(sideCover, "접속슬래브끝단측면"_kr);
+    const CTwinVector farFace = ElementOrDefault(sideCover, names::EndFace());
     const CDPoint reference = bUpper ? farFace.m_v1 : farFace.m_v2;
 
     // The side view's far-end face lands on the far end's left corner, or where the left side's
@@ -234,8 +236,8 @@ int CApsApp::GetTvRebarPlanSup(CTwinVectorArray& tvArr, long nIdxArea, BOOL bUpp
     // becomes the plan's.
     CTwinVectorArray cover;
     GetTvRebarPlanOut(cover);
-    const CTwinVector leftSide = ElementOrDefault(cover, "접속슬래브좌측"_kr);
-    const auto end = FindElement(cover, "접속슬래브끝면"_kr);
+    const CTwinVector leftSide = ElementOrDefault(cover, names::LeftSide());
+    const auto end = FindElement(cover, names::EndEdge());
     const CDPoint across = end ? end->GetXyDir(FALSE) : CDPoint();
     CDPoint anchor;
     GetXyMatchLineAndLine(leftSide.m_v2, across, leftSide.m_v1, m_xyDir, anchor);
@@ -250,13 +252,13 @@ int CApsApp::GetTvRebarPlanSup(CTwinVectorArray& tvArr, long nIdxArea, BOOL bUpp
     }
 
     if (end) tvArr.InsertAt(0, *end);
-    if (auto base = FindElement(cover, "기준면"_kr)) {
+    if (auto base = FindElement(cover, names::BaseLine())) {
         Swap(base->m_v1, base->m_v2);
         // A base line as long as the far end, without haunches, is a bar of this kind; any other
         // is edge bar 1.
         const bool plain = AlmostEqual(LengthOf(end), base->GetLength(FALSE)) &&
-                           AlmostEqual(LengthOf(FindElement(cover, "좌측날개벽헌치"_kr)), 0) &&
-                           AlmostEqual(LengthOf(FindElement(cover, "우측날개벽헌치"_kr)), 0);
+                           AlmostEqual(LengthOf(FindElement(cover, names::LeftHaunch())), 0) &&
+                           AlmostEqual(LengthOf(FindElement(cover, names::RightHaunch())), 0);
         if (plain) tvArr.Add(*base);
     }
 
