@@ -11,7 +11,7 @@
 #include <cmath>
 #include <limits>
 
-#include "bar_slabs.h"
+#include "shear_slabs.h"
 #include "support/printers.h"
 #include "underspan/geometry/angles.h"
 #include "underspan/outline/element.h"
@@ -42,27 +42,35 @@ double XAtLevel(const CTwinVector& line, double y) {
     return from.x + (to.x - from.x) * (y - from.y) / (to.y - from.y);
 }
 
-class SquareSlabHaunch : public testing::Test {
-protected:
-    void SetUp() override { PrepareSlab(slab, kSquareSlab); }
-    CApsApp slab;
+/// The square slab at the start of the bridge, and mirrored in x = 0 at its end; the figures
+/// are written for the start, the end's have x negated.
+struct SlabEnd {
+    const char* what;
+    void (*setSlab)(CApsApp&);
+    double mirror;
 };
+const SlabEnd kEnds[] = {{"start", SetSquareSlab, 1}, {"end", SetSquareSlabAtEnd, -1}};
 
-TEST_F(SquareSlabHaunch, MainBarRunsAlongLowerFaceTwoAndClimbsTheSlopeToTheUpperCover) {
-    CTwinVectorArray bar;
-    slab.GetTvRebarSideHunch(bar);
-    ASSERT_EQ(bar.GetSize(), 2);
-    EXPECT_EQ(bar[0].m_strInfo, FromUtf8(u8"접속슬래브하부수평면2"));
-    EXPECT_EQ(bar[1].m_strInfo, FromUtf8(u8"접속슬래브하부경사면"));
-    ExpectElement(bar[0], {-120, 80}, {kSlopeLine - 80, 80});
-    ExpectElement(bar[1], {kSlopeLine - 80, 80}, {kSlopeLine - 620, 620});
-    EXPECT_NEAR(bar[0].GetLength(FALSE), 266.863, kFigure);
-    EXPECT_NEAR(bar[1].GetLength(FALSE), 763.675, kFigure);
+CDPoint At(const SlabEnd& end, CDPoint atStart) { return {end.mirror * atStart.x, atStart.y}; }
+
+TEST(SquareSlabHaunch, MainBarRunsAlongLowerFaceTwoAndClimbsTheSlopeToTheUpperCover) {
+    for (const SlabEnd& end : kEnds) {
+        SCOPED_TRACE(end.what);
+        CApsApp slab;
+        PrepareSlab(slab, end.setSlab);
+        CTwinVectorArray bar;
+        slab.GetTvRebarSideHunch(bar);
+        ASSERT_EQ(bar.GetSize(), 2);
+        EXPECT_EQ(bar[0].m_strInfo, FromUtf8(u8"접속슬래브하부수평면2"));
+        EXPECT_EQ(bar[1].m_strInfo, FromUtf8(u8"접속슬래브하부경사면"));
+        ExpectElement(bar[0], At(end, {-120, 80}), At(end, {kSlopeLine - 80, 80}));
+        ExpectElement(bar[1], At(end, {kSlopeLine - 80, 80}), At(end, {kSlopeLine - 620, 620}));
+        EXPECT_NEAR(bar[0].GetLength(FALSE), 266.863, kFigure);
+        EXPECT_NEAR(bar[1].GetLength(FALSE), 763.675, kFigure);
+    }
 }
 
-TEST_F(SquareSlabHaunch, DistributionStationsRunFromTheStartFaceOverTheKneeUpTheSlope) {
-    CDPointArray stations;
-    slab.GetXyRebarSideHunchSup(stations, TRUE, TRUE);
+TEST(SquareSlabHaunch, DistributionStationsRunFromTheStartFaceOverTheKneeUpTheSlope) {
     // Along the flat part: at the face, every 150 from the knee, at the knee; then every 150 up
     // the slope until it reaches the lower cover line y = 380, all 22.5 inside the bar.
     const double step = 150 / std::sqrt(2.0);
@@ -75,76 +83,104 @@ TEST_F(SquareSlabHaunch, DistributionStationsRunFromTheStartFaceOverTheKneeUpThe
         {knee.x - step + inside, 80 + step + inside},
         {knee.x - 2 * step + inside, 80 + 2 * step + inside},
     };
-    ASSERT_EQ(stations.GetSize(), 5);
-    for (int i = 0; i < 5; ++i) ExpectPoint(stations[i], expected[i]);
+    for (const SlabEnd& end : kEnds) {
+        SCOPED_TRACE(end.what);
+        CApsApp slab;
+        PrepareSlab(slab, end.setSlab);
+        CDPointArray stations;
+        slab.GetXyRebarSideHunchSup(stations, TRUE, TRUE);
+        ASSERT_EQ(stations.GetSize(), 5);
+        for (int i = 0; i < 5; ++i) ExpectPoint(stations[i], At(end, expected[i]));
 
-    slab.GetXyRebarSideHunchSup(stations, TRUE, FALSE);
-    EXPECT_EQ(stations.GetSize(), 2);
-    slab.GetXyRebarSideHunchSup(stations, FALSE, TRUE);
-    EXPECT_EQ(stations.GetSize(), 3);
-    slab.GetXyRebarSideHunchSup(stations, FALSE, FALSE);
-    EXPECT_EQ(stations.GetSize(), 0);
+        slab.GetXyRebarSideHunchSup(stations, TRUE, FALSE);
+        EXPECT_EQ(stations.GetSize(), 2);
+        slab.GetXyRebarSideHunchSup(stations, FALSE, TRUE);
+        EXPECT_EQ(stations.GetSize(), 3);
+        slab.GetXyRebarSideHunchSup(stations, FALSE, FALSE);
+        EXPECT_EQ(stations.GetSize(), 0);
+    }
 }
 
-TEST_F(SquareSlabHaunch, MainBarsStandAcrossTheCutBaseLineWithTheSideLegs) {
+TEST(SquareSlabHaunch, MainBarsStandAcrossTheCutBaseLineWithTheSideLegs) {
     // The cover base line cut to the sides runs from y = 120 to 10880: 43 spacings of 250 and 10
     // over, so 44 bars from y = 125.
-    CTwinVectorArray flat;
-    CTwinVectorArray slope;
-    slab.GetTvRebarPlanMainHunch(flat, slope, FALSE);
-    ASSERT_EQ(flat.GetSize(), 44);
-    ASSERT_EQ(slope.GetSize(), 44);
-    ExpectElement(flat[0], {-120, 125}, {kSlopeLine - 80, 125});
-    ExpectElement(slope[0], {kSlopeLine - 80, 125}, {kSlopeLine - 620, 125});
-    ExpectElement(flat[43], {-120, 10875}, {kSlopeLine - 80, 10875});
+    for (const SlabEnd& end : kEnds) {
+        SCOPED_TRACE(end.what);
+        CApsApp slab;
+        PrepareSlab(slab, end.setSlab);
+        CTwinVectorArray flat;
+        CTwinVectorArray slope;
+        slab.GetTvRebarPlanMainHunch(flat, slope, FALSE);
+        ASSERT_EQ(flat.GetSize(), 44);
+        ASSERT_EQ(slope.GetSize(), 44);
+        ExpectElement(flat[0], At(end, {-120, 125}), At(end, {kSlopeLine - 80, 125}));
+        ExpectElement(slope[0], At(end, {kSlopeLine - 80, 125}), At(end, {kSlopeLine - 620, 125}));
+        ExpectElement(flat[43], At(end, {-120, 10875}), At(end, {kSlopeLine - 80, 10875}));
 
-    CTwinVectorArray whole;
-    slab.GetTvRebarPlanMainHunch(whole, slope, TRUE);
-    ASSERT_EQ(whole.GetSize(), 44);
-    EXPECT_EQ(slope.GetSize(), 0);
-    ExpectElement(whole[43], {-120, 10875}, {kSlopeLine - 620, 10875});
+        CTwinVectorArray whole;
+        slab.GetTvRebarPlanMainHunch(whole, slope, TRUE);
+        ASSERT_EQ(whole.GetSize(), 44);
+        EXPECT_EQ(slope.GetSize(), 0);
+        ExpectElement(whole[43], At(end, {-120, 10875}), At(end, {kSlopeLine - 620, 10875}));
+    }
 }
 
-TEST_F(SquareSlabHaunch, DistributionBarsStartWithTheBaseLineAndStayInsideTheCover) {
-    CTwinVectorArray bars;
-    slab.GetTvRebarPlanSupHunch(bars);
-    ASSERT_EQ(bars.GetSize(), 5);
-    // The cover base line between the haunches' cover lines y = x + 669.706 and
-    // y = 10330.294 - x.
-    ExpectElement(bars[0], {-120, 549.706}, {-120, 10450.294});
+TEST(SquareSlabHaunch, DistributionBarsStartWithTheBaseLineAndStayInsideTheCover) {
     const double knee = kSlopeLine - 80;
     const double step = 150 / std::sqrt(2.0);
     const double inside = 22.5 / std::sqrt(2.0);
     const double stations[] = {knee + 150, knee, knee - step + inside, knee - 2 * step + inside};
-    for (int i = 0; i < 4; ++i) {
-        SCOPED_TRACE(i);
-        const CTwinVector& bar = bars[i + 1];
-        EXPECT_NEAR(bar.m_v1.x, stations[i], kFigure);
-        EXPECT_NEAR(bar.m_v2.x, stations[i], kFigure);
-        // Beyond the haunch, x < -549.706, the bar spans the full cover width.
-        const double low = std::max(120.0, stations[i] + 669.706);
-        EXPECT_NEAR(bar.GetLength(FALSE), 10880 - 120 - 2 * (low - 120), kFigure);
+    for (const SlabEnd& end : kEnds) {
+        SCOPED_TRACE(end.what);
+        CApsApp slab;
+        PrepareSlab(slab, end.setSlab);
+        CTwinVectorArray bars;
+        slab.GetTvRebarPlanSupHunch(bars);
+        ASSERT_EQ(bars.GetSize(), 5);
+        // The cover base line between the haunches' cover lines y = 669.706 - |x| and
+        // y = 10330.294 + |x|.
+        EXPECT_NEAR(bars[0].m_v1.x, end.mirror * -120, kFigure);
+        EXPECT_NEAR(bars[0].m_v2.x, end.mirror * -120, kFigure);
+        EXPECT_NEAR(bars[0].GetLength(FALSE), 9900.589, kFigure);
+        for (int i = 0; i < 4; ++i) {
+            SCOPED_TRACE(i);
+            const CTwinVector& bar = bars[i + 1];
+            EXPECT_NEAR(bar.m_v1.x, end.mirror * stations[i], kFigure);
+            EXPECT_NEAR(bar.m_v2.x, end.mirror * stations[i], kFigure);
+            // Beyond the haunch, |x| > 549.706, the bar spans the full cover width.
+            const double low = std::max(120.0, stations[i] + 669.706);
+            EXPECT_NEAR(bar.GetLength(FALSE), 10880 - 120 - 2 * (low - 120), kFigure);
+        }
     }
 }
 
-TEST_F(SquareSlabHaunch, CuttingMarkIsAHalfCircleBesideTheBaseLine) {
+TEST(SquareSlabHaunch, CuttingMarkIsAHalfCircleBesideTheBaseLine) {
     // h = a tenth of the cover base line's 9900.589; the mark reaches a third of the 6000 long
-    // sides.
-    CTwinVectorArray mark;
-    slab.GetTvCuttingAreaHunchRebar(mark);
-    ASSERT_EQ(mark.GetSize(), 4);
+    // sides, away from the base line, and its arc turns counter-clockwise.
     const double h = 990.0589;
-    const CDPoint low(-120, 5500 - h);
-    const CDPoint high(-120, 5500 + h);
-    ExpectElement(mark[0], low, high);
-    ExpectElement(mark[1], high, {-2120, 5500 + h});
-    ExpectElement(mark[2], {-2120, 5500 + h}, {-2120, 5500 - h});
-    ExpectElement(mark[3], {-2120, 5500 - h}, low);
-    EXPECT_EQ(mark[2].m_v1.z, -1);
-    EXPECT_NEAR(mark[2].m_v2.z, h, kFigure);
-    EXPECT_EQ(mark[3].m_v1.z, 0);
-    EXPECT_EQ(mark[2].m_strInfo, FromUtf8(u8"원"));
-    EXPECT_EQ(mark[3].m_strInfo, FromUtf8(u8"선"));
+    const double low = 5500 - h;
+    const double high = 5500 + h;
+    const struct {
+        const SlabEnd& end;
+        CDPoint corners[4];
+    } cases[] = {
+        {kEnds[0], {{-120, low}, {-120, high}, {-2120, high}, {-2120, low}}},
+        {kEnds[1], {{120, high}, {120, low}, {2120, low}, {2120, high}}},
+    };
+    for (const auto& [end, corners] : cases) {
+        SCOPED_TRACE(end.what);
+        CApsApp slab;
+        PrepareSlab(slab, end.setSlab);
+        CTwinVectorArray mark;
+        slab.GetTvCuttingAreaHunchRebar(mark);
+        ASSERT_EQ(mark.GetSize(), 4);
+        for (int i = 0; i < 4; ++i) ExpectElement(mark[i], corners[i], corners[(i + 1) % 4]);
+        EXPECT_EQ(mark[2].m_v1.z, -1);
+        EXPECT_NEAR(mark[2].m_v2.z, h, kFigure);
+        EXPECT_EQ(mark[3].m_v1.z, 0);
+        EXPECT_EQ(mark[2].m_strInfo, FromUtf8(u8"원"));
+        EXPECT_EQ(mark[3].m_strInfo, FromUtf8(u8"선"));
+    }
 }
 
 TEST(HaunchBars, SlopeAloneStandsItsFlatStationOnTheStartFaceCoverLine) {
@@ -152,7 +188,7 @@ TEST(HaunchBars, SlopeAloneStandsItsFlatStationOnTheStartFaceCoverLine) {
     // cover line x = -120 at y = 213.137: the haunch bar is the slope alone, and its one
     // horizontal station stands 22.5 above that point, not by the origin.
     CApsApp slab;
-    PrepareSlab(slab, kSquareSlab);
+    PrepareSlab(slab, SetSquareSlab);
     slab.m_dLenHor2 = 0;
     slab.SyncAps(FALSE);
     const double slopeLine = -20 + 80 * std::sqrt(2.0);
@@ -183,7 +219,7 @@ TEST(HaunchBars, SkewedSlabKeepsEachDistributionBarItsDistanceAlongTheSlab) {
     // are 100 / sin θ and lower face 2's bar starts at x = -20 - 100 / sin θ. The cover base line
     // crosses y = 120 at B0.x = 120 · 4 / 11 - 120 / sin θ.
     CApsApp slab;
-    PrepareSlab(slab, kSkewedSlab);
+    PrepareSlab(slab, SetSkewedSlab);
     const double inverseSine = std::hypot(4000.0, 11000.0) / 11000;
     const double startCover = 100 * inverseSine;
     const double flatStart = -20 - startCover;
@@ -261,8 +297,11 @@ TEST(HaunchBars, NoSlabOrNoUsableSpacingGivesNoHaunchBars) {
         SCOPED_TRACE(what);
         CApsApp slab;
         slab.m_bExist = exists;
-        PrepareSlab(slab, withBaseLine ? kSquareSlab
-                                       : std::vector(kSquareSlab.begin() + 1, kSquareSlab.end()));
+        PrepareSlab(slab, SetSquareSlab);
+        if (!withBaseLine) {
+            slab.m_tvArrInput.RemoveAt(slab.m_tvArrInput.GetIdxByInfo(FromUtf8(u8"기준면")));
+            slab.SyncAps(FALSE);
+        }
         slab.m_dCTCSup[1] = supSpacing;
 
         // Without a slab the side view is degenerate, but nothing reaches the plan.
@@ -293,7 +332,7 @@ TEST(HaunchBars, SlabWithoutHaunchGivesNoHaunchBars) {
     for (const auto& [what, depth, slope, flat] : cases) {
         SCOPED_TRACE(what);
         CApsApp slab;
-        PrepareSlab(slab, kSquareSlab);
+        PrepareSlab(slab, SetSquareSlab);
         slab.m_dHeightHunch = depth;
         slab.m_dLenSlope = slope;
         slab.m_dLenHor2 = flat;

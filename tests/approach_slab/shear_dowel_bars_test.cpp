@@ -11,7 +11,7 @@
 #include <limits>
 #include <set>
 
-#include "bar_slabs.h"
+#include "shear_slabs.h"
 #include "support/printers.h"
 #include "underspan/geometry/angles.h"
 #include "underspan/outline/element.h"
@@ -33,7 +33,7 @@ void ExpectElement(const CTwinVector& element, CDPoint from, CDPoint to) {
 
 class SquareSlabBars : public testing::Test {
 protected:
-    void SetUp() override { PrepareSlab(slab, kSquareSlab); }
+    void SetUp() override { PrepareSlab(slab, SetSquareSlab); }
     CApsApp slab;
 };
 
@@ -147,7 +147,7 @@ TEST(ShearBars, SkewedSlabCountsItsBarsAndDowels) {
     // -120 / sin θ = -127.688, so columns 0 to 18 of the 33 hold bars: ten even ones with 11
     // and nine odd ones with 10, 200 bars.
     CApsApp slab;
-    PrepareSlab(slab, kSkewedSlab);
+    PrepareSlab(slab, SetSkewedSlab);
     const double barLength = 500 * std::hypot(4000.0, 11000.0) / 11000;
 
     CTwinVectorArray bars;
@@ -204,7 +204,7 @@ TEST(ShearBars, UnusableSpacingsOrLengthsGiveNoShearBars) {
     for (const auto& [what, shearSpacing, warp, lowerMainSpacing] : cases) {
         SCOPED_TRACE(what);
         CApsApp slab;
-        PrepareSlab(slab, kSquareSlab);
+        PrepareSlab(slab, SetSquareSlab);
         slab.m_dCTCShear = shearSpacing;
         slab.m_nShearWarp = warp;
         slab.m_dCTCMain[1] = lowerMainSpacing;
@@ -223,7 +223,7 @@ TEST(ShearBars, UnusableSpacingsOrLengthsGiveNoShearBars) {
 TEST(ShearBars, MissingInputsGiveNoStirrupsOrDowels) {
     CApsApp noSlab;
     noSlab.m_bExist = FALSE;
-    PrepareSlab(noSlab, kSquareSlab);
+    PrepareSlab(noSlab, SetSquareSlab);
     CDPointArray dowels;
     noSlab.GetXyDowelBarPlane(dowels);
     EXPECT_EQ(dowels.GetSize(), 0);
@@ -232,14 +232,14 @@ TEST(ShearBars, MissingInputsGiveNoStirrupsOrDowels) {
     for (const double spacing : spacings) {
         SCOPED_TRACE(spacing);
         CApsApp slab;
-        PrepareSlab(slab, kSquareSlab);
+        PrepareSlab(slab, SetSquareSlab);
         slab.m_dCTCDowel = spacing;
         slab.GetXyDowelBarPlane(dowels);
         EXPECT_EQ(dowels.GetSize(), 0);
     }
 
     CApsApp flat;
-    PrepareSlab(flat, kSquareSlab);
+    PrepareSlab(flat, SetSquareSlab);
     flat.m_dHeightHunch = 0;
     flat.SyncAps(FALSE);
     flat.m_placeStirrup.m_nCountBlock = 2;
