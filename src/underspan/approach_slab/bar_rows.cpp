@@ -1,0 +1,39 @@
+#include "underspan/approach_slab/bar_rows.h"
+
+#include "underspan/geometry/intersections.h"
+#include "underspan/placement/rebar_placing.h"
+
+namespace underspan::approach_slab {
+
+void PullRowEndsIn(CDPointArray& positions, const CTwinVector& row) {
+    if (positions.GetSize() > 0) positions[0] += row.GetXyDir(FALSE) * kBarOffset;
+    if (positions.GetSize() > 1) {
+        positions[positions.GetUpperBound()] += row.GetXyDir(TRUE) * kBarOffset;
+    }
+}
+
+CDPoint FootOn(CDPoint point, CDPoint direction, const CTwinVector& element) {
+    CDPoint foot = point;
+    GetXyMatchSegAndLine(element.m_v1, element.m_v2, point, direction, foot);
+    return foot;
+}
+
+bool RunsAlong(CDPoint direction, CDPoint slabDirection) {
+    return CRebarPlacing::IsParallel(direction, slabDirection, kParallelDegrees);
+}
+
+std::optional<CTwinVector> FindElement(const CTwinVectorArray& outline, const CString& name) {
+    CTwinVector element;
+    if (!outline.GetTvByInfo(name, element)) return std::nullopt;
+    return element;
+}
+
+CTwinVector ElementOrDefault(const CTwinVectorArray& outline, const CString& name) {
+    return FindElement(outline, name).value_or(CTwinVector());
+}
+
+double LengthOf(const std::optional<CTwinVector>& element) {
+    return element ? element->GetLength(FALSE) : 0.0;
+}
+
+}  // namespace underspan::approach_slab

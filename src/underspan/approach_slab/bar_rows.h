@@ -1,0 +1,65 @@
+/// What the approach slab's bar rows share: counting whole spacings, standing bars off their
+/// cover line and finding where a line along the slab meets an edge.
+#pragma once
+
+#include <optional>
+
+#include "underspan/geometry/compare.h"
+#include "underspan/geometry/value_arrays.h"
+#include "underspan/outline/twin_vector_array.h"
+#include "underspan/platform/numeric.h"
+
+namespace underspan::approach_slab {
+
+/// How far a bar stands off the cover line of its layer, and how far the two end bars of a row
+/// stand in from the row's ends, in millimetres.
+inline constexpr double kBarOffset = 22.5;
+
+/// Whether a spacing can lay bars: finite and above the dimension tolerance. Zero, negative, NaN
+/// and infinite spacings lay none.
+inline bool IsUsableSpacing(double spacing) {
+    return spacing > kTolerance && std::isfinite(spacing);
+}
+
+/// The whole spacings in a length, the length taken 1e-5 longer so that rounding noise in it
+/// cannot drop a spacing. A length below 0, or a spacing that `IsUsableSpacing` refuses, holds
+/// none.
+inline long WholeSpacings(double length, double spacing) {
+    if (!IsUsableSpacing(spacing) || !(length >= 0)) return 0;
+    return TruncateToCount((length + kTolerance) / spacing);
+}
+
+/// The whole spacings in a length and what is left of it.
+struct SpacingFit {
+    long count = 0;
+    double remainder = 0;
+};
+/// `WholeSpacings`, with the remainder length - count * spacing: the whole length when no spacing
+/// fits, so an infinite spacing leaves a finite remainder.
+inline SpacingFit FitSpacings(double length, double spacing) {
+    const long count = WholeSpacings(length, spacing);
+    return {count, count == 0 ? length : length - count * spacing};
+}
+
+/// Moves the first position `kBarOffset` along the straight `row` and, when there are more, the
+/// last one `kBarOffset` back: the end bars of a row stand clear of the row's ends.
+void PullRowEndsIn(CDPointArray& positions, const CTwinVector& row);
+
+/// Where the line through `point` along `direction` meets the line of `element`, beyond the
+/// element's ends too; `point` itself when the two lines do not meet.
+CDPoint FootOn(CDPoint point, CDPoint direction, const CTwinVector& element);
+
+/// Directions count as parallel within this many degrees.
+inline constexpr double kParallelDegrees = 1e-5;
+
+/// Whether a direction runs along the slab's, either way. (0, 0) runs along any.
+bool RunsAlong(CDPoint direction, CDPoint slabDirection);
+
+/// The first element of that name, or nothing.
+std::optional<CTwinVector> FindElement(const CTwinVectorArray& outline, const CString& name);
+/// The same, or a default element (both ends at (0, 0), no name) when the outline lacks it.
+CTwinVector ElementOrDefault(const CTwinVectorArray& outline, const CString& name);
+/// The element's length; 0 for a missing one.
+double LengthOf(const std::optional<CTwinVector>& element);
+
+}  // namespace underspan::approach_slab

@@ -1,0 +1,346 @@
+#include <optional>
+
+#include "underspan/approach_slab/aps_app.h"
+#include "underspan/approach_slab/bar_rows.h"
+#include "underspan/approach_slab/element_names.h"
+#include "underspan/geometry/angles.h"
+#include "underspan/geometry/intersections.h"
+#include "underspan/outline/element.h"
+#include "underspan/placement/rebar_placing.h"
+
+using namespace underspan;
+using namespace underspan::approach_slab;
+namespace names = underspan::aps_names;
+
+namespace {
+
+/// How far each half zone stands off the centre line toward its own side.
+constexpr double kCentreClearance = 0.1;
+/// The joint tolerance by which the zone beside the cut line is chained.
+constexpr double kZoneChainTolerance = 0.001;
+
+/// A copy of `element` under another name, its other fields kept.
+CTwinVector Renamed(CTwinVector element, const CString& name) {
+    element.m_strInfo = name;
+    return element;
+}
+
+/// A new straight element.
+CTwinVector Piece(CDPoint from, CDPoint to, const CString& name) {
+    CTwinVector piece;
+    piece.m_v1 = from;
+    piece.m_v2 = to;
+    piece.m_strInfo = name;
+    return piece;
+}
+
+/// The plan cover outline and what every zone reads of it.
+struct ZoneFrame {
+    CTwinVectorArray cover;
+    CTwinVector base;
+    CTwinVector end;
+    CTwinVector leftSide;
+    CTwinVector rightSide;
+    std::optional<CTwinVector> leftHaunch;
+    std::optional<CTwinVector> rightHaunch;
+    CDPoint along;
+    /// Whether the far end's end lies inside the base line's on the left (start points) or on
+    /// the right (end points).
+    bool narrowLeft = false;
+    bool narrowRight = false;
+
+    explicit ZoneFrame(CApsApp& slab)
+        : along(slab.m_xyDir),
+          narrowLeft(slab.IsMoreSmallEndThanOrg(TRUE) != 0),
+          narrowRight(slab.IsMoreSmallEndThanOrg(FALSE) != 0) {
+        slab.GetTvRebarPlanOut(cover);
+        base = ElementOrDefault(cover, names::BaseLine());
+        end = ElementOrDefault(cover, names::EndEdge());
+        leftSide = ElementOrDefault(cover, names::LeftSide());
+        rightSide = ElementOrDefault(cover, names::RightSide());
+        leftHaunch = FindElement(cover, names::LeftHaunch());
+        rightHaunch = FindElement(cover, names::RightHaunch());
+    }
+
+    /// Where the line through `point` along the slab meets the line of `element`.
+    CDPoint Foot(CDPoint point, const CTwinVector& element) const {
+        return FootOn(point, along, element);
+    }
+
+    bool EdgesParallel() const {
+        return CRebarPlacing::IsParallel(base.GetXyDir(FALSE), end.GetXyDir(FALSE),
+                                         kParallelDegrees);
+    }
+};
+
+using ZoneBuilder = void (*)(const ZoneFrame&, CTwinVectorArray&);
+
+/// The full-length strip of main bars 1, between the feet of the narrower ends.
+void BuildMainStrip(const ZoneFrame& frame, CTwinVectorArray& zone) {
+    const CDPoint baseStart = frame.base.m_v1, baseEnd = frame.base.m_v2;
+    const CDPoint endStart = frame.end.m_v1, endEnd = frame.end.m_v2;
+    const CDPoint a = frame.narrowLeft ? frame.Foot(endStart, frame.base) : baseStart;
+    const CDPoint f = frame.narrowRight ? frame.Foot(endEnd, frame.base) : baseEnd;
+    const CDPoint c = frame.narrowLeft ? endStart : frame.Foot(baseStart, frame.end);
+    const CDPoint d = frame.narrowRight ? endEnd : frame.Foot(baseEnd, frame.end);
+
+    zone.m_strName = "주철근1영역"_kr;
+    zone.Add(Piece(a, f, names::BaseLine()));
+    zone.Add(Piece(a, c, "좌측면"_kr));
+    zone.Add(Piece(c, d, "끝면"_kr));
+    zone.Add(Piece(d, f, "우측면"_kr));
+}
+
+/// What lies beside the strip on the left: the left haunch and side, closed toward the strip.
+void BuildLeftSideZone(const ZoneFrame& frame, CTwinVectorArray& zone) {
+    if (frame.leftHaunch) zone.Add(Renamed(*frame.leftHaunch, "좌측헌치"_kr));
+    const CTwinVector& side = frame.leftSide;
+    zone.Add(Renamed(side, "좌측면"_kr));
+    // A side along the slab leaves nothing beside the strip unless a haunch widens the base.
+    if (RunsAlong(side.GetXyDir(TRUE), frame.along) && AlmostEqual(LengthOf(frame.leftHaunch), 0)) {
+        zone.RemoveAll();
+        return;
+    }
+
+    const CDPoint baseStart = frame.base.m_v1;
+    if (frame.narrowLeft) {
+        const CDPoint foot = frame.Foot(frame.end.m_v1, frame.base);
+        zone.Add(Piece(side.m_v2, foot, "우측면"_kr));
+        zone.Add(Piece(foot, baseStart, names::BaseLine()));
+    } else {
+        const CDPoint foot = frame.Foot(baseStart, frame.end);
+        zone.Add(Piece(side.m_v2, foot, "끝면"_kr));
+        zone.Add(Piece(foot, baseStart, "우측면"_kr));
+    }
+}
+
+/// What lies beside the strip on the right: the right side and haunch, closed toward the strip.
+void BuildRightSideZone(const ZoneFrame& frame, CTwinVectorArray& zone) {
+    const CTwinVector& side = frame.rightSide;
+    zone.Add(Renamed(side, "우측면"_kr));
+    if (RunsAlong(side.GetXyDir(FALSE), frame.along) &&
+        AlmostEqual(LengthOf(frame.rightHaunch), 0)) {
+        zone.RemoveAll();
+        return;
+    }
+    if (frame.rightHaunch) zone.Add(Renamed(*frame.rightHaunch, "우측헌치"_kr));
+    const CTwinVector& towardBase = frame.rightHaunch ? *frame.rightHaunch : side;
+
+    const CDPoint endEnd = frame.end.m_v2;
+    if (frame.narrowRight) {
+        const CDPoint foot = frame.Foot(endEnd, frame.base);
+        zone.Add(Piece(towardBase.m_v2, foot, names::BaseLine()));
+        zone.Add(Piece(foot, endEnd, "좌측면"_kr));
+    } else {
+        const CDPoint foot = frame.Foot(frame.base.m_v2, frame.end);
+        zone.Add(Piece(frame.base.m_v2, foot, "좌측면"_kr));
+        zone.Add(Piece(foot, endEnd, "끝면"_kr));
+    }
+}
+
+/// The cut line square to the slab between the distribution zones. It starts from the inner end
+/// of the shorter side's haunch (or the base line's end there) and runs across to the other side,
+/// its haunch first and else the side's line; it runs from the right toward the left.
+CTwinVector CutLine(const ZoneFrame& frame) {
+    const CDPoint leftFoot = frame.leftHaunch ? EndOf(*frame.leftHaunch) : StartOf(frame.base);
+    const CDPoint rightFoot = frame.rightHaunch ? StartOf(*frame.rightHaunch) : EndOf(frame.base);
+    const double leftDepth = Distance(leftFoot, frame.Foot(leftFoot, frame.end));
+    const double rightDepth = Distance(rightFoot, frame.Foot(rightFoot, frame.end));
+    const bool rightLonger = rightDepth > leftDepth;
+
+    const CDPoint from = rightLonger ? leftFoot : rightFoot;
+    const auto& haunch = rightLonger ? frame.rightHaunch : frame.leftHaunch;
+    const CTwinVector& side = rightLonger ? frame.rightSide : frame.leftSide;
+    const double turn = rightLonger ? 90 : -90;
+    const CDPoint across = ToDPointFromDegree(frame.along.GetAngleDegree() + turn);
+
+    CDPoint other = from;
+    if (!haunch || !GetXyMatchSegAndLine(haunch->m_v1, haunch->m_v2, from, across, other)) {
+        GetXyMatchSegAndLine(side.m_v1, side.m_v2, from, across, other);
+    }
+    return rightLonger ? Piece(other, from, {}) : Piece(from, other, {});
+}
+
+/// Distribution bars 1: beyond the cut line, or the whole outline when the base line and the far
+/// end are parallel.
+void BuildBeyondCut(const ZoneFrame& frame, CTwinVectorArray& zone) {
+    if (frame.EdgesParallel()) {
+        zone = frame.cover;
+        return;
+    }
+    const CTwinVector cut = CutLine(frame);
+    zone.Add(Renamed(cut, "배력근1기준면"_kr));
+    zone.Add(Piece(cut.m_v2, frame.end.m_v1, "배력근1좌측면"_kr));
+    zone.Add(Renamed(frame.end, "배력근1끝면"_kr));
+    zone.Add(Piece(frame.end.m_v2, cut.m_v1, "배력근1우측면"_kr));
+}
+
+/// Distribution bars 2: between the base line and the cut line; none when the two transverse
+/// edges are parallel.
+void BuildBeforeCut(const ZoneFrame& frame, CTwinVectorArray& zone) {
+    if (frame.EdgesParallel()) return;
+    zone.Add(Renamed(frame.base, "배력근2기준면"_kr));
+    if (frame.leftHaunch) zone.Add(Renamed(*frame.leftHaunch, "배력근2좌측헌치"_kr));
+    if (frame.rightHaunch) zone.Add(Renamed(*frame.rightHaunch, "배력근2우측헌치"_kr));
+    zone.Add(Renamed(CutLine(frame), "배력근2끝면"_kr));
+    zone.Sort(kZoneChainTolerance, FALSE);
+    zone.Close({});
+}
+
+void BuildWhole(const ZoneFrame& frame, CTwinVectorArray& zone) {
+    zone = frame.cover;
+    zone.m_strName = "전체영역"_kr;
+}
+
+struct ZoneKind {
+    long index;
+    ZoneBuilder build;
+};
+
+/// The zones by index, with the left-side zone as 1 and the right-side zone as 2 (a slab at the
+/// start abutment; at the end abutment the two exchange).
+constexpr ZoneKind kZones[] = {
+    {0, BuildMainStrip}, {1, BuildLeftSideZone}, {2, BuildRightSideZone},
+    {3, BuildBeyondCut}, {4, BuildBeforeCut},    {10, BuildWhole},
+};
+
+constexpr long kLeftSideZone = 1;
+constexpr long kRightSideZone = 2;
+constexpr long kSupBeforeCutZone = 4;
+
+/// Whether the zone beside the strip on that side of the slab exists, whatever `m_bStt` says.
+bool HasSideZone(CApsApp& slab, bool left) {
+    const bool asNumbered = left == (slab.m_bStt != 0);
+    CTwinVectorArray zone;
+    slab.GetTvRebarArea(asNumbered ? kLeftSideZone : kRightSideZone, zone);
+    return zone.GetSize() > 2;
+}
+
+/// `side`'s edge line when the zone beside it exists; its ends go to (0, 0) when it runs along
+/// the slab, since the main bars already lie there.
+CTwinVector SideEdgeLine(CApsApp& slab, bool left) {
+    if (!HasSideZone(slab, left)) return {};
+    CTwinVectorArray cover;
+    slab.GetTvRebarPlanOut(cover);
+    CTwinVector side = ElementOrDefault(cover, left ? names::LeftSide() : names::RightSide());
+    if (RunsAlong(side.GetXyDir(FALSE), slab.m_xyDir)) {
+        side.m_v1 = CVector();
+        side.m_v2 = CVector();
+    }
+    return side;
+}
+
+bool PicksRightSide(int nSide, BOOL stt) { return (nSide != 0) == (stt != 0); }
+
+}  // namespace
+
+void CApsApp::GetTvRebarArea(long nIdxArea, CTwinVectorArray& tvArrOut) {
+    tvArrOut.RemoveAll();
+    long index = nIdxArea;
+    if (!m_bStt && (index == kLeftSideZone || index == kRightSideZone)) {
+        index = kLeftSideZone + kRightSideZone - index;
+    }
+    for (const ZoneKind& zone : kZones) {
+        if (zone.index != index) continue;
+        zone.build(ZoneFrame(*this), tvArrOut);
+        return;
+    }
+}
+
+BOOL CApsApp::IsMainArea2() {
+    CTwinVectorArray zone;
+    GetTvRebarArea(kLeftSideZone, zone);
+    return zone.GetSize() > 2;
+}
+
+BOOL CApsApp::IsMainArea3() {
+    CTwinVectorArray zone;
+    GetTvRebarArea(kRightSideZone, zone);
+    return zone.GetSize() > 2;
+}
+
+BOOL CApsApp::IsSupArea2() {
+    CTwinVectorArray zone;
+    GetTvRebarArea(kSupBeforeCutZone, zone);
+    return zone.GetSize() > 2;
+}
+
+CTwinVector CApsApp::GetTvRebarPlanOut(long nKind) {
+    switch (nKind) {
+        case 0: {
+            CTwinVectorArray cover;
+            GetTvRebarPlanOut(cover);
+            const CTwinVector base = ElementOrDefault(cover, names::BaseLine());
+            const CTwinVector end = ElementOrDefault(cover, names::EndEdge());
+            const bool haunched =
+                ClearlyGreater(LengthOf(FindElement(cover, names::LeftHaunch())), 0) ||
+                ClearlyGreater(LengthOf(FindElement(cover, names::RightHaunch())), 0);
+            // A base line as long as the far end, without haunches, is already a distribution
+            // bar.
+            if (AlmostEqual(end.GetLength(FALSE), base.GetLength(FALSE)) && !haunched) return {};
+            return base;
+        }
+        // Each side's edge bar follows the zone on its own side, also at the end abutment.
+        case 1: return SideEdgeLine(*this, true);
+        case 2: return SideEdgeLine(*this, false);
+        default: return {};
+    }
+}
+
+void CApsApp::GetTvRebarArea(int nSide, CTwinVectorArray& tvArrOut) {
+    tvArrOut.RemoveAll();
+    CTwinVectorArray cover;
+    GetTvRebarPlanOut(cover);
+
+    CTwinVector centre = GetTvCenterPlan();
+    const CDPoint aside =
+        (nSide != 0 ? m_xyDir.RotateInv90() : m_xyDir.Rotate90()) * kCentreClearance;
+    centre.m_v1 = CDPoint(centre.m_v1) + aside;
+    centre.m_v2 = CDPoint(centre.m_v2) + aside;
+
+    CTwinVector base = ElementOrDefault(cover, names::BaseLine());
+    CTwinVector end = ElementOrDefault(cover, names::EndEdge());
+    CDPoint onBase, onEnd;
+    GetXyMatchSegAndSeg(base.m_v1, base.m_v2, centre.m_v1, centre.m_v2, onBase,
+                        kSegmentHitTolerance);
+    GetXyMatchSegAndSeg(end.m_v1, end.m_v2, centre.m_v1, centre.m_v2, onEnd, kSegmentHitTolerance);
+
+    const bool right = PicksRightSide(nSide, m_bStt);
+    CTwinVector side = ElementOrDefault(cover, right ? names::RightSide() : names::LeftSide());
+    // The right side runs from the far end to the base line: turn it to run as the left one.
+    if (right) Swap(side.m_v1, side.m_v2);
+    const auto haunch = FindElement(cover, right ? names::RightHaunch() : names::LeftHaunch());
+
+    const CDPoint baseCorner = !haunch ? StartOf(side) : right ? EndOf(*haunch) : StartOf(*haunch);
+    base.m_v1 = baseCorner;
+    base.m_v2 = onBase;
+    centre.m_v1 = onBase;
+    centre.m_v2 = onEnd;
+    end.m_v1 = onEnd;
+    end.m_v2 = side.m_v2;
+
+    tvArrOut.Add(side);
+    if (ClearlyGreater(LengthOf(haunch), 0)) tvArrOut.Add(*haunch);
+    tvArrOut.Add(base);
+    tvArrOut.Add(centre);
+    tvArrOut.Add(end);
+}
+
+void CApsApp::GetInfoCuttingCircle(int nSide, CDPoint& xyCen, double& dR, double& dAngStt,
+                                   double& dAngEnd) {
+    const CTwinVector end = ElementOrDefault(m_tvArrPlan, names::EndEdge());
+    const bool right = PicksRightSide(nSide, m_bStt);
+    const CTwinVector side =
+        ElementOrDefault(m_tvArrPlan, right ? names::RightSide() : names::LeftSide());
+
+    // The arc spans the slab's inside angle at the corner, counter-clockwise.
+    xyCen = right ? end.m_v2 : end.m_v1;
+    const CDPoint towardStart = right ? end.m_v1 : side.m_v1;
+    const CDPoint towardEnd = right ? side.m_v1 : end.m_v2;
+    dAngStt = (towardStart - xyCen).GetAngleDegree();
+    dAngEnd = (towardEnd - xyCen).GetAngleDegree();
+    if (dAngStt > dAngEnd) dAngEnd += 360;
+
+    dR = std::min(GetWidth(-1) / 3, end.GetLength(FALSE) / 5);
+    if (RunsAlong(side.GetXyDir(FALSE), m_xyDir)) dR = 0;
+}

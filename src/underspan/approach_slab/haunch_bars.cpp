@@ -1,0 +1,271 @@
+// The haunch bars: the main bar that follows the haunch's underside and climbs its slope, and the
+// distribution bars that cross the slab at stations along it.
+#include <utility>
+
+#include "underspan/approach_slab/aps_app.h"
+#include "underspan/approach_slab/bar_rows.h"
+#include "underspan/approach_slab/element_names.h"
+#include "underspan/approach_slab/slab_lines.h"
+#include "underspan/geometry/angles.h"
+#include "underspan/geometry/compare.h"
+#include "underspan/geometry/intersections.h"
+#include "underspan/outline/element.h"
+#include "underspan/placement/rebar_placing.h"
+
+using namespace underspan;
+using namespace underspan::approach_slab;
+
+namespace names = underspan::aps_names;
+
+namespace {
+
+/// The raw distribution bars are this long, centred on their positions, so that one clip by the
+/// cover outline gives their ends.
+constexpr double kRawSupLength = 500000;
+
+/// `count` + 1 positions `spacing` apart, centred on the segment: as many whole spacings as fit,
+/// counted with the dimension tolerance so that rounding noise in the length cannot drop one.
+void LayCentred(CDPointArray& out, CDPoint from, CDPoint to, double spacing) {
+    out.RemoveAll();
+    if (!IsUsableSpacing(spacing)) return;
+    const SpacingFit fit = FitSpacings(Distance(from, to), spacing);
+    const CDPoint along = (to - from).Unit();
+    for (long i = 0; i <= fit.count; ++i) out.Add(from + along * (fit.remainder / 2 + i * spacing));
+}
+
+/// The cover outline's base line cut back to the lines of the two sides, running toward rising y:
+/// the haunch bars stand across the slab's full width, beyond the wing-wall haunches.
+CTwinVector CutBaseLine(const CTwinVectorArray& cover) {
+    CTwinVector base = cover.GetTvByInfo(names::BaseLine());
+    base.m_v1 = MeetingOfLines(base, cover.GetTvByInfo(names::LeftSide()));
+    base.m_v2 = MeetingOfLines(base, cover.GetTvByInfo(names::RightSide()));
+    if (base.m_v2.y < base.m_v1.y) std::swap(base.m_v1, base.m_v2);
+    return base;
+}
+
+/// The unit vector at `degrees` from the direction of `direction`.
+CDPoint Turned(CDPoint direction, double degrees) {
+    return ToDPointFromDegree(direction.GetAngleDegree() + degrees);
+}
+
+}  // namespace
+
+void CApsApp::GetTvRebarSideHunch(CTwinVectorArray& tvArr) {
+    tvArr.RemoveAll();
+    if (!IsRebarHunch()) return;
+
+    double coverStart = 0;
+    double coverEnd = 0;
+    GetCoverPlan(coverStart, coverEnd, IsLeftSideLonger(*this));
+    // With the side outline's directions each face then moves into the slab by its cover.
+    const double sign = m_bStt ? 1 : -1;
+
+    CTwinVector startFace = m_tvArrSide.GetTvByInfo(names::StartFace());
+    CTwinVector top = m_tvArrSide.GetTvByInfo(names::TopFace());
+    CTwinVector slope = m_tvArrSide.GetTvByInfo(names::LowerSlope());
+    CTwinVector endFace = m_tvArrSide.GetTvByInfo(names::EndFace());
+    CRebarPlacing::Offset(top.m_v1, top.m_v2, sign * m_dCoverUpper);
+    CRebarPlacing::Offset(startFace.m_v1, startFace.m_v2, sign * coverStart);
+    CRebarPlacing::Offset(slope.m_v1, slope.m_v2, sign * m_dCoverLower);
+    CRebarPlacing::Offset(endFace.m_v1, endFace.m_v2, sign * coverEnd);
+
+    CTwinVector flat;
+    if (!m_tvArrSide.GetTvByInfo(names::LowerFace2(), flat)) {
+        slope.m_v2 = MeetingOfLines(top, slope);
+        slope.m_v1 = MeetingOfLines(EndOf(slope), slope.GetXyDir(TRUE), startFace);
+        tvArr.Add(slope);
+        return;
+    }
+
+    CRebarPlacing::Offset(flat.m_v1, flat.m_v2, sign * m_dCoverLower);
+    // The slope part climbs to the upper cover line, or to the far end's on a short slab.
+    slope.m_v2 = MeetingOfLines(top, slope);
+    CDPoint hit;
+    if (SegmentsMeet(endFace, slope, hit)) slope.m_v2 = hit;
+    // A slope that starts within the start face's cover is the whole haunch bar.
+    if (SegmentsMeet(slope, startFace, hit)) {
+        slope.m_v1 = hit;
+        tvArr.Add(slope);
+        return;
+    }
+    flat.m_v1 = MeetingOfLines(flat, startFace);
+    flat.m_v2 = MeetingOfLines(slope, flat);
+    slope.m_v1 = flat.m_v2;
+    tvArr.Add(flat);
+    tvArr.Add(slope);
+}
+
+void CApsApp::GetXyRebarSideHunchSup(CDPointArray& xyArr, BOOL bSlope, BOOL bHor) {
+    xyArr.RemoveAll();
+    if (!IsRebarHunch() || (!bSlope && !bHor)) return;
+
+    CTwinVectorArray hunchBar;
+    GetTvRebarSideHunch(hunchBar);
+    CTwinVectorArray cover;
+    GetTvRebarSideOut(cover, TRUE);
+    if (hunchBar.GetSize() == 0) return;
+    const double spacing = GetCTCHunchSup();
+    if (!IsUsableSpacing(spacing)) return;
+
+    const CTwinVector lowerCover = cover.GetTvByInfo(names::BottomFace());
+    const CTwinVector endCover = cover.GetTvByInfo(names::EndFace());
+    CTwinVector slope = hunchBar.GetTvByInfo(names::LowerSlope());
+    CTwinVector flat;
+    const bool hasFlat = hunchBar.GetTvByInfo(names::LowerFace2(), flat);
+    // From the knee toward the start face.
+    std::swap(flat.m_v1, flat.m_v2);
+
+    if (bSlope) {
+        // The slope's bars stand up to the top of the haunch, where it meets the lower cover line.
+        slope.m_v2 = MeetingOfLines(slope, lowerCover);
+        CDPoint hit;
+        if (GetXyMatchSegAndLine(StartOf(slope), EndOf(slope), StartOf(endCover),
+                                 endCover.GetXyDir(FALSE), hit)) {
+            slope.m_v2 = hit;
+        }
+        const CDPoint along = slope.GetXyDir(FALSE);
+        const CDPoint inward = Turned(along, m_bStt ? -90 : 90) * kBarOffset;
+        if (!ComparePoint(along, CDPoint(), "=", kTolerance)) {
+            // None stands at the knee; a step that lands on the slope's end still counts.
+            const double length = slope.GetLength(FALSE);
+            CDPoint station = StartOf(slope);
+            for (double run = spacing; run <= length; run += spacing) {
+                station += along * spacing;
+                xyArr.Add(station + inward);
+            }
+        }
+    }
+
+    if (bHor) {
+        CDPointArray flatBars;
+        if (!hasFlat) {
+            // A haunch bar that is the slope alone has its one horizontal station where the slope
+            // starts, on the start face's cover line.
+            flatBars.Add(StartOf(hunchBar.GetTvByInfo(names::LowerSlope())) +
+                         CDPoint(0, kBarOffset));
+        } else {
+            const CDPoint along = flat.GetXyDir(FALSE);
+            const CDPoint inward = Turned(along, m_bStt ? 90 : -90) * kBarOffset;
+            flatBars.Add(StartOf(flat) + inward);
+            if (!ComparePoint(along, CDPoint(), "=", kTolerance)) {
+                // The last gap, up to the start face, is at most one spacing.
+                const double length = flat.GetLength(FALSE);
+                CDPoint station = StartOf(flat);
+                double run = spacing;
+                for (; length > run; run += spacing) {
+                    station += along * spacing;
+                    flatBars.Add(station + inward);
+                }
+                flatBars.Add(EndOf(flat) + inward);
+            }
+        }
+        // From the start face to the knee, then on up the slope.
+        for (const CDPoint& bar : flatBars) xyArr.InsertAt(0, bar);
+    }
+}
+
+void CApsApp::GetTvRebarPlanMainHunch(CTwinVectorArray& tvArr, CTwinVectorArray& tvArrSlope,
+                                      BOOL bOnePiece) {
+    tvArr.RemoveAll();
+    tvArrSlope.RemoveAll();
+    if (!IsRebarHunch() || m_tvArrPlan.GetSize() == 0) return;
+
+    CTwinVectorArray hunchBar;
+    GetTvRebarSideHunch(hunchBar);
+    const double flatLength = hunchBar.GetHorLength(names::LowerFace2());
+    const double slopeLength = hunchBar.GetHorLength(names::LowerSlope());
+
+    CTwinVectorArray cover;
+    GetTvRebarPlanOut(cover);
+    const CTwinVector base = CutBaseLine(cover);
+    CDPointArray bars;
+    LayCentred(bars, StartOf(base), EndOf(base), GetCTCHunchMain());
+
+    const CDPoint along(m_bStt ? -1 : 1, 0);
+    if (bOnePiece) {
+        CRebarPlacing::MakePointArrayToLineArray(bars, tvArr, along, flatLength + slopeLength,
+                                                 FALSE);
+        return;
+    }
+    CRebarPlacing::MakePointArrayToLineArray(bars, tvArr, along, flatLength, FALSE);
+    CRebarPlacing::MoveRebar(bars, along * flatLength);
+    CRebarPlacing::MakePointArrayToLineArray(bars, tvArrSlope, along, slopeLength, FALSE);
+}
+
+CDPoint CApsApp::GetXyDirSupHunch() {
+    return m_tvArrPlan.GetTvByInfo(names::BaseLine()).GetXyDir(m_bStt);
+}
+
+void CApsApp::GetTvRebarPlanSupHunch(CTwinVectorArray& tvArr) {
+    tvArr.RemoveAll();
+    if (!IsRebarHunch() || m_tvArrPlan.GetSize() == 0) return;
+
+    const CDPoint along = GetXyDirSupHunch();
+    CDPointArray bars;
+    GetXyRebarSideHunchSup(bars, TRUE, TRUE);
+    if (bars.GetSize() == 0) return;
+
+    CTwinVectorArray sideCover;
+    GetTvRebarSideOut(sideCover, FALSE);
+    const double startGap = bars[0].x - sideCover.GetTvByInfo(names::StartFace()).m_v1.x;
+
+    CTwinVectorArray cover;
+    GetTvRebarPlanOut(cover);
+    const CDPoint anchor = StartOf(CutBaseLine(cover));
+
+    // The first station stands at the start face. Each bar keeps its distance from it along the
+    // slab and runs through the base line's start level, parallel to the base line.
+    const double firstX = bars[0].x;
+    for (CDPoint& bar : bars) {
+        bar =
+            CDPoint(anchor.x + (bar.x - firstX) - startGap, anchor.y) - along * (kRawSupLength / 2);
+    }
+    bars.RemoveAt(0);
+    CRebarPlacing::MakePointArrayToLineArray(bars, tvArr, along, kRawSupLength, FALSE);
+
+    CVectorArray area;
+    cover.GetToVectorArray(area);
+    CRebarPlacing::GetTvArrayByCrossVectorArrayArea(tvArr, area, TRUE);
+    tvArr.InsertAt(0, cover.GetTvByInfo(names::BaseLine()));
+}
+
+void CApsApp::GetTvCuttingAreaHunchRebar(CTwinVectorArray& tvArr) {
+    tvArr.RemoveAll();
+    if (!IsRebarHunch()) return;
+
+    CTwinVectorArray cover;
+    GetTvRebarPlanOut(cover);
+    const CTwinVector base = cover.GetTvByInfo(names::BaseLine());
+    const double shorterSide = GetWidth(1) <= GetWidth(0) ? GetWidth(1) : GetWidth(0);
+    const double halfHeight = base.GetVerLength() / 10;
+    double reach = shorterSide / 3;
+
+    // On a skewed base line the mark reaches 100 beyond the skew over its height.
+    const CTwinVector centre = GetTvCenterPlan();
+    const auto onBase = [&](CDPoint point, CDPoint direction) {
+        CDPoint hit;
+        GetXyMatchLineAndLine(point, direction, StartOf(base), base.GetXyDir(FALSE), hit);
+        return hit;
+    };
+    const CDPoint above = onBase(CDPoint(centre.m_v1.x, centre.m_v2.y + halfHeight), m_xyDir);
+    const CDPoint below = onBase(CDPoint(centre.m_v1.x, centre.m_v2.y - halfHeight), m_xyDir);
+    const double skew = std::abs(above.x - below.x);
+    if (reach < skew) reach = skew + 100;
+
+    const CDPoint away(m_bStt ? -1 : 1, 0);
+    const CDPoint middle = base.GetXyMid();
+    const CDPoint low = onBase(CDPoint(middle.x, middle.y - halfHeight), CDPoint(1, 0));
+    const CDPoint high = onBase(CDPoint(middle.x, middle.y + halfHeight), CDPoint(1, 0));
+    const CDPoint cutStart = m_bStt ? low : high;
+    const CDPoint cutEnd = m_bStt ? high : low;
+    const CDPoint arcStart = cutEnd + away * reach;
+    const CDPoint arcEnd = arcStart + CDPoint(0, m_bStt ? -2 * halfHeight : 2 * halfHeight);
+
+    const CString& line = "선"_kr;
+    tvArr.Add(Segment(cutStart, cutEnd, line));
+    tvArr.Add(Segment(cutEnd, arcStart, line));
+    // A half circle on its diameter, counter-clockwise: it bulges away from the base line.
+    tvArr.Add(CTwinVector(CVector(arcStart.x, arcStart.y, kArcCentreLeft),
+                          CVector(arcEnd.x, arcEnd.y, halfHeight), {}, {}, "원"_kr));
+    tvArr.Add(Segment(arcEnd, cutStart, line));
+}

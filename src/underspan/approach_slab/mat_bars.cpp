@@ -1,0 +1,268 @@
+#include <optional>
+
+#include "underspan/approach_slab/aps_app.h"
+#include "underspan/approach_slab/bar_rows.h"
+#include "underspan/approach_slab/element_names.h"
+#include "underspan/geometry/intersections.h"
+#include "underspan/geometry/rounding.h"
+#include "underspan/placement/rebar_placing.h"
+
+using namespace underspan;
+using namespace underspan::approach_slab;
+namespace names = underspan::aps_names;
+
+namespace {
+
+constexpr long kUpperLayer = 0;
+constexpr long kLowerLayer = 1;
+
+/// A remainder of a row below this is too short an end gap: it takes one spacing more.
+constexpr double kShortestEndGap = 200;
+/// A remainder that exceeds a spacing by more than this gives spacings back to the row.
+constexpr double kEndGapSurplus = 100;
+/// The raw main bar lines are this many slab lengths long, and the raw distribution bar lines
+/// this long, so that one clip by the zone gives their ends.
+constexpr double kMainLineSlabLengths = 10;
+constexpr double kSupLineLength = 600000;
+
+long LayerOf(BOOL bUpper) { return bUpper ? kUpperLayer : kLowerLayer; }
+
+/// Widens a remainder that lies between 0 and `kShortestEndGap` by one spacing.
+void WidenShortRemainder(SpacingFit& fit, double spacing) {
+    if (ClearlyGreater(fit.remainder, 0) && ClearlyLess(fit.remainder, kShortestEndGap)) {
+        fit.remainder += spacing;
+        fit.count -= 1;
+    }
+}
+
+/// (count, spacing) groups as the placement engine reads them.
+CDPointArray Groups(std::initializer_list<std::pair<long, double>> groups) {
+    CDPointArray out;
+    for (const auto& [count, spacing] : groups) out.Add(CDPoint(count, spacing));
+    return out;
+}
+
+/// Positions after each step of the groups, from the row's start.
+void DivideRow(CDPointArray& positions, const CTwinVector& row, const CDPointArray& groups) {
+    CRebarPlacing().GetXyDivideLine(positions, row.m_v1, row.m_v2, groups, TRUE, FALSE, FALSE);
+}
+
+/// The front view's cover line of the layer, running toward rising y in both layers.
+CTwinVector FrontRow(CApsApp& slab, BOOL bUpper) {
+    CTwinVectorArray front;
+    slab.GetTvRebarFrontOut(front);
+    if (bUpper) return ElementOrDefault(front, names::TopFace());
+    CTwinVector row = ElementOrDefault(front, names::BottomFace());
+    Swap(row.m_v1, row.m_v2);
+    return row;
+}
+
+/// How far the main bars stand off their cover line: toward the layer's own face of the front
+/// view, (-22.5, 0) above and (22.5, 0) below in the normal frame.
+CDPoint FrontStandOff(const CApsApp& slab, BOOL bUpper) {
+    const double sign = (bUpper != 0) == (slab.m_bStt != 0) ? 1 : -1;
+    return slab.m_xyDir * (sign * kBarOffset);
+}
+
+/// How far the distribution bars stand into the slab from their cover line in the side view.
+CDPoint SideStandOff(BOOL bUpper) { return {0, bUpper ? -kBarOffset : kBarOffset}; }
+
+/// The side view's upper cover line from the far-end face toward the start face.
+CTwinVector SideRow(const CTwinVectorArray& sideCover) {
+    CTwinVector row;
+    row.m_v1 = ElementOrDefault(sideCover, names::EndFace()).GetXyTop();
+    row.m_v2 = ElementOrDefault(sideCover, names::StartFace()).GetXyTop();
+    return row;
+}
+
+/// The front view's edge positions are not used in plan.
+void DropMainEdgePositions(CDPointArray& positions) {
+    if (positions.GetSize() > 0) positions.RemoveAt(0);
+    if (positions.GetSize() > 0) positions.RemoveAt(positions.GetUpperBound());
+}
+
+/// The far end's bar is its edge line itself, and the start end's is dropped.
+void DropSupEdgePositions(CDPointArray& positions) {
+    if (positions.GetSize() > 0) positions.RemoveAt(0);
+    if (positions.GetSize() > 1) positions.RemoveAt(positions.GetUpperBound());
+}
+
+void NameLines(CTwinVectorArray& lines, long first) {
+    for (long i = 0; i < lines.GetSize(); ++i) lines[i].m_strInfo.Format("%d", first + i);
+}
+
+}  // namespace
+
+void CApsApp::GetXyRebarFrontMain(CDPointArray& xyArr, BOOL bUpper) {
+    xyArr.RemoveAll();
+    const long layer = LayerOf(bUpper);
+    const double spacing = m_dCTCMain[layer];
+    if (!IsUsableSpacing(spacing)) return;
+    const double other = m_dCTCMain[1 - layer];
+    // The sparser layer divides the row; the denser one then fits its spacing into that span.
+    const double coarse = IsUsableSpacing(other) && other > spacing ? other : spacing;
+
+    const CTwinVector row = FrontRow(*this, bUpper);
+    const double length = Round(row.GetLength(FALSE), 0);
+    SpacingFit fit = FitSpacings(length, coarse);
+    WidenShortRemainder(fit, coarse);
+
+    if (spacing != coarse) {
+        const double span = fit.count * coarse;
+        const long dense = WholeSpacings(span, spacing);
+        if (AlmostEqual(span - dense * spacing, 0)) {
+            // Every bar of the sparser layer lies on one of this layer's.
+            fit.count = dense;
+        } else {
+            fit = FitSpacings(length, spacing);
+            WidenShortRemainder(fit, spacing);
+        }
+        if (AtLeast(fit.remainder / 2, spacing + kEndGapSurplus)) {
+            fit.remainder -= 2 * spacing;
+            fit.count += 2;
+        }
+    }
+
+    const double endGap = fit.remainder / 2;
+    DivideRow(xyArr, row,
+              ClearlyGreater(fit.remainder, 0)
+                  ? Groups({{1, endGap}, {fit.count, spacing}, {1, endGap}})
+                  : Groups({{fit.count, spacing}}));
+    PullRowEndsIn(xyArr, row);
+    CRebarPlacing::MoveRebar(xyArr, FrontStandOff(*this, bUpper));
+}
+
+int CApsApp::GetTvRebarPlanMain(CTwinVectorArray& tvArr, long nIdxArea, BOOL bUpper) {
+    tvArr.RemoveAll();
+    if (nIdxArea == 3 || nIdxArea == 4) return FALSE;
+    CTwinVectorArray zone;
+    GetTvRebarArea(nIdxArea, zone);
+    if (zone.GetSize() == 0) return FALSE;
+
+    // Each front-view position keeps its y and becomes a line from the far end across the slab.
+    const CTwinVector row = FrontRow(*this, bUpper);
+    CDPointArray positions;
+    GetXyRebarFrontMain(positions, bUpper);
+    CRebarPlacing::MoveRebar(positions, -FrontStandOff(*this, bUpper));
+    DropMainEdgePositions(positions);
+
+    CTwinVectorArray cover;
+    GetTvRebarPlanOut(cover);
+    const CTwinVector end = ElementOrDefault(cover, names::EndEdge());
+    const double farX =
+        m_bStt ? std::min(end.m_v1.x, end.m_v2.x) : std::max(end.m_v1.x, end.m_v2.x);
+    CRebarPlacing::MoveRebar(positions, CDPoint(farX - row.m_v2.x, 0));
+    const double barLength = kMainLineSlabLengths * (m_dLenHor1 + m_dLenSlope + m_dLenHor2);
+    CRebarPlacing::MakePointArrayToLineArray(positions, tvArr, -m_xyDir, barLength, FALSE);
+
+    // Sides that run along the slab are main bars too: the left one first at the start abutment.
+    if (auto left = FindElement(cover, names::LeftSide())) {
+        Swap(left->m_v1, left->m_v2);
+        if (RunsAlong(left->GetXyDir(FALSE), m_xyDir)) {
+            if (m_bStt)
+                tvArr.InsertAt(0, *left);
+            else
+                tvArr.Add(*left);
+        }
+    }
+    if (const auto right = FindElement(cover, names::RightSide())) {
+        if (RunsAlong(right->GetXyDir(FALSE), m_xyDir)) {
+            if (m_bStt)
+                tvArr.Add(*right);
+            else
+                tvArr.InsertAt(0, *right);
+        }
+    }
+
+    CVectorArray area;
+    zone.GetToVectorArray(area);
+    CRebarPlacing::GetTvArrayByCrossVectorArrayArea(tvArr, area, TRUE);
+    NameLines(tvArr, 0);
+    return TRUE;
+}
+
+void CApsApp::GetXyRebarSideSup(CDPointArray& xyArr, BOOL bUpper) {
+    xyArr.RemoveAll();
+    const long layer = LayerOf(bUpper);
+    const double spacing = m_dCTCSup[layer];
+    // The lower spacing is also the end gap of both layers.
+    const double endGap = m_dCTCSup[kLowerLayer];
+    const double upperSpacing = m_dCTCSup[kUpperLayer];
+    if (!IsUsableSpacing(spacing) || !std::isfinite(endGap)) return;
+
+    CTwinVectorArray sideCover;
+    GetTvRebarSideOut(sideCover, TRUE);
+    const CTwinVector row = SideRow(sideCover);
+    const double inner = Round(row.GetLength(FALSE), 0) - 2 * endGap;
+    SpacingFit fit = FitSpacings(inner, spacing);
+
+    // With a lower spacing of half the upper one, this keeps every upper bar on a lower one.
+    if (layer == kLowerLayer && IsUsableSpacing(upperSpacing) &&
+        !AlmostEqual(endGap, upperSpacing, 0.1) &&
+        2 * WholeSpacings(inner, upperSpacing) != fit.count) {
+        fit.remainder += endGap;
+        fit.count -= 1;
+    }
+    if (spacing + kEndGapSurplus < fit.remainder) {
+        const long added = layer == kUpperLayer ? 1 : 2;
+        fit.remainder -= added * spacing;
+        fit.count += added;
+    }
+
+    const double endStep = fit.remainder / 2 + endGap;
+    DivideRow(xyArr, row, Groups({{1, endStep}, {fit.count, spacing}, {1, endStep}}));
+    PullRowEndsIn(xyArr, row);
+    if (layer == kLowerLayer) {
+        CRebarPlacing::MoveRebar(xyArr, CDPoint(0, m_dCoverUpper + m_dCoverLower - m_dThick));
+    }
+    CRebarPlacing::MoveRebar(xyArr, SideStandOff(bUpper));
+}
+
+int CApsApp::GetTvRebarPlanSup(CTwinVectorArray& tvArr, long nIdxArea, BOOL bUpper) {
+    tvArr.RemoveAll();
+    CTwinVectorArray zone;
+    GetTvRebarArea(nIdxArea, zone);
+    if (zone.GetSize() == 0) return FALSE;
+
+    CDPointArray positions;
+    GetXyRebarSideSup(positions, bUpper);
+    CTwinVectorArray sideCover;
+    GetTvRebarSideOut(sideCover, TRUE);
+    const CTwinVector farFace = ElementOrDefault(sideCover, names::EndFace());
+    const CDPoint reference = bUpper ? farFace.m_v1 : farFace.m_v2;
+
+    // The side view's far-end face lands on the far end's left corner, or where the left side's
+    // start meets the far end's line when the far end is narrower on the left; the side view's x
+    // becomes the plan's.
+    CTwinVectorArray cover;
+    GetTvRebarPlanOut(cover);
+    const CTwinVector leftSide = ElementOrDefault(cover, names::LeftSide());
+    const auto end = FindElement(cover, names::EndEdge());
+    const CDPoint across = end ? end->GetXyDir(FALSE) : CDPoint();
+    CDPoint anchor;
+    GetXyMatchLineAndLine(leftSide.m_v2, across, leftSide.m_v1, m_xyDir, anchor);
+    if (!IsMoreSmallEndThanOrg(TRUE)) anchor = leftSide.m_v2;
+    CRebarPlacing::MoveRebar(positions, anchor - reference);
+    CRebarPlacing::MoveRebar(positions, -SideStandOff(bUpper));
+    DropSupEdgePositions(positions);
+
+    CRebarPlacing::MakePointArrayToLineArray(positions, tvArr, across, kSupLineLength, FALSE);
+    if (tvArr.GetSize() > 0) {
+        CRebarPlacing::MoveRebar(tvArr, tvArr[0].GetXyDir(TRUE) * (kSupLineLength / 2));
+    }
+
+    if (end) tvArr.InsertAt(0, *end);
+    if (auto base = FindElement(cover, names::BaseLine())) {
+        Swap(base->m_v1, base->m_v2);
+        // A base line as long as the far end, without haunches, is a bar of this kind; any other
+        // is edge bar 1.
+        const bool plain = AlmostEqual(LengthOf(end), base->GetLength(FALSE)) &&
+                           AlmostEqual(LengthOf(FindElement(cover, names::LeftHaunch())), 0) &&
+                           AlmostEqual(LengthOf(FindElement(cover, names::RightHaunch())), 0);
+        if (plain) tvArr.Add(*base);
+    }
+
+    CRebarPlacing().GetTvArrayByCrossTvArrayArea(tvArr, zone, TRUE, FALSE, FALSE);
+    NameLines(tvArr, 1);
+    return TRUE;
+}

@@ -1,0 +1,41 @@
+/// Where the lines and segments of the approach slab's outline elements meet. Internal.
+#pragma once
+
+#include "underspan/approach_slab/aps_app.h"
+#include "underspan/geometry/compare.h"
+#include "underspan/geometry/intersections.h"
+#include "underspan/outline/element.h"
+
+namespace underspan::approach_slab {
+
+/// Where the line through `point` along `direction` meets the line of `element`, the infinite
+/// line through its start in its direction. The origin when the two are parallel: the slab's
+/// computations go on with that degenerate point, as with a missing element.
+inline CDPoint MeetingOfLines(CDPoint point, CDPoint direction, const CTwinVector& element) {
+    CDPoint hit;
+    GetXyMatchLineAndLine(point, direction, StartOf(element), element.GetXyDir(FALSE), hit);
+    return hit;
+}
+
+/// Where the lines of two elements meet; the origin when they are parallel.
+inline CDPoint MeetingOfLines(const CTwinVector& first, const CTwinVector& second) {
+    return MeetingOfLines(StartOf(first), first.GetXyDir(FALSE), second);
+}
+
+/// Whether the two elements meet within both of their extents, and where.
+inline bool SegmentsMeet(const CTwinVector& first, const CTwinVector& second, CDPoint& hit) {
+    return GetXyMatchSegAndSeg(StartOf(first), EndOf(first), StartOf(second), EndOf(second), hit,
+                               kSegmentHitTolerance) != FALSE;
+}
+
+/// Whether the slab is longer along its left side than along its right; for sides of one length,
+/// whether it lies on the start side of its base line. This picks the end of the base line at
+/// which the covers along the slab are measured.
+inline BOOL IsLeftSideLonger(const CApsApp& slab) {
+    const double left = slab.GetWidth(0);
+    const double right = slab.GetWidth(1);
+    if (Compare(left, right, "=", kTolerance)) return slab.m_bStt != 0;
+    return right < left;
+}
+
+}  // namespace underspan::approach_slab

@@ -1,0 +1,255 @@
+#include <numbers>
+
+#include "approach_slab/bar_slabs.h"
+
+using namespace underspan;
+using namespace underspan::test;
+using namespace underspan::test::mat_slabs;
+
+namespace {
+
+const double kRoot2 = std::sqrt(2.0);
+const double kRoot137 = std::sqrt(137.0);
+
+struct Edge {
+    CDPoint from;
+    CDPoint to;
+    CString name;
+};
+
+void ExpectEdges(const CTwinVectorArray& outline, const std::vector<Edge>& edges) {
+    ASSERT_EQ(outline.GetSize(), std::ssize(edges));
+    for (int i = 0; i < outline.GetSize(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_TRUE(Near(StartOf(outline[i]), edges[i].from, 1e-6));
+        EXPECT_TRUE(Near(EndOf(outline[i]), edges[i].to, 1e-6));
+        EXPECT_EQ(outline[i].m_strInfo, edges[i].name);
+    }
+}
+
+CTwinVectorArray Zone(CApsApp& slab, long index) {
+    CTwinVectorArray zone;
+    slab.GetTvRebarArea(index, zone);
+    return zone;
+}
+
+CTwinVectorArray CoverOf(CApsApp& slab) {
+    CTwinVectorArray cover;
+    slab.GetTvRebarPlanOut(cover);
+    return cover;
+}
+
+bool IsDefault(const CTwinVector& element) {
+    return element.m_strInfo.IsEmpty() && CDPoint(element.m_v1).IsZero() &&
+           CDPoint(element.m_v2).IsZero();
+}
+
+}  // namespace
+
+TEST(BarZones, HaunchesOfASquareSlabMakeZonesBesideTheFullLengthStrip) {
+    auto slab = SquareSlab();
+    const double baseLow = 380 + 120 * kRoot2;
+    const double baseHigh = 10620 - 120 * kRoot2;
+    const double haunchFoot = -380 - 120 * kRoot2;
+
+    CTwinVectorArray zone = Zone(*slab, 0);
+    EXPECT_EQ(zone.m_strName, "주철근1영역"_kr);
+    ExpectEdges(zone, {{{-120, baseLow}, {-120, baseHigh}, "기준면"_kr},
+                       {{-120, baseLow}, {-5920, baseLow}, "좌측면"_kr},
+                       {{-5920, baseLow}, {-5920, baseHigh}, "끝면"_kr},
+                       {{-5920, baseHigh}, {-120, baseHigh}, "우측면"_kr}});
+
+    // The side zones keep the name the caller's outline had.
+    zone.m_strName = "mine";
+    slab->GetTvRebarArea(1L, zone);
+    EXPECT_EQ(zone.m_strName, "mine");
+    ExpectEdges(zone, {{{-120, baseLow}, {haunchFoot, 120}, "좌측헌치"_kr},
+                       {{haunchFoot, 120}, {-5920, 120}, "좌측면"_kr},
+                       {{-5920, 120}, {-5920, baseLow}, "끝면"_kr},
+                       {{-5920, baseLow}, {-120, baseLow}, "우측면"_kr}});
+    ExpectEdges(Zone(*slab, 2), {{{-5920, 10880}, {haunchFoot, 10880}, "우측면"_kr},
+                                 {{haunchFoot, 10880}, {-120, baseHigh}, "우측헌치"_kr},
+                                 {{-120, baseHigh}, {-5920, baseHigh}, "좌측면"_kr},
+                                 {{-5920, baseHigh}, {-5920, 10880}, "끝면"_kr}});
+    EXPECT_TRUE(slab->IsMainArea2());
+    EXPECT_TRUE(slab->IsMainArea3());
+
+    // Base line and far end are parallel: the distribution bars 1 take the whole outline.
+    const CTwinVectorArray cover = CoverOf(*slab);
+    EXPECT_EQ(Zone(*slab, 3), cover);
+    EXPECT_EQ(Zone(*slab, 3).m_strName, cover.m_strName);
+    EXPECT_EQ(Zone(*slab, 4).GetSize(), 0);
+    EXPECT_FALSE(slab->IsSupArea2());
+
+    const CTwinVectorArray whole = Zone(*slab, 10);
+    EXPECT_EQ(whole, cover);
+    EXPECT_EQ(whole.m_strName, "전체영역"_kr);
+    for (const long other : {5L, 9L, -1L, 11L}) EXPECT_EQ(Zone(*slab, other).GetSize(), 0) << other;
+}
+
+TEST(BarZones, ARectangleHasOnlyTheStripAndNoEdgeLines) {
+    auto slab = RectangleSlab(5200);
+    ExpectEdges(Zone(*slab, 0), {{{-100, 100}, {-100, 5100}, "기준면"_kr},
+                                 {{-100, 100}, {-5900, 100}, "좌측면"_kr},
+                                 {{-5900, 100}, {-5900, 5100}, "끝면"_kr},
+                                 {{-5900, 5100}, {-100, 5100}, "우측면"_kr}});
+    EXPECT_EQ(Zone(*slab, 1).GetSize(), 0);
+    EXPECT_EQ(Zone(*slab, 2).GetSize(), 0);
+    EXPECT_FALSE(slab->IsMainArea2());
+    EXPECT_FALSE(slab->IsMainArea3());
+    EXPECT_FALSE(slab->IsSupArea2());
+    // The base line is as long as the far end, so it is a distribution bar, not an edge bar.
+    for (const long kind : {0L, 1L, 2L, 3L}) EXPECT_TRUE(IsDefault(slab->GetTvRebarPlanOut(kind)));
+}
+
+TEST(BarZones, AFarEndNarrowerOnTheLeftMovesTheStripToItsFoot) {
+    // The cover outline's left side meets the base line (x = -100) at y = 200 and the far end
+    // (x = -5900) at y = 80 + 0.75 * 5960 = 4550; its right side lies on y = 9900.
+    auto slab = TaperedSlab();
+    ExpectEdges(Zone(*slab, 0), {{{-100, 4550}, {-100, 9900}, "기준면"_kr},
+                                 {{-100, 4550}, {-5900, 4550}, "좌측면"_kr},
+                                 {{-5900, 4550}, {-5900, 9900}, "끝면"_kr},
+                                 {{-5900, 9900}, {-100, 9900}, "우측면"_kr}});
+    ExpectEdges(Zone(*slab, 1), {{{-100, 200}, {-5900, 4550}, "좌측면"_kr},
+                                 {{-5900, 4550}, {-100, 4550}, "우측면"_kr},
+                                 {{-100, 4550}, {-100, 200}, "기준면"_kr}});
+    EXPECT_FALSE(slab->IsMainArea3());
+
+    const CTwinVector left = slab->GetTvRebarPlanOut(1L);
+    EXPECT_TRUE(Near(StartOf(left), {-100, 200}, 1e-6));
+    EXPECT_TRUE(Near(EndOf(left), {-5900, 4550}, 1e-6));
+    EXPECT_EQ(left.m_strInfo, "접속슬래브좌측"_kr);
+}
+
+TEST(BarZones, ASquareEndOfASkewedSlabIsCutSquareToTheSlab) {
+    // The far end lies on x = 80/11 - 20√137/11 - 6000 + 100; the cut line runs from the base
+    // line's left end straight across to the right side.
+    auto skewed = SkewedSlab();
+    const double tan = 4.0 / 11;
+    const double baseLow = 120 * tan - 120 * kRoot137 / 11;
+    const double baseHigh = 10880 * tan - 120 * kRoot137 / 11;
+    const double width = 6000 - 200 * kRoot137 / 11;
+    ExpectEdges(Zone(*skewed, 0), {{{baseLow, 120}, {baseHigh, 10880}, "기준면"_kr},
+                                   {{baseLow, 120}, {baseLow - width, 120}, "좌측면"_kr},
+                                   {{baseLow - width, 120}, {baseHigh - width, 10880}, "끝면"_kr},
+                                   {{baseHigh - width, 10880}, {baseHigh, 10880}, "우측면"_kr}});
+    EXPECT_EQ(Zone(*skewed, 3), CoverOf(*skewed));
+    EXPECT_FALSE(skewed->IsSupArea2());
+    EXPECT_TRUE(IsDefault(skewed->GetTvRebarPlanOut(0L)));
+
+    auto square = SkewedSlab(true);
+    const double end = 20 * tan - 20 * kRoot137 / 11 - 5900;
+    ExpectEdges(Zone(*square, 3), {{{baseLow, 10880}, {baseLow, 120}, "배력근1기준면"_kr},
+                                   {{baseLow, 120}, {end, 120}, "배력근1좌측면"_kr},
+                                   {{end, 120}, {end, 10880}, "배력근1끝면"_kr},
+                                   {{end, 10880}, {baseLow, 10880}, "배력근1우측면"_kr}});
+
+    // Base line, cut line and the closing piece along the right side, chained.
+    const CTwinVectorArray before = Zone(*square, 4);
+    ASSERT_EQ(before.GetSize(), 3);
+    EXPECT_TRUE(square->IsSupArea2());
+    const std::vector<CDPoint> corners{{baseLow, 120}, {baseHigh, 10880}, {baseLow, 10880}};
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_TRUE(Near(EndOf(before[i]), StartOf(before[(i + 1) % 3]), 1e-3));
+        EXPECT_TRUE(std::ranges::any_of(
+            corners, [&](CDPoint c) { return AlmostEqual(StartOf(before[i]), c, 1e-6); }));
+    }
+    EXPECT_NEAR(before.GetLength(), 10760 * kRoot137 / 11 + 10760 + (baseHigh - baseLow), 1e-6);
+    EXPECT_GE(before.GetIdxByInfo("배력근2기준면"_kr), 0);
+    EXPECT_GE(before.GetIdxByInfo("배력근2끝면"_kr), 0);
+
+    // The base line is longer than the far end now: it is edge bar 1.
+    EXPECT_NEAR(Length(square->GetTvRebarPlanOut(0L)), 10760 * kRoot137 / 11, 1e-6);
+}
+
+TEST(BarZones, EachSidesEdgeLineFollowsTheZoneOnItsOwnSide) {
+    // At the end abutment zone 1 is the right-side zone and zone 2 the left-side one.
+    auto slab = EndSlabTaperedOnTheLeft();
+    EXPECT_EQ(Zone(*slab, 1).GetSize(), 0);
+    EXPECT_EQ(Zone(*slab, 2).GetSize(), 3);
+    EXPECT_EQ(Zone(*slab, 2)[0].m_strInfo, "좌측면"_kr);
+    EXPECT_FALSE(slab->IsMainArea2());
+    EXPECT_TRUE(slab->IsMainArea3());
+
+    // The tapered left side is edge bar 2 although zone 1 does not exist.
+    const CTwinVector left = slab->GetTvRebarPlanOut(1L);
+    EXPECT_EQ(left.m_strInfo, "접속슬래브좌측"_kr);
+    EXPECT_TRUE(Near(StartOf(left), {100, 9950}, 1e-6));
+    EXPECT_TRUE(Near(EndOf(left), {5900, 14300}, 1e-6));
+    EXPECT_EQ(Length(slab->GetTvRebarPlanOut(2L)), 0);
+
+    // Sides along the slab give no edge line even where their zone exists; they keep their name.
+    auto square = SquareSlab();
+    const struct {
+        long kind;
+        CString name;
+        double length;
+    } cases[] = {{0, "기준면"_kr, 10240 - 240 * kRoot2},
+                 {1, "접속슬래브좌측"_kr, 0},
+                 {2, "접속슬래브우측"_kr, 0},
+                 {3, "", 0},
+                 {-1, "", 0}};
+    for (const auto& [kind, name, length] : cases) {
+        SCOPED_TRACE(kind);
+        const CTwinVector edge = square->GetTvRebarPlanOut(kind);
+        EXPECT_EQ(edge.m_strInfo, name);
+        EXPECT_NEAR(Length(edge), length, 1e-6);
+    }
+}
+
+TEST(HalfZones, EachSideOfTheCentreLineEnclosesItsHalf) {
+    auto slab = SquareSlab();
+    const double baseLow = 380 + 120 * kRoot2;
+    const double baseHigh = 10620 - 120 * kRoot2;
+    const double haunchFoot = -380 - 120 * kRoot2;
+    // The centre line runs along y = 5500, shifted 0.1 toward the side asked for.
+    CTwinVectorArray half;
+    slab->GetTvRebarArea(0, half);
+    ExpectEdges(half, {{{haunchFoot, 120}, {-5920, 120}, "접속슬래브좌측"_kr},
+                       {{-120, baseLow}, {haunchFoot, 120}, "좌측날개벽헌치"_kr},
+                       {{-120, baseLow}, {-120, 5499.9}, "기준면"_kr},
+                       {{-120, 5499.9}, {-5920, 5499.9}, "접속슬래브평면중심"_kr},
+                       {{-5920, 5499.9}, {-5920, 120}, "접속슬래브끝면"_kr}});
+    slab->GetTvRebarArea(1, half);
+    ExpectEdges(half, {{{haunchFoot, 10880}, {-5920, 10880}, "접속슬래브우측"_kr},
+                       {{haunchFoot, 10880}, {-120, baseHigh}, "우측날개벽헌치"_kr},
+                       {{-120, baseHigh}, {-120, 5500.1}, "기준면"_kr},
+                       {{-120, 5500.1}, {-5920, 5500.1}, "접속슬래브평면중심"_kr},
+                       {{-5920, 5500.1}, {-5920, 10880}, "접속슬래브끝면"_kr}});
+
+    // Without a haunch the base piece starts at the side.
+    auto rectangle = RectangleSlab(5200);
+    rectangle->GetTvRebarArea(0, half);
+    ASSERT_EQ(half.GetSize(), 4);
+    EXPECT_TRUE(Near(StartOf(half[1]), {-100, 100}, 1e-6));
+    EXPECT_TRUE(Near(EndOf(half[1]), {-100, 2599.9}, 1e-6));
+}
+
+TEST(CuttingCircles, SpanTheInsideAngleAtAFarCorner) {
+    // The far end runs from (-6000, 4500) to (-6000, width); the left side comes from (0, 0).
+    const double towardBase = 360 - std::atan2(4500, 6000) * 180 / std::numbers::pi;
+    const struct {
+        double width;
+        int side;
+        CDPoint centre;
+        double radius, start, end;
+    } cases[] = {
+        // A fifth of the far end, 5500, is less than a third of the length, 6000.
+        {10000, 0, {-6000, 4500}, 1100, towardBase, 450},
+        {20000, 0, {-6000, 4500}, 2000, towardBase, 450},
+        // The right side runs along the slab.
+        {10000, 1, {-6000, 10000}, 0, 270, 360},
+    };
+    for (const auto& [width, side, centre, radius, start, end] : cases) {
+        SCOPED_TRACE(testing::Message() << width << " " << side);
+        auto slab = TaperedSlab(width);
+        CDPoint at;
+        double r = -1, from = -1, to = -1;
+        slab->GetInfoCuttingCircle(side, at, r, from, to);
+        EXPECT_TRUE(Near(at, centre, 1e-6));
+        EXPECT_NEAR(r, radius, 1e-6);
+        EXPECT_NEAR(from, start, 1e-6);
+        EXPECT_NEAR(to, end, 1e-6);
+    }
+}

@@ -1,0 +1,356 @@
+// The haunch bars of a slab 400 thick with a haunch 300 deep: lower face 2 400 long, a slope of
+// 300 over 300. Covers 80 above and below, 100 at the sides; haunch spacings 250 (main) and 150
+// (distribution). The slab lies toward -x from its base line; its side view starts at x = -20.
+//
+// By hand: the lower cover line of the slope is x + y = -420 + 80√2 = -306.862915, the upper
+// cover line y = 620, the lower cover line of lower face 2 y = 80 and, on the square slab, the
+// start face's cover line x = -120.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "shear_slabs.h"
+#include "support/printers.h"
+#include "underspan/geometry/angles.h"
+#include "underspan/outline/element.h"
+#include "underspan/placement/rebar_placing.h"
+
+namespace {
+
+using namespace underspan;
+using namespace underspan::test;
+
+constexpr double kFigure = 1e-3;
+constexpr double kSlopeLine = -306.862915;  // x + y on the slope's cover line
+
+void ExpectPoint(CDPoint actual, CDPoint expected) {
+    EXPECT_NEAR(actual.x, expected.x, kFigure) << "y " << actual.y;
+    EXPECT_NEAR(actual.y, expected.y, kFigure) << "x " << actual.x;
+}
+
+void ExpectElement(const CTwinVector& element, CDPoint from, CDPoint to) {
+    ExpectPoint(element.m_v1, from);
+    ExpectPoint(element.m_v2, to);
+}
+
+/// The x at which a straight line, extended, crosses the level y.
+double XAtLevel(const CTwinVector& line, double y) {
+    const CDPoint from = line.m_v1;
+    const CDPoint to = line.m_v2;
+    return from.x + (to.x - from.x) * (y - from.y) / (to.y - from.y);
+}
+
+/// The square slab at the start of the bridge, and mirrored in x = 0 at its end; the figures
+/// are written for the start, the end's have x negated.
+struct SlabEnd {
+    const char* what;
+    void (*setSlab)(CApsApp&);
+    double mirror;
+};
+const SlabEnd kEnds[] = {{"start", SetSquareSlab, 1}, {"end", SetSquareSlabAtEnd, -1}};
+
+CDPoint At(const SlabEnd& end, CDPoint atStart) { return {end.mirror * atStart.x, atStart.y}; }
+
+TEST(SquareSlabHaunch, MainBarRunsAlongLowerFaceTwoAndClimbsTheSlopeToTheUpperCover) {
+    for (const SlabEnd& end : kEnds) {
+        SCOPED_TRACE(end.what);
+        CApsApp slab;
+        PrepareSlab(slab, end.setSlab);
+        CTwinVectorArray bar;
+        slab.GetTvRebarSideHunch(bar);
+        ASSERT_EQ(bar.GetSize(), 2);
+        EXPECT_EQ(bar[0].m_strInfo, FromUtf8(u8"접속슬래브하부수평면2"));
+        EXPECT_EQ(bar[1].m_strInfo, FromUtf8(u8"접속슬래브하부경사면"));
+        ExpectElement(bar[0], At(end, {-120, 80}), At(end, {kSlopeLine - 80, 80}));
+        ExpectElement(bar[1], At(end, {kSlopeLine - 80, 80}), At(end, {kSlopeLine - 620, 620}));
+        EXPECT_NEAR(bar[0].GetLength(FALSE), 266.863, kFigure);
+        EXPECT_NEAR(bar[1].GetLength(FALSE), 763.675, kFigure);
+    }
+}
+
+TEST(SquareSlabHaunch, DistributionStationsRunFromTheStartFaceOverTheKneeUpTheSlope) {
+    // Along the flat part: at the face, every 150 from the knee, at the knee; then every 150 up
+    // the slope until it reaches the lower cover line y = 380, all 22.5 inside the bar.
+    const double step = 150 / std::sqrt(2.0);
+    const double inside = 22.5 / std::sqrt(2.0);
+    const CDPoint knee(kSlopeLine - 80, 80);
+    const CDPoint expected[] = {
+        {-120, 102.5},
+        {knee.x + 150, 102.5},
+        {knee.x, 102.5},
+        {knee.x - step + inside, 80 + step + inside},
+        {knee.x - 2 * step + inside, 80 + 2 * step + inside},
+    };
+    for (const SlabEnd& end : kEnds) {
+        SCOPED_TRACE(end.what);
+        CApsApp slab;
+        PrepareSlab(slab, end.setSlab);
+        CDPointArray stations;
+        slab.GetXyRebarSideHunchSup(stations, TRUE, TRUE);
+        ASSERT_EQ(stations.GetSize(), 5);
+        for (int i = 0; i < 5; ++i) ExpectPoint(stations[i], At(end, expected[i]));
+
+        slab.GetXyRebarSideHunchSup(stations, TRUE, FALSE);
+        EXPECT_EQ(stations.GetSize(), 2);
+        slab.GetXyRebarSideHunchSup(stations, FALSE, TRUE);
+        EXPECT_EQ(stations.GetSize(), 3);
+        slab.GetXyRebarSideHunchSup(stations, FALSE, FALSE);
+        EXPECT_EQ(stations.GetSize(), 0);
+    }
+}
+
+TEST(SquareSlabHaunch, MainBarsStandAcrossTheCutBaseLineWithTheSideLegs) {
+    // The cover base line cut to the sides runs from y = 120 to 10880: 43 spacings of 250 and 10
+    // over, so 44 bars from y = 125.
+    for (const SlabEnd& end : kEnds) {
+        SCOPED_TRACE(end.what);
+        CApsApp slab;
+        PrepareSlab(slab, end.setSlab);
+        CTwinVectorArray flat;
+        CTwinVectorArray slope;
+        slab.GetTvRebarPlanMainHunch(flat, slope, FALSE);
+        ASSERT_EQ(flat.GetSize(), 44);
+        ASSERT_EQ(slope.GetSize(), 44);
+        ExpectElement(flat[0], At(end, {-120, 125}), At(end, {kSlopeLine - 80, 125}));
+        ExpectElement(slope[0], At(end, {kSlopeLine - 80, 125}), At(end, {kSlopeLine - 620, 125}));
+        ExpectElement(flat[43], At(end, {-120, 10875}), At(end, {kSlopeLine - 80, 10875}));
+
+        CTwinVectorArray whole;
+        slab.GetTvRebarPlanMainHunch(whole, slope, TRUE);
+        ASSERT_EQ(whole.GetSize(), 44);
+        EXPECT_EQ(slope.GetSize(), 0);
+        ExpectElement(whole[43], At(end, {-120, 10875}), At(end, {kSlopeLine - 620, 10875}));
+    }
+}
+
+TEST(SquareSlabHaunch, DistributionBarsStartWithTheBaseLineAndStayInsideTheCover) {
+    const double knee = kSlopeLine - 80;
+    const double step = 150 / std::sqrt(2.0);
+    const double inside = 22.5 / std::sqrt(2.0);
+    const double stations[] = {knee + 150, knee, knee - step + inside, knee - 2 * step + inside};
+    for (const SlabEnd& end : kEnds) {
+        SCOPED_TRACE(end.what);
+        CApsApp slab;
+        PrepareSlab(slab, end.setSlab);
+        CTwinVectorArray bars;
+        slab.GetTvRebarPlanSupHunch(bars);
+        ASSERT_EQ(bars.GetSize(), 5);
+        // The cover base line between the haunches' cover lines y = 669.706 - |x| and
+        // y = 10330.294 + |x|.
+        EXPECT_NEAR(bars[0].m_v1.x, end.mirror * -120, kFigure);
+        EXPECT_NEAR(bars[0].m_v2.x, end.mirror * -120, kFigure);
+        EXPECT_NEAR(bars[0].GetLength(FALSE), 9900.589, kFigure);
+        for (int i = 0; i < 4; ++i) {
+            SCOPED_TRACE(i);
+            const CTwinVector& bar = bars[i + 1];
+            EXPECT_NEAR(bar.m_v1.x, end.mirror * stations[i], kFigure);
+            EXPECT_NEAR(bar.m_v2.x, end.mirror * stations[i], kFigure);
+            // Beyond the haunch, |x| > 549.706, the bar spans the full cover width.
+            const double low = std::max(120.0, stations[i] + 669.706);
+            EXPECT_NEAR(bar.GetLength(FALSE), 10880 - 120 - 2 * (low - 120), kFigure);
+        }
+    }
+}
+
+TEST(SquareSlabHaunch, CuttingMarkIsAHalfCircleBesideTheBaseLine) {
+    // h = a tenth of the cover base line's 9900.589; the mark reaches a third of the 6000 long
+    // sides, away from the base line, and its arc turns counter-clockwise.
+    const double h = 990.0589;
+    const double low = 5500 - h;
+    const double high = 5500 + h;
+    const struct {
+        const SlabEnd& end;
+        CDPoint corners[4];
+    } cases[] = {
+        {kEnds[0], {{-120, low}, {-120, high}, {-2120, high}, {-2120, low}}},
+        {kEnds[1], {{120, high}, {120, low}, {2120, low}, {2120, high}}},
+    };
+    for (const auto& [end, corners] : cases) {
+        SCOPED_TRACE(end.what);
+        CApsApp slab;
+        PrepareSlab(slab, end.setSlab);
+        CTwinVectorArray mark;
+        slab.GetTvCuttingAreaHunchRebar(mark);
+        ASSERT_EQ(mark.GetSize(), 4);
+        for (int i = 0; i < 4; ++i) ExpectElement(mark[i], corners[i], corners[(i + 1) % 4]);
+        EXPECT_EQ(mark[2].m_v1.z, -1);
+        EXPECT_NEAR(mark[2].m_v2.z, h, kFigure);
+        EXPECT_EQ(mark[3].m_v1.z, 0);
+        EXPECT_EQ(mark[2].m_strInfo, FromUtf8(u8"원"));
+        EXPECT_EQ(mark[3].m_strInfo, FromUtf8(u8"선"));
+    }
+}
+
+TEST(HaunchBars, SlopeAloneStandsItsFlatStationOnTheStartFaceCoverLine) {
+    // Without lower face 2 the slope's cover line x + y = -20 + 80√2 crosses the start face's
+    // cover line x = -120 at y = 213.137: the haunch bar is the slope alone, and its one
+    // horizontal station stands 22.5 above that point, not by the origin.
+    CApsApp slab;
+    PrepareSlab(slab, SetSquareSlab);
+    slab.m_dLenHor2 = 0;
+    slab.SyncAps(FALSE);
+    const double slopeLine = -20 + 80 * std::sqrt(2.0);
+
+    CTwinVectorArray bar;
+    slab.GetTvRebarSideHunch(bar);
+    ASSERT_EQ(bar.GetSize(), 1);
+    ExpectElement(bar[0], {-120, slopeLine + 120}, {slopeLine - 620, 620});
+
+    CDPointArray stations;
+    slab.GetXyRebarSideHunchSup(stations, TRUE, TRUE);
+    const double step = 150 / std::sqrt(2.0);
+    const double inside = 22.5 / std::sqrt(2.0);
+    const CDPoint slopeBar(-120 - step + inside, slopeLine + 120 + step + inside);
+    ASSERT_EQ(stations.GetSize(), 2);
+    ExpectPoint(stations[0], {-120, slopeLine + 120 + 22.5});
+    ExpectPoint(stations[1], slopeBar);
+
+    CTwinVectorArray plan;
+    slab.GetTvRebarPlanSupHunch(plan);
+    ASSERT_EQ(plan.GetSize(), 2);
+    EXPECT_NEAR(plan[1].m_v1.x, slopeBar.x, kFigure);
+    EXPECT_NEAR(plan[1].m_v2.x, slopeBar.x, kFigure);
+}
+
+TEST(HaunchBars, SkewedSlabKeepsEachDistributionBarItsDistanceAlongTheSlab) {
+    // The base line rises at θ with sin θ = 11000 / |(4000, 11000)|, so the covers along the slab
+    // are 100 / sin θ and lower face 2's bar starts at x = -20 - 100 / sin θ. The cover base line
+    // crosses y = 120 at B0.x = 120 · 4 / 11 - 120 / sin θ.
+    CApsApp slab;
+    PrepareSlab(slab, SetSkewedSlab);
+    const double inverseSine = std::hypot(4000.0, 11000.0) / 11000;
+    const double startCover = 100 * inverseSine;
+    const double flatStart = -20 - startCover;
+
+    CTwinVectorArray side;
+    slab.GetTvRebarSideHunch(side);
+    ASSERT_EQ(side.GetSize(), 2);
+    EXPECT_NEAR(side[0].GetLength(FALSE) + side[1].GetLength(FALSE), 1024.132, kFigure);
+
+    // The cut base line is 10760 / sin θ = 11449.33 long: 45 spacings, 46 bars.
+    CTwinVectorArray flat;
+    CTwinVectorArray slope;
+    slab.GetTvRebarPlanMainHunch(flat, slope, FALSE);
+    EXPECT_EQ(flat.GetSize(), 46);
+
+    // Plan x at B0's level: B0.x + (side x - first station x) - (first station x - (-120)).
+    CDPointArray stations;
+    slab.GetXyRebarSideHunchSup(stations, TRUE, TRUE);
+    ASSERT_EQ(stations.GetSize(), 5);
+    EXPECT_NEAR(stations[0].x, flatStart, kFigure);
+    const double anchorX = 120 * 4.0 / 11 - 120 * inverseSine;
+    const double startGap = flatStart + 120;
+
+    CTwinVectorArray bars;
+    slab.GetTvRebarPlanSupHunch(bars);
+    ASSERT_EQ(bars.GetSize(), 5);
+    for (int i = 1; i < 5; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_NEAR(XAtLevel(bars[i], 120), anchorX + (stations[i].x - flatStart) - startGap,
+                    kFigure);
+        // Parallel to the base line.
+        EXPECT_NEAR((bars[i].m_v2.x - bars[i].m_v1.x) / (bars[i].m_v2.y - bars[i].m_v1.y), 4.0 / 11,
+                    1e-9);
+    }
+}
+
+TEST(HaunchBars, MainBarCountDoesNotDependOnTheSlabsCompassDirection) {
+    // A base line 10200 long and no haunches: the cover base line is 10000, exactly 40 spacings,
+    // which must give 41 bars however the rounding of the turn falls.
+    for (double turn = 0; turn < 360; turn += 7.5) {
+        SCOPED_TRACE(turn);
+        CApsApp slab;
+        SetUsualCoversAndSpacings(slab);
+        slab.m_dLenHor2 = 400;
+        slab.m_dLenSlope = 300;
+        slab.m_dLenHor1 = 5300;
+        slab.m_dThick = 400;
+        slab.m_dHeightHunch = 300;
+        slab.m_tvArrInput.Add(Segment({0, 0}, {0, 10200}, FromUtf8(u8"기준면")));
+        CRebarPlacing::RotateTvArr(slab.m_tvArrInput, {}, turn);
+        slab.m_xyDir = ToDPointFromDegree(180 + turn);
+        slab.SyncAps(FALSE);
+
+        CTwinVectorArray flat;
+        CTwinVectorArray slope;
+        slab.GetTvRebarPlanMainHunch(flat, slope, FALSE);
+        EXPECT_EQ(flat.GetSize(), 41);
+    }
+}
+
+TEST(HaunchBars, NoSlabOrNoUsableSpacingGivesNoHaunchBars) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const struct {
+        const char* what;
+        BOOL exists;
+        bool withBaseLine;
+        double supSpacing;
+        bool isSpacingCase;
+    } cases[] = {
+        {"no slab", FALSE, true, 150, false},   {"no base line", TRUE, false, 150, false},
+        {"zero spacing", TRUE, true, 0, true},  {"negative spacing", TRUE, true, -150, true},
+        {"NaN spacing", TRUE, true, nan, true},
+    };
+    for (const auto& [what, exists, withBaseLine, supSpacing, isSpacingCase] : cases) {
+        SCOPED_TRACE(what);
+        CApsApp slab;
+        slab.m_bExist = exists;
+        PrepareSlab(slab, SetSquareSlab);
+        if (!withBaseLine) {
+            slab.m_tvArrInput.RemoveAt(slab.m_tvArrInput.GetIdxByInfo(FromUtf8(u8"기준면")));
+            slab.SyncAps(FALSE);
+        }
+        slab.m_dCTCSup[1] = supSpacing;
+
+        // Without a slab the side view is degenerate, but nothing reaches the plan.
+        if (isSpacingCase) {
+            CDPointArray stations;
+            slab.GetXyRebarSideHunchSup(stations, TRUE, TRUE);
+            EXPECT_EQ(stations.GetSize(), 0);
+        }
+        CTwinVectorArray sups;
+        slab.GetTvRebarPlanSupHunch(sups);
+        EXPECT_EQ(sups.GetSize(), 0);
+        CTwinVectorArray mains;
+        CTwinVectorArray slopes;
+        slab.GetTvRebarPlanMainHunch(mains, slopes, FALSE);
+        EXPECT_EQ(mains.GetSize() > 0, isSpacingCase);
+    }
+}
+
+TEST(HaunchBars, SlabWithoutHaunchGivesNoHaunchBars) {
+    const struct {
+        const char* what;
+        double depth, slope, flat;
+    } cases[] = {
+        {"no depth", 0, 300, 400},
+        {"depth within the tolerance", 1e-6, 300, 400},
+        {"neither slope nor lower face 2", 300, 0, 0},
+    };
+    for (const auto& [what, depth, slope, flat] : cases) {
+        SCOPED_TRACE(what);
+        CApsApp slab;
+        PrepareSlab(slab, SetSquareSlab);
+        slab.m_dHeightHunch = depth;
+        slab.m_dLenSlope = slope;
+        slab.m_dLenHor2 = flat;
+        slab.SyncAps(FALSE);
+
+        CTwinVectorArray lines;
+        CTwinVectorArray more;
+        slab.GetTvRebarSideHunch(lines);
+        EXPECT_EQ(lines.GetSize(), 0);
+        slab.GetTvRebarPlanMainHunch(lines, more, TRUE);
+        EXPECT_EQ(lines.GetSize(), 0);
+        slab.GetTvRebarPlanSupHunch(lines);
+        EXPECT_EQ(lines.GetSize(), 0);
+        slab.GetTvCuttingAreaHunchRebar(lines);
+        EXPECT_EQ(lines.GetSize(), 0);
+        // The direction needs no haunch: against the base line, which runs along +y.
+        ExpectPoint(slab.GetXyDirSupHunch(), {0, -1});
+    }
+}
+
+}  // namespace

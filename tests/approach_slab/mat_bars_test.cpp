@@ -1,0 +1,364 @@
+#include <algorithm>
+
+#include "approach_slab/bar_slabs.h"
+
+using namespace underspan;
+using namespace underspan::test;
+using namespace underspan::test::mat_slabs;
+
+namespace {
+
+const double kRoot2 = std::sqrt(2.0);
+const double kRoot137 = std::sqrt(137.0);
+
+/// Distances along a row of `total`: its start, `first` on, `count` spacings more, and its end.
+std::vector<double> EndGapsRow(double first, double spacing, long count, double total) {
+    std::vector<double> row{0};
+    for (long i = 0; i <= count; ++i) row.push_back(first + i * spacing);
+    row.push_back(total);
+    return row;
+}
+
+/// Distances of `count` spacings from the start, without end gaps.
+std::vector<double> EvenRow(double spacing, long count) {
+    std::vector<double> row;
+    for (long i = 0; i <= count; ++i) row.push_back(i * spacing);
+    return row;
+}
+
+/// The row's end bars stand 22.5 in from its ends.
+std::vector<double> PulledIn(std::vector<double> row) {
+    if (!row.empty()) row.front() += 22.5;
+    if (row.size() > 1) row.back() -= 22.5;
+    return row;
+}
+
+std::vector<double> Coordinates(const CDPointArray& points, bool y) {
+    std::vector<double> values;
+    for (const CDPoint& point : points) values.push_back(y ? point.y : point.x);
+    return values;
+}
+
+void ExpectValues(const std::vector<double>& actual, const std::vector<double>& expected) {
+    ASSERT_EQ(actual.size(), expected.size());
+    for (std::size_t i = 0; i < actual.size(); ++i) {
+        EXPECT_NEAR(actual[i], expected[i], 1e-6) << "at " << i;
+    }
+}
+
+bool Contains(const std::vector<double>& values, double value) {
+    return std::ranges::any_of(values, [&](double v) { return AlmostEqual(v, value, 1e-9); });
+}
+
+std::vector<double> Lengths(const CTwinVectorArray& lines) {
+    std::vector<double> lengths;
+    for (const CTwinVector& line : lines) lengths.push_back(Length(line));
+    return lengths;
+}
+
+void ExpectNamedFrom(const CTwinVectorArray& lines, long first) {
+    for (long i = 0; i < lines.GetSize(); ++i) {
+        CString name;
+        name.Format("%d", first + i);
+        EXPECT_EQ(lines[i].m_strInfo, name);
+    }
+}
+
+CTwinVectorArray MainLines(CApsApp& slab, long zone, BOOL upper) {
+    CTwinVectorArray lines;
+    EXPECT_TRUE(slab.GetTvRebarPlanMain(lines, zone, upper)) << zone;
+    ExpectNamedFrom(lines, 0);
+    return lines;
+}
+
+CTwinVectorArray SupLines(CApsApp& slab, long zone, BOOL upper) {
+    CTwinVectorArray lines;
+    EXPECT_TRUE(slab.GetTvRebarPlanSup(lines, zone, upper)) << zone;
+    ExpectNamedFrom(lines, 1);
+    return lines;
+}
+
+bool AllFinite(const CTwinVectorArray& lines) {
+    return std::ranges::all_of(lines, [](const CTwinVector& line) {
+        return std::isfinite(Length(line)) && std::isfinite(line.m_v1.x) &&
+               std::isfinite(line.m_v1.y);
+    });
+}
+
+}  // namespace
+
+TEST(FrontMainPositions, TheDenserLayerLaysABarOnEveryBarOfTheSparserOne) {
+    // The front cover line of a rectangle runs 100 inside its width, at x = -5920 above and
+    // x = -5680 below; the bars stand 22.5 outside it.
+    const struct {
+        const char* what;
+        double width;
+        std::vector<double> upper, lower;
+    } cases[] = {
+        {"whole spacings", 5200, EvenRow(250, 20), EvenRow(125, 40)},
+        {"a remainder under 200 takes a spacing", 5350, EndGapsRow(200, 250, 19, 5150),
+         EndGapsRow(200, 125, 38, 5150)},
+        {"a remainder of 200 stays", 5400, EndGapsRow(100, 250, 20, 5200),
+         EndGapsRow(100, 125, 40, 5200)},
+    };
+    for (const auto& [what, width, upper, lower] : cases) {
+        SCOPED_TRACE(what);
+        auto slab = RectangleSlab(width);
+        CDPointArray above, below;
+        slab->GetXyRebarFrontMain(above, TRUE);
+        slab->GetXyRebarFrontMain(below, FALSE);
+
+        std::vector<double> upperY = PulledIn(upper), lowerY = PulledIn(lower);
+        for (double& y : upperY) y += 100;
+        for (double& y : lowerY) y += 100;
+        ExpectValues(Coordinates(above, true), upperY);
+        ExpectValues(Coordinates(below, true), lowerY);
+        ExpectValues(Coordinates(above, false), std::vector<double>(upperY.size(), -5942.5));
+        ExpectValues(Coordinates(below, false), std::vector<double>(lowerY.size(), -5657.5));
+        for (const double y : upperY) EXPECT_TRUE(Contains(lowerY, y)) << y;
+    }
+}
+
+TEST(FrontMainPositions, ALayerWithoutAUsableSpacingHasNoBarsButTheSideEdges) {
+    // The skewed slab's sides run along the slab, so they stay as main bars of the strip. With
+    // the other layer's spacing unusable, a layer divides its row by its own spacing alone: the
+    // lower one then lays 86 bars at y = 187.5 + 125k instead of 85 on the upper layer's span.
+    const struct {
+        double upper, lower;
+        BOOL unusable;
+        long upperLines, lowerLines;
+    } cases[] = {
+        {0, 125, TRUE, 2, 88},         {-250, 125, TRUE, 2, 88},  {kNaN, 125, TRUE, 2, 88},
+        {kInfinity, 125, TRUE, 2, 88}, {250, kNaN, FALSE, 45, 2}, {250, 1e-6, FALSE, 45, 2},
+    };
+    for (const auto& [upper, lower, unusable, upperLines, lowerLines] : cases) {
+        SCOPED_TRACE(testing::Message() << upper << " " << lower);
+        auto slab = SkewedSlab();
+        slab->m_dCTCMain = {upper, lower};
+        CDPointArray positions;
+        slab->GetXyRebarFrontMain(positions, unusable);
+        EXPECT_EQ(positions.GetSize(), 0);
+
+        const CTwinVectorArray above = MainLines(*slab, 0, TRUE);
+        const CTwinVectorArray below = MainLines(*slab, 0, FALSE);
+        EXPECT_EQ(above.GetSize(), upperLines);
+        EXPECT_EQ(below.GetSize(), lowerLines);
+        EXPECT_TRUE(AllFinite(above));
+        EXPECT_TRUE(AllFinite(below));
+    }
+}
+
+TEST(SideSupPositions, LowerBarsPairWithTheUpperOnesUnlessTheSpacingsAgree) {
+    // A rectangle 1670 long: the side cover line runs 1470 from the far-end face, at x = -1570,
+    // at y = 620 above and y = 380 below; the bars stand 22.5 inside it.
+    const struct {
+        const char* what;
+        double upperSpacing, lowerSpacing;
+        std::vector<double> upper, lower;
+    } cases[] = {
+        {"defaults", 300, 150, EndGapsRow(285, 300, 3, 1470), EndGapsRow(135, 150, 8, 1470)},
+        {"spacings within 0.1 are not paired", 150, 150.05, EndGapsRow(210, 150, 7, 1470),
+         EndGapsRow(209.825, 150.05, 7, 1470)},
+        {"no upper spacing: no pairing", 0, 150, {}, EndGapsRow(210, 150, 7, 1470)},
+        {"NaN upper spacing", kNaN, 150, {}, EndGapsRow(210, 150, 7, 1470)},
+        {"no lower spacing: no end gap", 300, 0, EndGapsRow(135, 300, 4, 1470), {}},
+        {"NaN lower spacing", 300, kNaN, {}, {}},
+    };
+    for (const auto& [what, upperSpacing, lowerSpacing, upper, lower] : cases) {
+        SCOPED_TRACE(what);
+        auto slab = RectangleSlab(5200, 1670);
+        slab->m_dCTCSup = {upperSpacing, lowerSpacing};
+        CDPointArray above, below;
+        slab->GetXyRebarSideSup(above, TRUE);
+        slab->GetXyRebarSideSup(below, FALSE);
+
+        std::vector<double> upperX = PulledIn(upper), lowerX = PulledIn(lower);
+        for (double& x : upperX) x -= 1570;
+        for (double& x : lowerX) x -= 1570;
+        ExpectValues(Coordinates(above, false), upperX);
+        ExpectValues(Coordinates(below, false), lowerX);
+        ExpectValues(Coordinates(above, true), std::vector<double>(upperX.size(), 597.5));
+        ExpectValues(Coordinates(below, true), std::vector<double>(lowerX.size(), 402.5));
+    }
+    auto slab = RectangleSlab(5200, 1670);
+    CDPointArray above, below;
+    slab->GetXyRebarSideSup(above, TRUE);
+    slab->GetXyRebarSideSup(below, FALSE);
+    const std::vector<double> lowerX = Coordinates(below, false);
+    for (const double x : Coordinates(above, false)) EXPECT_TRUE(Contains(lowerX, x)) << x;
+}
+
+TEST(PlanMainLines, FillTheStripAndTheZonesBesideIt) {
+    // Square slab: main bars lie at y = 250 + 250k above and 250 + 125k below; the strip spans
+    // y from 380 + 120√2 to 10620 - 120√2 and x from -5920 to -120. Beside it a bar at y reaches
+    // the haunch at x = y - 500 - 120√2; the side edge at y = 120 is the first bar there.
+    auto slab = SquareSlab();
+    const double haunch = 5420 - 120 * kRoot2;
+    const CTwinVectorArray strip = MainLines(*slab, 0, TRUE);
+    ASSERT_EQ(strip.GetSize(), 39);
+    for (int i = 0; i < strip.GetSize(); ++i) {
+        EXPECT_TRUE(Near(StartOf(strip[i]), {-5920, 750 + 250.0 * i}, 1e-6));
+        EXPECT_TRUE(Near(EndOf(strip[i]), {-120, 750 + 250.0 * i}, 1e-6));
+    }
+    EXPECT_EQ(MainLines(*slab, 0, FALSE).GetSize(), 79);
+
+    ExpectValues(Lengths(MainLines(*slab, 1, TRUE)), {haunch + 120, haunch + 250, haunch + 500});
+    ExpectValues(Lengths(MainLines(*slab, 1, FALSE)),
+                 {haunch + 120, haunch + 250, haunch + 375, haunch + 500});
+    // On the right the side edge comes last.
+    ExpectValues(Lengths(MainLines(*slab, 2, TRUE)), {haunch + 500, haunch + 250, haunch + 120});
+
+    // Skewed slab: both side edges lie on the strip's boundary and are its outer bars.
+    auto skewed = SkewedSlab();
+    const CTwinVectorArray above = MainLines(*skewed, 0, TRUE);
+    ASSERT_EQ(above.GetSize(), 45);
+    for (const double length : Lengths(above))
+        EXPECT_NEAR(length, 6000 - 200 * kRoot137 / 11, 1e-6);
+    EXPECT_NEAR(StartOf(above[0]).y, 120, 1e-9);
+    EXPECT_NEAR(StartOf(above[44]).y, 10880, 1e-9);
+    EXPECT_EQ(MainLines(*skewed, 0, FALSE).GetSize(), 87);
+}
+
+TEST(PlanMainLines, DistributionAndMissingZonesGiveNoLines) {
+    auto slab = SquareSlab();
+    CTwinVectorArray lines = MainLines(*slab, 0, TRUE);
+    for (const long zone : {3L, 4L}) {
+        EXPECT_FALSE(slab->GetTvRebarPlanMain(lines, zone, TRUE));
+        EXPECT_EQ(lines.GetSize(), 0);
+    }
+    auto rectangle = RectangleSlab(5200);
+    lines = MainLines(*rectangle, 0, TRUE);
+    EXPECT_FALSE(rectangle->GetTvRebarPlanMain(lines, 1, TRUE));
+    EXPECT_EQ(lines.GetSize(), 0);
+    EXPECT_FALSE(rectangle->GetTvRebarPlanSup(lines, 4, TRUE));
+}
+
+TEST(PlanSupLines, RunParallelToTheFarEndFromItTowardTheBase) {
+    // Square slab: the far end edge is the first bar; bars at x = -5720 + 300k (above) or
+    // -5720 + 150k (below) cross the whole width until the haunches shorten them, to
+    // 10640 - 240√2 at x = -320. Zone 3 is the whole cover outline.
+    auto slab = SquareSlab();
+    const double shortest = 10640 - 240 * kRoot2;
+    const CTwinVectorArray above = SupLines(*slab, 3, TRUE);
+    std::vector<double> expected(19, 10760);
+    expected.push_back(shortest);
+    ExpectValues(Lengths(above), expected);
+    EXPECT_TRUE(Near(StartOf(above[1]), {-5720, 120}, 1e-6));
+    EXPECT_TRUE(Near(EndOf(above[1]), {-5720, 10880}, 1e-6));
+
+    expected.assign(36, 10760);
+    expected.push_back(shortest + 300);
+    expected.push_back(shortest);
+    ExpectValues(Lengths(SupLines(*slab, 3, FALSE)), expected);
+    EXPECT_EQ(SupLines(*slab, 10, TRUE), above);
+
+    // Skewed slab: as long as the far end, the base line is the last bar.
+    auto skewed = SkewedSlab();
+    const double across = 10760 * kRoot137 / 11;
+    ExpectValues(Lengths(SupLines(*skewed, 3, TRUE)), std::vector<double>(21, across));
+    ExpectValues(Lengths(SupLines(*skewed, 3, FALSE)), std::vector<double>(39, across));
+}
+
+TEST(PlanSupLines, ASquareEndSplitsThemAtTheCutLine) {
+    // From the far end at x = -5914.009 the bars stand 239.5 + 300k (above) or 239.5 + 150k
+    // (below) away; the cut line lies 5829.957 away. Beyond it a bar at distance d reaches from
+    // the base line to y = 10880, 10760 - 2.75 (d - 5829.957) long.
+    auto slab = SkewedSlab(true);
+    const double cut = 5900 + 400.0 / 11 - 100 * kRoot137 / 11;
+    const auto beyondCut = [&](double distance) { return 10760 - 2.75 * (distance - cut); };
+
+    ExpectValues(Lengths(SupLines(*slab, 3, TRUE)), std::vector<double>(20, 10760));
+    ExpectValues(Lengths(SupLines(*slab, 3, FALSE)), std::vector<double>(39, 10760));
+    const struct {
+        BOOL upper;
+        double spacing;
+        long first, last;
+    } layers[] = {{TRUE, 300, 19, 31}, {FALSE, 150, 38, 62}};
+    for (const auto& [upper, spacing, first, last] : layers) {
+        SCOPED_TRACE(upper);
+        std::vector<double> expected;
+        for (long k = first; k <= last; ++k) expected.push_back(beyondCut(239.5 + spacing * k));
+        ExpectValues(Lengths(SupLines(*slab, 4, upper)), expected);
+    }
+    EXPECT_NEAR(beyondCut(239.5 + 300 * 19), 10458.758, 1e-3);
+    EXPECT_NEAR(beyondCut(239.5 + 300 * 31), 558.758, 1e-3);
+}
+
+TEST(PlanSupLines, WithoutUsableSpacingOnlyTheEdgeLinesRemain) {
+    for (const double spacing : {0.0, -300.0, kNaN, kInfinity}) {
+        SCOPED_TRACE(spacing);
+        auto skewed = SkewedSlab();
+        skewed->m_dCTCSup = {spacing, spacing};
+        for (const BOOL upper : {TRUE, FALSE}) {
+            const CTwinVectorArray lines = SupLines(*skewed, 3, upper);
+            // The far end edge and the base line, which is as long.
+            ExpectValues(Lengths(lines), std::vector<double>(2, 10760 * kRoot137 / 11));
+        }
+    }
+}
+
+TEST(PlanBarLines, AnAbsentSlabOrBaseLineHasNone) {
+    const struct {
+        const char* what;
+        bool exists;
+        bool baseLine;
+    } cases[] = {{"no slab", false, true}, {"no base line", true, false}};
+    for (const auto& [what, exists, baseLine] : cases) {
+        SCOPED_TRACE(what);
+        auto slab = SquareSlab();
+        slab->m_bExist = exists;
+        if (!baseLine) slab->m_tvArrInput.RemoveAt(0);
+        slab->SyncAps(FALSE);
+        for (const BOOL upper : {TRUE, FALSE}) {
+            CDPointArray positions;
+            slab->GetXyRebarFrontMain(positions, upper);
+            EXPECT_EQ(positions.GetSize(), 0);
+            slab->GetXyRebarSideSup(positions, upper);
+            EXPECT_EQ(positions.GetSize(), 0);
+            for (const long zone : {0L, 1L, 2L, 3L, 4L, 10L}) {
+                CTwinVectorArray lines;
+                slab->GetTvRebarPlanMain(lines, zone, upper);
+                EXPECT_EQ(lines.GetSize(), 0) << zone;
+                slab->GetTvRebarPlanSup(lines, zone, upper);
+                EXPECT_EQ(lines.GetSize(), 0) << zone;
+            }
+        }
+        for (const long kind : {0L, 1L, 2L}) EXPECT_EQ(Length(slab->GetTvRebarPlanOut(kind)), 0);
+    }
+}
+
+TEST(PlanBarLines, AtTheEndAbutmentTheSlabHasTheSameBars) {
+    // The square slab mirrored in x = 0 and running toward +x: its left end lies at the higher y.
+    auto start = SquareSlab();
+    auto end = SlabFrom({{{0, 10500}, {0, 500}, "기준면"_kr},
+                         {{0, 10500}, {500, 11000}, "좌측날개벽헌치"_kr},
+                         {{0, 500}, {500, 0}, "우측날개벽헌치"_kr},
+                         {{500, 11000}, {5000, 11000}, "좌측날개벽"_kr},
+                         {{500, 0}, {5000, 0}, "우측날개벽"_kr}},
+                        20, [](CApsApp& slab) {
+                            slab.m_bStt = FALSE;
+                            slab.m_xyDir = {1, 0};
+                        });
+    const auto sorted = [](std::vector<double> values) {
+        std::ranges::sort(values);
+        return values;
+    };
+    for (const BOOL upper : {TRUE, FALSE}) {
+        for (const long zone : {0L, 1L, 2L, 10L}) {
+            SCOPED_TRACE(testing::Message() << "main " << upper << " " << zone);
+            ExpectValues(sorted(Lengths(MainLines(*end, zone, upper))),
+                         sorted(Lengths(MainLines(*start, zone, upper))));
+        }
+        for (const long zone : {3L, 10L}) {
+            SCOPED_TRACE(testing::Message() << "distribution " << upper << " " << zone);
+            ExpectValues(sorted(Lengths(SupLines(*end, zone, upper))),
+                         sorted(Lengths(SupLines(*start, zone, upper))));
+        }
+    }
+    // The lines still come across the width toward rising y, and from the far end.
+    const CTwinVectorArray beside = MainLines(*end, 1, TRUE);
+    ASSERT_EQ(beside.GetSize(), 3);
+    EXPECT_NEAR(StartOf(beside[0]).y, 120, 1e-9);
+    EXPECT_NEAR(StartOf(beside[0]).x, 5920, 1e-9);
+    EXPECT_NEAR(StartOf(SupLines(*end, 3, TRUE)[1]).x, 5720, 1e-9);
+}
