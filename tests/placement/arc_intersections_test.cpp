@@ -66,6 +66,11 @@ TEST(ArcIntersections, MeetsElementsOfEveryKind) {
         {Segment({-9, 3}, {9, 3}), dome, 2, {4, 3}, {-4, 3}},
         {dome, Segment({3, -9}, {3, 9}), 1, {3, 4}, unset},
         {dome, ShortArc({8, 5}, {8, -5}, 5), 1, {4, 3}, unset},
+        {Segment({0, 0}, {4, 4}), Segment({1, 0}, {5, 4}), 0, unset, unset},
+        {Segment({0, 0}, {4, 4}), Segment({0, 0}, {-4, -4}), 1, {0, 0}, unset},
+        // Any code but 0 makes an arc, and one of radius 0 is met anywhere along its chord's line.
+        {Segment({0, 100}, {1, 101}), CTwinVector({5, -5}, {5, 5}, 4, 0), 1, {5, 105}, unset},
+        {dome, ShortArc({0, 5}, {5, 0}, -5), 0, unset, unset},
     };
     const CRebarPlacing engine;
     for (const auto& [a, b, count, first, second] : cases) {

@@ -16,6 +16,23 @@ TEST(ArcPolygon, FindsCentresAndLengths) {
     EXPECT_NEAR(CRebarPlacing::GetArcLength({-10, 0}, {0, 0}, {0, 10}, 2, TRUE), kPi, 1e-6);
 }
 
+TEST(ArcPolygon, AnglesLieInACounterClockwiseRangeMovedByOneTurnAtMost) {
+    const struct {
+        double angle, start, end;
+        BOOL inside;
+    } cases[] = {
+        {45, 0, 90, TRUE},   {90, 0, 90, TRUE},     {0, 0, 90, TRUE},      {91, 0, 90, FALSE},
+        {360, 0, 90, FALSE}, {0, 0, 360, TRUE},     {360, 0, 360, TRUE},   {0, 350, 10, TRUE},
+        {5, 350, 10, TRUE},  {340, 350, 10, FALSE}, {30, 30, 30, TRUE},    {31, 30, 30, FALSE},
+        {0, 90, 0, TRUE},    {10, 90, 0, FALSE},    {100, 90, 0, TRUE},    {400, 0, 90, TRUE},
+        {720, 0, 90, FALSE}, {-10, 350, 10, TRUE},  {370, 360, 380, TRUE}, {-90, 180, 0, TRUE},
+    };
+    for (const auto& [angle, start, end, inside] : cases) {
+        EXPECT_EQ(CRebarPlacing::IsIncludeAngle(angle, start, end), inside)
+            << angle << " in " << start << ".." << end;
+    }
+}
+
 TEST(ArcPolygon, OffsetsOnePieceToItsRight) {
     const struct {
         CVectorArray piece, moved;

@@ -1,5 +1,6 @@
 #include "support/shapes.h"
 #include "underspan/placement/rebar_placing.h"
+#include "underspan/sibling_inline/dessel/canvas.h"
 
 using namespace underspan;
 using namespace underspan::test;
@@ -284,6 +285,33 @@ TEST_F(HollowPier, CornerTiesRadiateFromCoverToCover) {
         EXPECT_NEAR(FromOuterFace(ties[i + 1]), 100, 1e-9);
         EXPECT_NEAR(FromHoleFace(ties[i + 1]), 100 + Distance(ties[i], ties[i + 1]), 1e-9);
     }
+}
+
+TEST_F(HollowPier, OutlinesAreDrawnAtTheCover) {
+    // Each contour 100 inside its face: a corner radius of 200 about the corners of each core.
+    const auto expectAtCover = [&](const CDessel& canvas, auto fromFace, CDPoint halfSize) {
+        EXPECT_EQ(canvas.GetDrawnLines().size(), 8u);
+        for (const DrawnLine& line : canvas.GetDrawnLines()) {
+            EXPECT_NEAR(fromFace(line.from), 100, 1e-9);
+            EXPECT_NEAR(fromFace(line.to), 100, 1e-9);
+        }
+        ASSERT_EQ(canvas.GetDrawnArcs().size(), 4u);
+        for (const DrawnArc& arc : canvas.GetDrawnArcs()) {
+            EXPECT_EQ(arc.radius, 200);
+            EXPECT_NEAR(std::abs(arc.centre.x - kCentre.x), halfSize.x, 1e-9);
+            EXPECT_NEAR(std::abs(arc.centre.y - kCentre.y), halfSize.y, 1e-9);
+        }
+    };
+    CDessel outer, hole, outerAgain, holeAgain;
+    EXPECT_EQ(engine.DrawRebarOutLine(&outer, 110, 0, 10, 15, {}), 1);
+    EXPECT_EQ(engine.DrawRebarOutLine(&hole, 0, 90, -10, 15, {}), 1);
+    EXPECT_TRUE(engine.DrawRebarOutLine(&outerAgain, 100, 100, 0, 0, 0, 15, {}));
+    EXPECT_TRUE(engine.DrawRebarOutLine(&holeAgain, 1000, 1000, 100, 100, 0, 15, {}));
+    expectAtCover(outer, FromOuterFace, {1500, 750});
+    expectAtCover(outerAgain, FromOuterFace, {1500, 750});
+    expectAtCover(hole, FromHoleFace, {1200, 450});
+    EXPECT_EQ(holeAgain.GetDrawnArcs().size(), 8u);
+    EXPECT_NEAR(FromHoleFace(holeAgain.GetDrawnLines().back().to), 100, 1e-9);
 }
 
 TEST(CrossTies, NeedAHollowSectionButNoHole) {

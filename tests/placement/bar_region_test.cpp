@@ -113,6 +113,17 @@ TEST(BarRegion, ACopyCarriesTheSavedRegion) {
     EXPECT_EQ(Contours(copy).hole, CVector(40, 60, 10));
 }
 
+TEST(BarRegion, LoadingWithoutASavedRegionLeavesNone) {
+    CRebarPlacing engine;
+    engine.SettingRebar({10, 20}, 100, 200, 20, 40, 60, 10);
+    engine.SettingCover(30, TRUE, FALSE);
+    engine.LoadRebar();
+    EXPECT_FALSE(engine.OffsetRebar(10));
+    EXPECT_EQ(engine.GetXyRebarCenter(), CDPoint());
+    EXPECT_EQ(Contours(engine).outer, CVector());
+    EXPECT_EQ(Contours(engine).hole, CVector());
+}
+
 TEST(BarRegion, QuadrantsAreClosed) {
     const struct {
         CDPoint point;

@@ -70,8 +70,8 @@ public:
     BOOL OffsetRebar(double dx, double dy);
 
     /// Keep one copy of the region and bring it back. Covers and radius are not part of it.
-    void SaveRebar() { m_savedRegion = m_region; }
-    void LoadRebar() { m_region = m_savedRegion; }
+    void SaveRebar();
+    void LoadRebar();
 
     /// The centre of a rectangle, rounded rectangle or hollow section; (0, 0) without a region,
     /// and meaningless for the other kinds.
@@ -1067,8 +1067,26 @@ private:
 
     bool HasRegion() const { return m_region.m_nRegionKind != underspan::kNoRegion; }
 
+    /// Hands `pass` each field of the region with its saved copy, for both directions.
+    template <class Pass>
+    void PairRegionWithSaved(Pass pass);
+
     underspan::BarRegion m_region;
-    underspan::BarRegion m_savedRegion;
+
+    // The copy of `SaveRebar`, field by field as hosts know it.
+    long m_nRegionKindSave = underspan::kNoRegion;
+    CDPoint m_xyLineEndSave;
+    CDPoint m_xyOriginSave;
+    CDPoint m_xyCenterSave;
+    double m_dAngleStartSave = 0;
+    double m_dAngleSweepSave = 0;
+    double m_dR1Save = 0;
+    double m_dB1Save = 0;
+    double m_dH1Save = 0;
+    double m_dR2Save = 0;
+    double m_dB2Save = 0;
+    double m_dH2Save = 0;
+
     underspan::BarShift m_shift;
 
     static double m_dCorrectLevelOfDouble;

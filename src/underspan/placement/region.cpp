@@ -9,6 +9,30 @@ constexpr int kWorkingDecimals = 5;
 
 }  // namespace
 
+template <class Pass>
+void CRebarPlacing::PairRegionWithSaved(Pass pass) {
+    pass(m_region.m_nRegionKind, m_nRegionKindSave);
+    pass(m_region.m_xyLineEnd, m_xyLineEndSave);
+    pass(m_region.m_xyOrigin, m_xyOriginSave);
+    pass(m_region.m_xyCenter, m_xyCenterSave);
+    pass(m_region.m_dAngleStart, m_dAngleStartSave);
+    pass(m_region.m_dAngleSweep, m_dAngleSweepSave);
+    pass(m_region.m_dR1, m_dR1Save);
+    pass(m_region.m_dB1, m_dB1Save);
+    pass(m_region.m_dH1, m_dH1Save);
+    pass(m_region.m_dR2, m_dR2Save);
+    pass(m_region.m_dB2, m_dB2Save);
+    pass(m_region.m_dH2, m_dH2Save);
+}
+
+void CRebarPlacing::SaveRebar() {
+    PairRegionWithSaved([](const auto& field, auto& saved) { saved = field; });
+}
+
+void CRebarPlacing::LoadRebar() {
+    PairRegionWithSaved([](auto& field, const auto& saved) { field = saved; });
+}
+
 long CRebarPlacing::SettingRebar(CDPoint from, CDPoint to) {
     m_region.m_xyOrigin = from;
     m_region.m_xyLineEnd = to;
