@@ -326,3 +326,39 @@ TEST(PlanBarLines, AnAbsentSlabOrBaseLineHasNone) {
         for (const long kind : {0L, 1L, 2L}) EXPECT_EQ(Length(slab->GetTvRebarPlanOut(kind)), 0);
     }
 }
+
+TEST(PlanBarLines, AtTheEndAbutmentTheSlabHasTheSameBars) {
+    // The square slab mirrored in x = 0 and running toward +x: its left end lies at the higher y.
+    auto start = SquareSlab();
+    auto end = SlabFrom({{{0, 10500}, {0, 500}, "기준면"_kr},
+                         {{0, 10500}, {500, 11000}, "좌측날개벽헌치"_kr},
+                         {{0, 500}, {500, 0}, "우측날개벽헌치"_kr},
+                         {{500, 11000}, {5000, 11000}, "좌측날개벽"_kr},
+                         {{500, 0}, {5000, 0}, "우측날개벽"_kr}},
+                        20, [](CApsApp& slab) {
+                            slab.m_bStt = FALSE;
+                            slab.m_xyDir = {1, 0};
+                        });
+    const auto sorted = [](std::vector<double> values) {
+        std::ranges::sort(values);
+        return values;
+    };
+    for (const BOOL upper : {TRUE, FALSE}) {
+        for (const long zone : {0L, 1L, 2L, 10L}) {
+            SCOPED_TRACE(testing::Message() << "main " << upper << " " << zone);
+            ExpectValues(sorted(Lengths(MainLines(*end, zone, upper))),
+                         sorted(Lengths(MainLines(*start, zone, upper))));
+        }
+        for (const long zone : {3L, 10L}) {
+            SCOPED_TRACE(testing::Message() << "distribution " << upper << " " << zone);
+            ExpectValues(sorted(Lengths(SupLines(*end, zone, upper))),
+                         sorted(Lengths(SupLines(*start, zone, upper))));
+        }
+    }
+    // The lines still come across the width toward rising y, and from the far end.
+    const CTwinVectorArray beside = MainLines(*end, 1, TRUE);
+    ASSERT_EQ(beside.GetSize(), 3);
+    EXPECT_NEAR(StartOf(beside[0]).y, 120, 1e-9);
+    EXPECT_NEAR(StartOf(beside[0]).x, 5920, 1e-9);
+    EXPECT_NEAR(StartOf(SupLines(*end, 3, TRUE)[1]).x, 5720, 1e-9);
+}

@@ -100,17 +100,26 @@ public:
     // ---- Main and distribution bar lines ----
     // `bUpper` picks the upper layer (index 0 of the two-value fields), clear the lower one.
 
-    /// Front-view positions of the layer's main bars along its cover line, 22.5 outside it. None
-    /// when the layer's main spacing is not above 1e-5.
+    /// Front-view positions of the layer's main bars along its cover line, toward rising y, 22.5
+    /// outside the line and the two end bars 22.5 in from its ends. The sparser layer's spacing
+    /// divides the line and the denser layer lays a bar on each of its bars where the spans
+    /// allow. None when the layer's main spacing is not above 1e-5 or not finite.
     void GetXyRebarFrontMain(CDPointArray& xyArr, BOOL bUpper);
-    /// The layer's main bar lines in plan, clipped to zone `nIdxArea` (`GetTvRebarArea`). FALSE,
-    /// and no lines, for zones 3 and 4 and for an empty zone.
+    /// The layer's main bar lines in plan along the slab, clipped to zone `nIdxArea`
+    /// (`GetTvRebarArea`) and named "0", "1", ... across the width; a line cut in two gives two.
+    /// Sides that run along the slab are bars too, the left one first at the start abutment.
+    /// FALSE, and no lines, for zones 3 and 4 and for an empty zone.
     int GetTvRebarPlanMain(CTwinVectorArray& tvArr, long nIdxArea, BOOL bUpper);
     /// Side-view positions of the layer's distribution bars, from the far end toward the start,
-    /// 22.5 inside the cover line. None when the layer's spacing is not above 1e-5.
+    /// 22.5 inside the cover line and the two end bars 22.5 in from its ends. The lower spacing
+    /// is both layers' end gap; a lower spacing of half the upper one lays a lower bar on each
+    /// upper bar. None when the layer's spacing is not above 1e-5 or not finite, or the lower one
+    /// is not finite.
     void GetXyRebarSideSup(CDPointArray& xyArr, BOOL bUpper);
-    /// The layer's distribution bar lines in plan, clipped to zone `nIdxArea`. FALSE, and no
-    /// lines, for an empty zone.
+    /// The layer's distribution bar lines in plan, parallel to the far end, clipped to zone
+    /// `nIdxArea` and named "1", "2", ...: the far end edge first, then toward the base line, and
+    /// the base line last when it is as long as the far end and there are no haunches. FALSE,
+    /// and no lines, for an empty zone.
     int GetTvRebarPlanSup(CTwinVectorArray& tvArr, long nIdxArea, BOOL bUpper);
 
     // ---- Haunch bars ----
@@ -213,17 +222,27 @@ public:
     /// 2 and 3, 3 and 4 distribution bars 1 and 2, 10 the whole outline ("전체영역"). Empty for
     /// another index or a zone that does not exist. Pass a long: an int picks the half zone.
     void GetTvRebarArea(long nIdxArea, CTwinVectorArray& tvArrOut);
-    /// Whether zone 1, zone 2 or zone 4 exists (has three or more elements).
+    /// Whether zone 1, zone 2 or zone 4 exists (has three or more elements). Zones 1 and 2 lie
+    /// beside the strip on the left and the right at the start abutment (`m_bStt`), the other way
+    /// round at the end abutment.
     BOOL IsMainArea2();
     BOOL IsMainArea3();
     BOOL IsSupArea2();
-    /// The edge line of edge bar `nKind` + 1 (kinds 0 to 2); an element of length 0 when the slab
-    /// has none.
+    /// The edge line of edge bar `nKind` + 1: 0 the cover outline's base line, unless it is as
+    /// long as the far end and no haunch is longer than 1e-5; 1 and 2 the left and the right
+    /// side, when the zone beside the strip on that side exists, with both ends at (0, 0) (name
+    /// kept) when the side runs along the slab. Otherwise, and for other kinds, a default element.
     CTwinVector GetTvRebarPlanOut(long nKind);
-    /// The half of the plan cover outline on one side of the centre line.
+    /// The half of the plan cover outline on one side of the centre line, which it keeps 0.1 off:
+    /// the right side when `nSide` and `m_bStt` are both set or both clear. Its five elements,
+    /// side, haunch (when longer than 1e-5), base line, centre line and far end, keep their names
+    /// and enclose the half without forming one chain.
     void GetTvRebarArea(int nSide, CTwinVectorArray& tvArrOut);
-    /// The cutting circle at one far corner of the plan: centre, radius and its counter-clockwise
-    /// span in degrees. Radius 0 where the side runs along the slab.
+    /// The cutting circle at one far corner of the concrete plan (the right one when `nSide` and
+    /// `m_bStt` are both set or both clear): centred on the corner, spanning the slab's inside
+    /// angle there counter-clockwise from `dAngStt` to `dAngEnd` (degrees, the end raised by 360
+    /// where needed), with the radius the smaller of a third of `GetWidth(-1)` and a fifth of the
+    /// far end. Radius 0 where the side runs along the slab.
     void GetInfoCuttingCircle(int nSide, CDPoint& xyCen, double& dR, double& dAngStt,
                               double& dAngEnd);
 };

@@ -18,7 +18,7 @@ constexpr long kLowerLayer = 1;
 
 /// A remainder of a row below this is too short an end gap: it takes one spacing more.
 constexpr double kShortestEndGap = 200;
-/// The end gaps are narrowed by spacings as long as they exceed a spacing by this much.
+/// A remainder that exceeds a spacing by more than this gives spacings back to the row.
 constexpr double kEndGapSurplus = 100;
 /// The raw main bar lines are this many slab lengths long, and the raw distribution bar lines
 /// this long, so that one clip by the zone gives their ends.
