@@ -183,6 +183,19 @@ TEST(SquareSlabHaunch, CuttingMarkIsAHalfCircleBesideTheBaseLine) {
     }
 }
 
+TEST(HaunchBars, ShortSlabEndsTheSlopeOnTheFarEndCoverLine) {
+    // Without lower face 1 the slab is 700 long and its far end's cover line x = -620 stops the
+    // climb at y = kSlopeLine + 620, below the upper cover line.
+    CApsApp slab;
+    PrepareSlab(slab, SetSquareSlab);
+    slab.m_dLenHor1 = 0;
+    slab.SyncAps(FALSE);
+    CTwinVectorArray bar;
+    slab.GetTvRebarSideHunch(bar);
+    ASSERT_EQ(bar.GetSize(), 2);
+    ExpectElement(bar[1], {kSlopeLine - 80, 80}, {-620, kSlopeLine + 620});
+}
+
 TEST(HaunchBars, SlopeAloneStandsItsFlatStationOnTheStartFaceCoverLine) {
     // Without lower face 2 the slope's cover line x + y = -20 + 80√2 crosses the start face's
     // cover line x = -120 at y = 213.137: the haunch bar is the slope alone, and its one

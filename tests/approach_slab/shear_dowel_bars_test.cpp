@@ -1,5 +1,5 @@
-// Stirrups, shear bars and dowels of the slabs of bar_slabs.h. Shear bars span 4 lower main
-// spacings of 125 and stand 300 apart; dowels stand 400 apart, 200 off the base line.
+// Stirrups, shear bars and dowels of the worked slabs of shear_slabs.h. Shear bars span 4 lower
+// main spacings of 125 and stand 300 apart; dowels stand 400 apart, 200 off the base line.
 //
 // By hand, on the square slab: the plan cover outline runs from x = -120 to -5920 and from
 // y = 120 to 10880, its corners cut by the haunches' cover lines y = x + 669.706 and

@@ -123,26 +123,36 @@ public:
     int GetTvRebarPlanSup(CTwinVectorArray& tvArr, long nIdxArea, BOOL bUpper);
 
     // ---- Haunch bars ----
-    // All but `GetXyDirSupHunch` give nothing unless `IsRebarHunch`.
+    // All but `GetXyDirSupHunch` give nothing unless `IsRebarHunch`. They read `m_tvArrSide` as
+    // it stands; those that take a side cover outline rebuild it first.
 
-    /// The haunch main bar in side view: the horizontal part "접속슬래브하부수평면2" then the
-    /// sloped part "접속슬래브하부경사면", or the sloped part alone.
+    /// The haunch main bar in side view, at the lower cover under the haunch and up its slope to
+    /// the upper cover line (or the far end's): the horizontal part "접속슬래브하부수평면2" then
+    /// the sloped part "접속슬래브하부경사면", or the sloped part alone where the slope starts
+    /// within the start face's cover.
     void GetTvRebarSideHunch(CTwinVectorArray& tvArr);
-    /// Side-view positions of the haunch distribution bars, from the start face toward the
-    /// slope's top: along the slope with `bSlope`, along the horizontal part with `bHor`. None
-    /// unless the haunch spacing is above 1e-5.
+    /// Side-view positions of the haunch distribution bars, 22.5 inside the haunch main bar, from
+    /// the start face toward the slope's top: along the horizontal part with `bHor` (at the face,
+    /// then every `GetCTCHunchSup` from the knee), along the slope with `bSlope` (every spacing
+    /// up to the lower cover line, none at the knee). A haunch bar that is the slope alone has its
+    /// one horizontal position 22.5 above the slope's start. None unless the spacing is above
+    /// 1e-5.
     void GetXyRebarSideHunchSup(CDPointArray& xyArr, BOOL bSlope, BOOL bHor);
-    /// The haunch main bars in plan: whole bars in `tvArr` with `bOnePiece`, else the horizontal
-    /// parts in `tvArr` and the sloped parts in `tvArrSlope`. Nothing for an empty plan.
+    /// The haunch main bars in plan, along the slab from the cover base line cut to the sides'
+    /// lines, as many whole `GetCTCHunchMain` spacings as fit centred on it (within 1e-5). Whole
+    /// bars in `tvArr` with `bOnePiece`, else the horizontal parts in `tvArr` and the sloped
+    /// parts in `tvArrSlope`; neither clipped nor named. Nothing for an empty plan.
     void GetTvRebarPlanMainHunch(CTwinVectorArray& tvArr, CTwinVectorArray& tvArrSlope,
                                  BOOL bOnePiece);
-    /// The unit direction of the haunch distribution bars in plan.
+    /// The unit direction of the haunch distribution bars in plan: along the base line, against
+    /// it when `m_bStt` is set.
     CDPoint GetXyDirSupHunch();
-    /// The haunch distribution bars in plan, the one on the base line first. Nothing for an
-    /// empty plan.
+    /// The haunch distribution bars in plan: the cover base line first, then one parallel to the
+    /// base line at each side-view position's distance along the slab, clipped to the plan cover
+    /// outline. Nothing for an empty plan or no positions.
     void GetTvRebarPlanSupHunch(CTwinVectorArray& tvArr);
     /// A section-cut mark where the haunch bars are cut in plan: a closed outline of "선", "선",
-    /// "원", "선".
+    /// "원" (a half circle, counter-clockwise, bulging away from the base line), "선".
     void GetTvCuttingAreaHunchRebar(CTwinVectorArray& tvArr);
 
     // ---- Default bar schedule ----
@@ -164,20 +174,37 @@ public:
 
     // ---- Stirrup, shear and dowel bars ----
 
-    /// The closed stirrups' lines in side view. Rebuilds `m_placeStirrup`'s blocks.
+    /// The closed stirrups' lines in side view, from the start of the upper cover line down
+    /// through the haunch's depth: two lines, `m_dCTCSup`[1] apart. Rewrites `m_placeStirrup`'s
+    /// blocks to that one bar at that spacing, whatever the host had there. Nothing, and the
+    /// blocks untouched, unless `IsRebarHunch`.
     void GetTvRebarSideStrup(CTwinVectorArray& tvArr);
-    /// The shear bars' lines in side view. None unless the shear spacing is above 1e-5.
+    /// The shear bars' lines in side view, between the cover lines, every `m_dCTCShear` from the
+    /// second upper distribution bar to the start face's cover line, that included. None unless
+    /// the spacing is above 1e-5, nor with fewer than two distribution bars.
     void GetTvRebarSideShear(CTwinVectorArray& tvArr);
-    /// The shear bars in plan, "전단철근", on a staggered lattice inside the cover outline.
+    /// The shear bars in plan, "전단철근", along the end edge on a staggered lattice from where the
+    /// second upper main bar crosses the second upper distribution bar: columns `m_dCTCShear`
+    /// apart across the plan's width, in each a bar, a gap as long, the next bar, every second
+    /// column shifted by one bar. A bar is kept when its lower end lies below the plan's top
+    /// less `m_dCoverSide` and both ends lie inside the cover outline (its boundary included). None
+    /// unless the spacing and `GetLenShear(FALSE)` are above 1e-5, nor with fewer than two main or
+    /// distribution bars.
     void GetTvRebarPlanShear(CTwinVectorArray& tvArr);
-    /// The shear bars' lines in front view.
+    /// The shear bars' lines in front view: one for each level across the slab at which a plan
+    /// shear bar ends, between the cover lines.
     void GetTvRebarFrontShear(CTwinVectorArray& tvArr);
-    /// The length of one shear bar in plan, across the slab, or with `bSkew` along the end edge.
+    /// The length of one shear bar in plan: `m_nShearWarp` lower main spacings across the slab,
+    /// or with `bSkew` along the end edge, divided by the sine of its angle. An end edge that is
+    /// missing or runs along x keeps the length across.
     double GetLenShear(int bSkew);
-    /// The unit direction along the end edge, in which the plan shear bars lie.
+    /// The unit direction along the end edge, in which the plan shear bars lie; (0, 0) without
+    /// an end edge.
     CDPoint GetXyDirShear();
-    /// The dowel positions in plan, on a line `m_dDistDowel` off the base line. Reads the plan
-    /// without changing it.
+    /// The dowel positions in plan, on the line `m_dDistDowel` off the base line where it lies
+    /// inside the plan, `m_dCTCDowel` apart and centred, none within 100 of the row's ends. None
+    /// without a base line or with a spacing that is not positive. Reads the plan without changing
+    /// it.
     void GetXyDowelBarPlane(CDPointArray& xyArr);
     /// Whether the lower bars end in legs: only for `n` 0, when the haunch depth is not above 0.
     BOOL IsRebarLeg(int n);

@@ -141,18 +141,17 @@ void CApsApp::GetXyRebarSideHunchSup(CDPointArray& xyArr, BOOL bSlope, BOOL bHor
         if (!hasFlat) {
             // A haunch bar that is the slope alone has its one horizontal station where the slope
             // starts, on the start face's cover line.
-            flatBars.Add(StartOf(hunchBar.GetTvByInfo(names::LowerSlope())) +
-                         CDPoint(0, kBarOffset));
+            flatBars.Add(StartOf(slope) + CDPoint(0, kBarOffset));
         } else {
             const CDPoint along = flat.GetXyDir(FALSE);
             const CDPoint inward = Turned(along, m_bStt ? 90 : -90) * kBarOffset;
             flatBars.Add(StartOf(flat) + inward);
             if (!ComparePoint(along, CDPoint(), "=", kTolerance)) {
-                // The last gap, up to the start face, is at most one spacing.
+                // The last gap, up to the start face, is at most one spacing: a step that lands on
+                // the face gives way to the face's own station.
                 const double length = flat.GetLength(FALSE);
                 CDPoint station = StartOf(flat);
-                double run = spacing;
-                for (; length > run; run += spacing) {
+                for (double run = spacing; length > run; run += spacing) {
                     station += along * spacing;
                     flatBars.Add(station + inward);
                 }

@@ -180,9 +180,10 @@ void CApsApp::GetTvRebarSideStrup(CTwinVectorArray& tvArr) {
     const long blocks = std::min<long>(m_placeStirrup.m_nCountBlock,
                                        static_cast<long>(m_placeStirrup.m_xyArrBlock.GetSize()));
     for (long block = 0; block < blocks; ++block) {
-        const CDPoint bars = m_placeStirrup.m_xyArrBlock[block];
-        for (long bar = 0; bar < bars.x; ++bar) {
-            stirrup.m_v1 += along * bars.y;
+        // A block holds its number of bars as x and their spacing as y.
+        const CDPoint barsAndSpacing = m_placeStirrup.m_xyArrBlock[block];
+        for (long bar = 0; bar < barsAndSpacing.x; ++bar) {
+            stirrup.m_v1 += along * barsAndSpacing.y;
             stirrup.m_v2.x = stirrup.m_v1.x;
             tvArr.Add(stirrup);
         }
