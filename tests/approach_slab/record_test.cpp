@@ -222,6 +222,29 @@ TEST(ApsRecord, AssignmentKeepsTheTargetsOwnParts) {
     EXPECT_NE(target.m_pArrRebar[0], source.m_pArrRebar[0]);
 }
 
+TEST(ApsRecord, TheShearDetailNeverKeepsARowThatIsGone) {
+    constexpr long kShearRow = 16;
+    CApsData few;
+    SetSizeTypedPtrArray(10, few.m_pArrRebar);
+    const Bytes fewRows = Stored(few);
+
+    CApsData loaded;
+    loaded.m_shearDetail.m_pRB = loaded.m_pArrRebar.GetAt(kShearRow);
+    Load(loaded, Stored(loaded));
+    EXPECT_EQ(loaded.m_shearDetail.m_pRB, loaded.m_pArrRebar.GetAt(kShearRow));
+    Load(loaded, fewRows);
+    EXPECT_EQ(loaded.m_shearDetail.m_pRB, nullptr);
+
+    CApsData assigned;
+    assigned.m_shearDetail.m_pRB = assigned.m_pArrRebar.GetAt(kShearRow);
+    assigned = few;
+    EXPECT_EQ(assigned.m_shearDetail.m_pRB, nullptr);
+
+    CApsData detached;
+    Load(detached, Stored(detached));
+    EXPECT_EQ(detached.m_shearDetail.m_pRB, nullptr) << "a detail that filled no row stays so";
+}
+
 TEST(ApsRecord, CopiedSideOutlineDragsTheCopysDimensions) {
     auto target = std::make_unique<CApsApp>();
     {

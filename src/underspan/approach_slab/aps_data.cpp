@@ -50,7 +50,14 @@ CApsData& CApsData::operator=(const CApsData& other) {
         Repoint(element.m_pMoveX, other, *this);
         Repoint(element.m_pMoveY, other, *this);
     }
+    ReattachShearDetail();
     return *this;
+}
+
+void CApsData::ReattachShearDetail() {
+    if (!m_shearDetail.m_pRB) return;
+    m_shearDetail.m_pRB =
+        kApsShear < m_pArrRebar.GetSize() ? m_pArrRebar.GetAt(kApsShear) : nullptr;
 }
 
 BOOL CApsData::IsRebarHunch() const {

@@ -234,4 +234,9 @@ public:
     CTypedPtrArray<CObArray, CTwinVectorAreaShape*> m_pArrAreaConc;
     /// The host's design code. The record neither owns, copies nor archives it.
     CBasicConcInfo* m_pBasicConcInfo = nullptr;
+
+private:
+    /// A load or a copy may delete the shear row that the shear detail fills; the detail then
+    /// stays attached to this record's own shear row, or to none.
+    void ReattachShearDetail();
 };

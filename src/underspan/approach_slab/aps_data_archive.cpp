@@ -36,4 +36,5 @@ void CApsData::Serialize(CArchive& ar) {
     fields.Since(1)(m_dFck);
     fields.Since(5)(m_bDowelTypeD);
     fields.Since(6)(m_nTypeDowel);
+    if (ar.IsLoading()) ReattachShearDetail();
 }
