@@ -159,6 +159,7 @@ TEST(CycleBar, LoadsEveryVersion) {
 
 TEST(CycleBar, CopiesAndResetsAllButTheSelection) {
     CRebarInfoCycle source, copy, blank;
+    EXPECT_FALSE(blank.m_bSelect);
     source.m_tvArrRebar = Box(0, 0, 1, 1);
     Load(source, BarArchive(15));
     copy.m_bSelect = TRUE;
