@@ -20,6 +20,8 @@ CRebarInfoCycle BentBar() {
 }
 
 TEST(CycleBar, AddsUpItsLegsAndBend) {
+    const CRebarInfoCycle unset;
+    EXPECT_EQ(unset.GetLength(FALSE) + unset.GetLengthMid(TRUE) + unset.GetLengthMidExt(TRUE), 0);
     CRebarInfoCycle bar = BentBar();
     EXPECT_EQ(bar.GetLength(FALSE), 500 + 157 + 900);
     EXPECT_EQ(bar.GetLengthMid(TRUE), 471);
