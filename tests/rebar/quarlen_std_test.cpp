@@ -227,6 +227,7 @@ TEST(ShearDetail, OnlyFormAndDiameterAreSettings) {
         EXPECT_EQ(copy, source);
         EXPECT_EQ(copy.m_dWidth, 0);
     }
+    ExpectTruncationsRaise<CRebarShearDetail>(Stored(source));
 }
 
 }  // namespace

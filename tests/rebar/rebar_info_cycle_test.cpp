@@ -20,6 +20,8 @@ CRebarInfoCycle BentBar() {
 }
 
 TEST(CycleBar, AddsUpItsLegsAndBend) {
+    const CRebarInfoCycle unset;
+    EXPECT_EQ(unset.GetLength(FALSE) + unset.GetLengthMid(TRUE) + unset.GetLengthMidExt(TRUE), 0);
     CRebarInfoCycle bar = BentBar();
     EXPECT_EQ(bar.GetLength(FALSE), 500 + 157 + 900);
     EXPECT_EQ(bar.GetLengthMid(TRUE), 471);
@@ -159,6 +161,7 @@ TEST(CycleBar, LoadsEveryVersion) {
 
 TEST(CycleBar, CopiesAndResetsAllButTheSelection) {
     CRebarInfoCycle source, copy, blank;
+    EXPECT_FALSE(blank.m_bSelect);
     source.m_tvArrRebar = Box(0, 0, 1, 1);
     Load(source, BarArchive(15));
     copy.m_bSelect = TRUE;

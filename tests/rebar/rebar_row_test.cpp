@@ -54,6 +54,9 @@ TEST(BarLength, EachShapeCountsItsLegs) {
             row.m_nJoint = 2;
             EXPECT_DOUBLE_EQ(row.GetLength(FALSE, 0), length) << shape;
             EXPECT_DOUBLE_EQ(row.GetLength(TRUE, 0), length + 1400) << shape;
+            if (shape == 9) {
+                EXPECT_EQ(row.m_dLengthMax_C, 0) << "the row itself loses leg C";
+            }
         }
     }
 }
@@ -106,6 +109,7 @@ TEST(ScheduleRow, IsUsableOnlyWhenComplete) {
     usable.m_nTypeRebar = 0;
     EXPECT_FALSE(usable.IsTrue(FALSE));
 
+    EXPECT_EQ(usable.GetStringDia(), "D19") << "a new row has no yield strength";
     usable.m_dFy = 3000.000005;
     EXPECT_EQ(usable.GetStringDia(), "D19");
     usable.m_dFy = 3000.1;
@@ -225,6 +229,7 @@ TEST(DimensionItem, RoundTrips) {
     EXPECT_EQ(Stored(item), bytes);
     Load(loaded, bytes);
     EXPECT_EQ(loaded.GetPointDim(), CDPoint(4, 150));
+    ExpectTruncationsRaise<CRebarDim>(bytes);
 }
 
 }  // namespace

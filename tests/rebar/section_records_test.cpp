@@ -1,11 +1,24 @@
 #include "underspan/rebar/section_records.h"
 
+#include <type_traits>
+
 #include "support/archives.h"
+#include "underspan/rebar/place_by_block.h"
+#include "underspan/rebar/shear_detail.h"
 
 using namespace underspan;
 using namespace underspan::test;
 
 namespace {
+
+/// Hosts call both comparisons of a record as members that answer BOOL.
+template <class Record>
+constexpr bool kComparesWithBool =
+    std::is_same_v<decltype(std::declval<const Record&>() == std::declval<const Record&>()), BOOL>&&
+        std::is_same_v<decltype(std::declval<const Record&>() != std::declval<const Record&>()),
+                       BOOL>;
+static_assert(kComparesWithBool<CGirderSectionRebar> && kComparesWithBool<CSetRebarDan> &&
+              kComparesWithBool<CPlaceRebarByBlock> && kComparesWithBool<CRebarShearDetail>);
 
 Bytes GirderArchive(long version) {
     return Written([version](CArchive& ar) {
@@ -71,7 +84,9 @@ TEST(LayerSettings, VersionZeroLacksTheLastValue) {
     EXPECT_EQ(loaded.m_dValue, 700);
     settings.Init();
     EXPECT_TRUE(settings == CSetRebarDan());
+    EXPECT_FALSE(settings != CSetRebarDan());
     EXPECT_EQ(settings.m_nVersion, 1);
+    ExpectTruncationsRaise<CSetRebarDan>(Stored(loaded));
 }
 
 TEST(JointSettings, TheFirstValueIsStoredButNotCopied) {
@@ -80,6 +95,7 @@ TEST(JointSettings, TheFirstValueIsStoredButNotCopied) {
     copy = settings;
     EXPECT_EQ(settings.m_nValue1, 7);
     EXPECT_EQ(Stored(copy), Written([](CArchive& ar) { ar << 0 << TRUE << 9; }));
+    ExpectTruncationsRaise<CSetRebarJoint>(Stored(settings));
 }
 
 }  // namespace

@@ -82,7 +82,7 @@ void CPlaceRebarByBlock::operator=(const CPlaceRebarByBlock& other) {
     SettingsOf(*this) = SettingsOf(other);
 }
 
-bool CPlaceRebarByBlock::operator==(const CPlaceRebarByBlock& other) const {
+BOOL CPlaceRebarByBlock::operator==(const CPlaceRebarByBlock& other) const {
     return SettingsOf(*this) == SettingsOf(other);
 }
 

@@ -11,7 +11,8 @@ public:
 
     /// Assignment and the exact comparison leave out `m_nVersion`.
     void operator=(const CPlaceRebarByBlock& other);
-    bool operator==(const CPlaceRebarByBlock& other) const;
+    BOOL operator==(const CPlaceRebarByBlock& other) const;
+    BOOL operator!=(const CPlaceRebarByBlock& other) const { return !(*this == other); }
 
     /// Resets every field.
     void InitData();

@@ -53,6 +53,10 @@ public:
     CGirderSectionRebar() = default;
     CGirderSectionRebar(const CGirderSectionRebar&) = default;
     void operator=(const CGirderSectionRebar& other) { GirderSectionFields::operator=(other); }
+    BOOL operator==(const CGirderSectionRebar& other) const {
+        return GirderSectionFields::operator==(other);
+    }
+    BOOL operator!=(const CGirderSectionRebar& other) const { return !(*this == other); }
 
     /// Version 3.
     void Serialize(CArchive& ar) override;
@@ -81,6 +85,8 @@ public:
     CSetRebarDan() = default;
     CSetRebarDan(const CSetRebarDan&) = default;
     void operator=(const CSetRebarDan& other) { RebarDanFields::operator=(other); }
+    BOOL operator==(const CSetRebarDan& other) const { return RebarDanFields::operator==(other); }
+    BOOL operator!=(const CSetRebarDan& other) const { return !(*this == other); }
 
     /// Resets everything but `m_nVersion`.
     void Init() { *this = CSetRebarDan(); }

@@ -84,7 +84,7 @@ CRebarShearDetail& CRebarShearDetail::operator=(const CRebarShearDetail& other) 
     return *this;
 }
 
-bool CRebarShearDetail::operator==(const CRebarShearDetail& other) const {
+BOOL CRebarShearDetail::operator==(const CRebarShearDetail& other) const {
     return m_nType == other.m_nType && m_dDiaShear == other.m_dDiaShear;
 }
 

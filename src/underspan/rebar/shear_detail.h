@@ -29,7 +29,8 @@ public:
     virtual ~CRebarShearDetail() = default;
 
     CRebarShearDetail& operator=(const CRebarShearDetail& other);
-    bool operator==(const CRebarShearDetail& other) const;
+    BOOL operator==(const CRebarShearDetail& other) const;
+    BOOL operator!=(const CRebarShearDetail& other) const { return !(*this == other); }
 
     /// Version 0.
     void Serialize(CArchive& ar);
