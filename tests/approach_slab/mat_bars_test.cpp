@@ -362,3 +362,52 @@ TEST(PlanBarLines, AtTheEndAbutmentTheSlabHasTheSameBars) {
     EXPECT_NEAR(StartOf(beside[0]).x, 5920, 1e-9);
     EXPECT_NEAR(StartOf(SupLines(*end, 3, TRUE)[1]).x, 5720, 1e-9);
 }
+
+TEST(PlanBarLines, ABarOnTheEdgeBetweenTwoZonesBelongsToOneOfThem) {
+    // Main bars: the tapered slab's strip and left-side zone meet on y = 4550, on which the
+    // upper bar 300 + 250 * 17 and the lower bar 300 + 125 * 34 lie; they are main bars 1. A bar
+    // at y in the left-side zone reaches from its side to the base line, (y - 200) * 4 / 3 long.
+    auto tapered = TaperedSlab();
+    const struct {
+        BOOL upper;
+        double spacing;
+        long besideStrip, inStrip;
+    } layers[] = {{TRUE, 250, 17, 23}, {FALSE, 125, 34, 44}};
+    for (const auto& [upper, spacing, besideStrip, inStrip] : layers) {
+        SCOPED_TRACE(upper);
+        std::vector<double> expected;
+        for (long k = 0; k < besideStrip; ++k) expected.push_back((100 + spacing * k) * 4 / 3);
+        ExpectValues(Lengths(MainLines(*tapered, 1, upper)), expected);
+        const CTwinVectorArray strip = MainLines(*tapered, 0, upper);
+        ASSERT_EQ(strip.GetSize(), inStrip);
+        EXPECT_NEAR(StartOf(strip[0]).y, 4550, 1e-9);
+        EXPECT_NEAR(Length(strip[0]), 5800, 1e-9);
+    }
+
+    // Distribution bars: a base line from (0, 0) to (3000, 4000), a square end from the left
+    // side's end 6075 along. The cover outline's base line lies on x = 0.75y - 125 and its far
+    // end on x = -5975; the cut line runs on x = -50, 5925 from the far end. The side cover line
+    // is 8850 long, so the bars stand 225 + 300k (above) or 225 + 150k (below) from the far end,
+    // and bar 19 above and bar 38 below lie on the cut line: they are distribution bars 1.
+    // Beyond the cut line a bar t from it is 3800 - 4t/3 long.
+    auto cut = SlabFrom({{{0, 0}, {3000, 4000}, "기준면"_kr}}, 0, [](CApsApp& slab) {
+        slab.m_dLenHor1 = 5375;
+        slab.m_bSquareEnd = TRUE;
+        slab.m_bSquareEndFromLeft = TRUE;
+    });
+    const struct {
+        BOOL upper;
+        double spacing;
+        long onCut, last;
+    } sup[] = {{TRUE, 300, 19, 28}, {FALSE, 150, 38, 56}};
+    for (const auto& [upper, spacing, onCut, last] : sup) {
+        SCOPED_TRACE(upper);
+        const CTwinVectorArray beyond = SupLines(*cut, 3, upper);
+        ExpectValues(Lengths(beyond), std::vector<double>(onCut + 2, 3800));
+        EXPECT_NEAR(StartOf(beyond[onCut + 1]).x, -50, 1e-9);
+        std::vector<double> expected;
+        for (long k = onCut + 1; k <= last; ++k)
+            expected.push_back(3800 - spacing * (k - onCut) * 4 / 3);
+        ExpectValues(Lengths(SupLines(*cut, 4, upper)), expected);
+    }
+}

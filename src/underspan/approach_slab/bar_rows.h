@@ -49,6 +49,9 @@ void PullRowEndsIn(CDPointArray& positions, const CTwinVector& row);
 /// element's ends too; `point` itself when the two lines do not meet.
 CDPoint FootOn(CDPoint point, CDPoint direction, const CTwinVector& element);
 
+/// Whether both ends of `piece` lie on the segment `edge`, within the dimension tolerance.
+bool LiesAlong(const CTwinVector& piece, const CTwinVector& edge);
+
 /// Directions count as parallel within this many degrees.
 inline constexpr double kParallelDegrees = 1e-5;
 

@@ -138,9 +138,9 @@ void BuildRightSideZone(const ZoneFrame& frame, CTwinVectorArray& zone) {
     }
 }
 
-/// The cut line square to the slab between the distribution zones. It starts from the inner end
-/// of the shorter side's haunch (or the base line's end there) and runs across to the other side,
-/// its haunch first and else the side's line; it runs from the right toward the left.
+/// The cut line square to the slab between the distribution zones. It starts where the side that
+/// lies nearer the far end leaves its haunch (or the base line's end there) and reaches across to
+/// the other side's haunch, or else to that side's line; it runs from the right toward the left.
 CTwinVector CutLine(const ZoneFrame& frame) {
     const CDPoint leftFoot = frame.leftHaunch ? EndOf(*frame.leftHaunch) : StartOf(frame.base);
     const CDPoint rightFoot = frame.rightHaunch ? StartOf(*frame.rightHaunch) : EndOf(frame.base);

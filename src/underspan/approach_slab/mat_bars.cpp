@@ -87,6 +87,15 @@ void DropSupEdgePositions(CDPointArray& positions) {
     if (positions.GetSize() > 1) positions.RemoveAt(positions.GetUpperBound());
 }
 
+/// Removes the bars that lie along `edge`: a zone leaves them to the zone beside it, with which it
+/// shares that edge, since both zones count their boundary as inside.
+void LeaveBarsAlong(CTwinVectorArray& lines, const std::optional<CTwinVector>& edge) {
+    if (!edge) return;
+    for (long i = lines.GetUpperBound(); i >= 0; --i) {
+        if (LiesAlong(lines[i], *edge)) lines.RemoveAt(i);
+    }
+}
+
 void NameLines(CTwinVectorArray& lines, long first) {
     for (long i = 0; i < lines.GetSize(); ++i) lines[i].m_strInfo.Format("%d", first + i);
 }
@@ -177,6 +186,11 @@ int CApsApp::GetTvRebarPlanMain(CTwinVectorArray& tvArr, long nIdxArea, BOOL bUp
     CVectorArray area;
     zone.GetToVectorArray(area);
     CRebarPlacing::GetTvArrayByCrossVectorArrayArea(tvArr, area, TRUE);
+    // A bar on the edge between the strip and a zone beside it is the strip's.
+    if (nIdxArea == 1 || nIdxArea == 2) {
+        const bool leftSideZone = (nIdxArea == 1) == (m_bStt != 0);
+        LeaveBarsAlong(tvArr, FindElement(zone, leftSideZone ? "우측면"_kr : "좌측면"_kr));
+    }
     NameLines(tvArr, 0);
     return TRUE;
 }
@@ -262,7 +276,10 @@ int CApsApp::GetTvRebarPlanSup(CTwinVectorArray& tvArr, long nIdxArea, BOOL bUpp
         if (plain) tvArr.Add(*base);
     }
 
+    // The zone is re-chained here, but keeps its element names.
     CRebarPlacing().GetTvArrayByCrossTvArrayArea(tvArr, zone, TRUE, FALSE, FALSE);
+    // A bar on the cut line is one of distribution bars 1.
+    if (nIdxArea == 4) LeaveBarsAlong(tvArr, FindElement(zone, "배력근2끝면"_kr));
     NameLines(tvArr, 1);
     return TRUE;
 }
