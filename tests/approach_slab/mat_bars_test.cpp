@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "approach_slab/bar_slabs.h"
+#include "approach_slab/slabs.h"
 
 using namespace underspan;
 using namespace underspan::test;
@@ -409,5 +410,36 @@ TEST(PlanBarLines, ABarOnTheEdgeBetweenTwoZonesBelongsToOneOfThem) {
         for (long k = onCut + 1; k <= last; ++k)
             expected.push_back(3800 - spacing * (k - onCut) * 4 / 3);
         ExpectValues(Lengths(SupLines(*cut, 4, upper)), expected);
+    }
+}
+
+TEST(PlanBarLines, TurningTheInputChangesNoBar) {
+    // The plan is built in the normal frame whatever the host's frame, up to rounding; the skewed
+    // slab's sides lie on the boundary of its strip.
+    const std::vector<InputElement> square{{{0, 500}, {0, 10500}, "기준면"_kr},
+                                           {{0, 500}, {-500, 0}, "좌측날개벽헌치"_kr},
+                                           {{0, 10500}, {-500, 11000}, "우측날개벽헌치"_kr},
+                                           {{-500, 0}, {-5000, 0}, "좌측날개벽"_kr},
+                                           {{-500, 11000}, {-5000, 11000}, "우측날개벽"_kr}};
+    const std::vector<InputElement> skewed{{{0, 0}, {4000, 11000}, "기준면"_kr},
+                                           {{0, 0}, {-5000, 0}, "좌측날개벽"_kr},
+                                           {{4000, 11000}, {-1000, 11000}, "우측날개벽"_kr}};
+    for (const auto* input : {&square, &skewed}) {
+        auto reference = SlabFrom(*input, 20);
+        for (const double degrees : {37.0, 90.0, 200.0, 315.0}) {
+            SCOPED_TRACE(testing::Message() << input->size() << " elements, " << degrees);
+            auto turned = SlabFrom(*input, 20, [&](CApsApp& slab) { TurnInput(slab, degrees); });
+            for (const BOOL upper : {TRUE, FALSE}) {
+                for (const long zone : {0L, 1L, 2L}) {
+                    CTwinVectorArray lines;
+                    turned->GetTvRebarPlanMain(lines, zone, upper);
+                    CTwinVectorArray expected;
+                    reference->GetTvRebarPlanMain(expected, zone, upper);
+                    ExpectValues(Lengths(lines), Lengths(expected));
+                }
+                ExpectValues(Lengths(SupLines(*turned, 3, upper)),
+                             Lengths(SupLines(*reference, 3, upper)));
+            }
+        }
     }
 }
