@@ -222,6 +222,18 @@ TEST(PlanOutline, AreaShapeMakesFourSides) {
                              {u8"접속슬래브우측", {-20, 10980}, {-6020, 10980}}},
                             1e-9));
 
+    // The margins take the sides 80 beyond the wing walls, past the haunches, which become
+    // points at the base line's ends: 6100 by 11160.
+    slab.GetTvPlan(FALSE, FALSE, TRUE, FALSE);
+    EXPECT_TRUE(HasElements(slab.m_tvArrPlan,
+                            {{u8"우측날개벽헌치", {-20, 11080}, {-20, 11080}},
+                             {u8"기준면", {-20, -80}, {-20, 11080}},
+                             {u8"좌측날개벽헌치", {-20, -80}, {-20, -80}},
+                             {u8"접속슬래브좌측", {-20, -80}, {-6120, -80}},
+                             {u8"접속슬래브끝면", {-6120, -80}, {-6120, 11080}},
+                             {u8"접속슬래브우측", {-20, 11080}, {-6120, 11080}}},
+                            1e-9));
+
     // Without haunches nothing is added, and the last element keeps its name.
     CApsApp skewed;
     SetSkewedSlab(skewed);

@@ -112,15 +112,15 @@ struct StartEdge {
     }
 };
 
-/// Moves a haunch `distance` to the right of its direction, starts it and one end of the base
-/// line where it meets the base line's line, and ends it at the level of its input end.
-void MoveHaunch(CTwinVector& haunch, double distance, CTwinVector& base, CVector& baseEnd,
-                CDPoint baseDirection) {
+/// Moves a haunch `distance` to the right of its direction and ends it at the level of its
+/// input end. Where its line meets the base line's, it starts there, and so does `baseEnd`.
+void MoveHaunch(CTwinVector& haunch, double distance, CDPoint basePoint, CDPoint baseDirection,
+                CVector& baseEnd) {
     const double outerLevel = haunch.m_v2.y;
     const CDPoint direction = ChordDirection(haunch);
     OffsetLinePair(haunch.m_v1, haunch.m_v2, distance);
     CDPoint meeting;
-    if (GetXyMatchLineAndLine(haunch.m_v1, direction, base.m_v1, baseDirection, meeting)) {
+    if (GetXyMatchLineAndLine(haunch.m_v1, direction, basePoint, baseDirection, meeting)) {
         haunch.m_v1 = meeting;
         baseEnd = meeting;
     }
@@ -141,12 +141,12 @@ StartEdge MoveStartEdge(const CApsApp& slab) {
     edge.baseDirection = ChordDirection(base);
 
     if (edge.leftHaunch) {
-        MoveHaunch(*edge.leftHaunch, slab.m_dDistStt, base, base.m_v1, edge.baseDirection);
+        MoveHaunch(*edge.leftHaunch, slab.m_dDistStt, base.m_v1, edge.baseDirection, base.m_v1);
     } else {
         base.m_v1 = AtLevel(base.m_v1, edge.baseDirection, inputBase.m_v1.y);
     }
     if (edge.rightHaunch) {
-        MoveHaunch(*edge.rightHaunch, -slab.m_dDistStt, base, base.m_v2, edge.baseDirection);
+        MoveHaunch(*edge.rightHaunch, -slab.m_dDistStt, base.m_v1, edge.baseDirection, base.m_v2);
     } else {
         base.m_v2 = AtLevel(base.m_v2, edge.baseDirection, inputBase.m_v2.y);
     }
