@@ -84,18 +84,18 @@ void BuildMainStrip(const ZoneFrame& frame, CTwinVectorArray& zone) {
     const CDPoint c = frame.narrowLeft ? endStart : frame.Foot(baseStart, frame.end);
     const CDPoint d = frame.narrowRight ? endEnd : frame.Foot(baseEnd, frame.end);
 
-    zone.m_strName = "주철근1영역"_kr;
+    zone.m_strName = zone_names::MainStrip();
     zone.Add(Piece(a, f, names::BaseLine()));
-    zone.Add(Piece(a, c, "좌측면"_kr));
-    zone.Add(Piece(c, d, "끝면"_kr));
-    zone.Add(Piece(d, f, "우측면"_kr));
+    zone.Add(Piece(a, c, zone_names::LeftEdge()));
+    zone.Add(Piece(c, d, zone_names::FarEdge()));
+    zone.Add(Piece(d, f, zone_names::RightEdge()));
 }
 
 /// What lies beside the strip on the left: the left haunch and side, closed toward the strip.
 void BuildLeftSideZone(const ZoneFrame& frame, CTwinVectorArray& zone) {
-    if (frame.leftHaunch) zone.Add(Renamed(*frame.leftHaunch, "좌측헌치"_kr));
+    if (frame.leftHaunch) zone.Add(Renamed(*frame.leftHaunch, zone_names::LeftHaunch()));
     const CTwinVector& side = frame.leftSide;
-    zone.Add(Renamed(side, "좌측면"_kr));
+    zone.Add(Renamed(side, zone_names::LeftEdge()));
     // A side along the slab leaves nothing beside the strip unless a haunch widens the base.
     if (RunsAlong(side.GetXyDir(TRUE), frame.along) && AlmostEqual(LengthOf(frame.leftHaunch), 0)) {
         zone.RemoveAll();
@@ -105,36 +105,36 @@ void BuildLeftSideZone(const ZoneFrame& frame, CTwinVectorArray& zone) {
     const CDPoint baseStart = frame.base.m_v1;
     if (frame.narrowLeft) {
         const CDPoint foot = frame.Foot(frame.end.m_v1, frame.base);
-        zone.Add(Piece(side.m_v2, foot, "우측면"_kr));
+        zone.Add(Piece(side.m_v2, foot, zone_names::RightEdge()));
         zone.Add(Piece(foot, baseStart, names::BaseLine()));
     } else {
         const CDPoint foot = frame.Foot(baseStart, frame.end);
-        zone.Add(Piece(side.m_v2, foot, "끝면"_kr));
-        zone.Add(Piece(foot, baseStart, "우측면"_kr));
+        zone.Add(Piece(side.m_v2, foot, zone_names::FarEdge()));
+        zone.Add(Piece(foot, baseStart, zone_names::RightEdge()));
     }
 }
 
 /// What lies beside the strip on the right: the right side and haunch, closed toward the strip.
 void BuildRightSideZone(const ZoneFrame& frame, CTwinVectorArray& zone) {
     const CTwinVector& side = frame.rightSide;
-    zone.Add(Renamed(side, "우측면"_kr));
+    zone.Add(Renamed(side, zone_names::RightEdge()));
     if (RunsAlong(side.GetXyDir(FALSE), frame.along) &&
         AlmostEqual(LengthOf(frame.rightHaunch), 0)) {
         zone.RemoveAll();
         return;
     }
-    if (frame.rightHaunch) zone.Add(Renamed(*frame.rightHaunch, "우측헌치"_kr));
+    if (frame.rightHaunch) zone.Add(Renamed(*frame.rightHaunch, zone_names::RightHaunch()));
     const CTwinVector& towardBase = frame.rightHaunch ? *frame.rightHaunch : side;
 
     const CDPoint endEnd = frame.end.m_v2;
     if (frame.narrowRight) {
         const CDPoint foot = frame.Foot(endEnd, frame.base);
         zone.Add(Piece(towardBase.m_v2, foot, names::BaseLine()));
-        zone.Add(Piece(foot, endEnd, "좌측면"_kr));
+        zone.Add(Piece(foot, endEnd, zone_names::LeftEdge()));
     } else {
         const CDPoint foot = frame.Foot(frame.base.m_v2, frame.end);
-        zone.Add(Piece(frame.base.m_v2, foot, "좌측면"_kr));
-        zone.Add(Piece(foot, endEnd, "끝면"_kr));
+        zone.Add(Piece(frame.base.m_v2, foot, zone_names::LeftEdge()));
+        zone.Add(Piece(foot, endEnd, zone_names::FarEdge()));
     }
 }
 
@@ -169,27 +169,28 @@ void BuildBeyondCut(const ZoneFrame& frame, CTwinVectorArray& zone) {
         return;
     }
     const CTwinVector cut = CutLine(frame);
-    zone.Add(Renamed(cut, "배력근1기준면"_kr));
-    zone.Add(Piece(cut.m_v2, frame.end.m_v1, "배력근1좌측면"_kr));
-    zone.Add(Renamed(frame.end, "배력근1끝면"_kr));
-    zone.Add(Piece(frame.end.m_v2, cut.m_v1, "배력근1우측면"_kr));
+    zone.Add(Renamed(cut, zone_names::BeyondCutLine()));
+    zone.Add(Piece(cut.m_v2, frame.end.m_v1, zone_names::BeyondCutLeft()));
+    zone.Add(Renamed(frame.end, zone_names::BeyondCutFarEnd()));
+    zone.Add(Piece(frame.end.m_v2, cut.m_v1, zone_names::BeyondCutRight()));
 }
 
 /// Distribution bars 2: between the base line and the cut line; none when the two transverse
 /// edges are parallel.
 void BuildBeforeCut(const ZoneFrame& frame, CTwinVectorArray& zone) {
     if (frame.EdgesParallel()) return;
-    zone.Add(Renamed(frame.base, "배력근2기준면"_kr));
-    if (frame.leftHaunch) zone.Add(Renamed(*frame.leftHaunch, "배력근2좌측헌치"_kr));
-    if (frame.rightHaunch) zone.Add(Renamed(*frame.rightHaunch, "배력근2우측헌치"_kr));
-    zone.Add(Renamed(CutLine(frame), "배력근2끝면"_kr));
+    zone.Add(Renamed(frame.base, zone_names::BeforeCutBase()));
+    if (frame.leftHaunch) zone.Add(Renamed(*frame.leftHaunch, zone_names::BeforeCutLeftHaunch()));
+    if (frame.rightHaunch)
+        zone.Add(Renamed(*frame.rightHaunch, zone_names::BeforeCutRightHaunch()));
+    zone.Add(Renamed(CutLine(frame), zone_names::BeforeCutLine()));
     zone.Sort(kZoneChainTolerance, FALSE);
     zone.Close({});
 }
 
 void BuildWhole(const ZoneFrame& frame, CTwinVectorArray& zone) {
     zone = frame.cover;
-    zone.m_strName = "전체영역"_kr;
+    zone.m_strName = zone_names::Whole();
 }
 
 struct ZoneKind {

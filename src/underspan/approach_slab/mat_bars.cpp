@@ -189,7 +189,8 @@ int CApsApp::GetTvRebarPlanMain(CTwinVectorArray& tvArr, long nIdxArea, BOOL bUp
     // A bar on the edge between the strip and a zone beside it is the strip's.
     if (nIdxArea == 1 || nIdxArea == 2) {
         const bool leftSideZone = (nIdxArea == 1) == (m_bStt != 0);
-        LeaveBarsAlong(tvArr, FindElement(zone, leftSideZone ? "우측면"_kr : "좌측면"_kr));
+        LeaveBarsAlong(tvArr, FindElement(zone, leftSideZone ? zone_names::RightEdge()
+                                                             : zone_names::LeftEdge()));
     }
     NameLines(tvArr, 0);
     return TRUE;
@@ -245,9 +246,9 @@ int CApsApp::GetTvRebarPlanSup(CTwinVectorArray& tvArr, long nIdxArea, BOOL bUpp
     const CTwinVector farFace = ElementOrDefault(sideCover, names::EndFace());
     const CDPoint reference = bUpper ? farFace.m_v1 : farFace.m_v2;
 
-    // The side view's far-end face lands on the far end's left corner, or where the left side's
-    // start meets the far end's line when the far end is narrower on the left; the side view's x
-    // becomes the plan's.
+    // The side view's far-end face lands on the far end's left corner or, when the far end is
+    // narrower on the left, where the line along the slab through the left side's start meets
+    // the far end's line; the side view's x becomes the plan's.
     CTwinVectorArray cover;
     GetTvRebarPlanOut(cover);
     const CTwinVector leftSide = ElementOrDefault(cover, names::LeftSide());
@@ -279,7 +280,7 @@ int CApsApp::GetTvRebarPlanSup(CTwinVectorArray& tvArr, long nIdxArea, BOOL bUpp
     // The zone is re-chained here, but keeps its element names.
     CRebarPlacing().GetTvArrayByCrossTvArrayArea(tvArr, zone, TRUE, FALSE, FALSE);
     // A bar on the cut line is one of distribution bars 1.
-    if (nIdxArea == 4) LeaveBarsAlong(tvArr, FindElement(zone, "배력근2끝면"_kr));
+    if (nIdxArea == 4) LeaveBarsAlong(tvArr, FindElement(zone, zone_names::BeforeCutLine()));
     NameLines(tvArr, 1);
     return TRUE;
 }
