@@ -79,16 +79,16 @@ using ZoneBuilder = void (*)(const ZoneFrame&, CTwinVectorArray&);
 void BuildMainStrip(const ZoneFrame& frame, CTwinVectorArray& zone) {
     const CDPoint baseStart = frame.base.m_v1, baseEnd = frame.base.m_v2;
     const CDPoint endStart = frame.end.m_v1, endEnd = frame.end.m_v2;
-    const CDPoint a = frame.narrowLeft ? frame.Foot(endStart, frame.base) : baseStart;
-    const CDPoint f = frame.narrowRight ? frame.Foot(endEnd, frame.base) : baseEnd;
-    const CDPoint c = frame.narrowLeft ? endStart : frame.Foot(baseStart, frame.end);
-    const CDPoint d = frame.narrowRight ? endEnd : frame.Foot(baseEnd, frame.end);
+    const CDPoint baseLeft = frame.narrowLeft ? frame.Foot(endStart, frame.base) : baseStart;
+    const CDPoint baseRight = frame.narrowRight ? frame.Foot(endEnd, frame.base) : baseEnd;
+    const CDPoint farLeft = frame.narrowLeft ? endStart : frame.Foot(baseStart, frame.end);
+    const CDPoint farRight = frame.narrowRight ? endEnd : frame.Foot(baseEnd, frame.end);
 
     zone.m_strName = zone_names::MainStrip();
-    zone.Add(Piece(a, f, names::BaseLine()));
-    zone.Add(Piece(a, c, zone_names::LeftEdge()));
-    zone.Add(Piece(c, d, zone_names::FarEdge()));
-    zone.Add(Piece(d, f, zone_names::RightEdge()));
+    zone.Add(Piece(baseLeft, baseRight, names::BaseLine()));
+    zone.Add(Piece(baseLeft, farLeft, zone_names::LeftEdge()));
+    zone.Add(Piece(farLeft, farRight, zone_names::FarEdge()));
+    zone.Add(Piece(farRight, baseRight, zone_names::RightEdge()));
 }
 
 /// What lies beside the strip on the left: the left haunch and side, closed toward the strip.
