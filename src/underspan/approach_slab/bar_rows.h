@@ -11,6 +11,8 @@
 #include "underspan/platform/numeric.h"
 #include "underspan/platform/text.h"
 
+class CApsApp;
+
 namespace underspan::approach_slab {
 
 /// How far a bar stands off the cover line of its layer, and how far the two end bars of a row
@@ -66,6 +68,11 @@ std::optional<CTwinVector> FindElement(const CTwinVectorArray& outline, const CS
 CTwinVector ElementOrDefault(const CTwinVectorArray& outline, const CString& name);
 /// The element's length; 0 for a missing one.
 double LengthOf(const std::optional<CTwinVector>& element);
+
+/// Zone `index` of `planCover`, the slab's plan cover outline, as `CApsApp::GetTvRebarArea`
+/// builds it from a fresh one.
+void BuildBarZone(CApsApp& slab, const CTwinVectorArray& planCover, long index,
+                  CTwinVectorArray& zone);
 
 /// The names of the bar zones and of their elements. Zones 0, 1 and 2 name their base-line piece
 /// as the plan does (`aps_names::BaseLine`).

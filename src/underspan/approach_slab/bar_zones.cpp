@@ -49,11 +49,11 @@ struct ZoneFrame {
     bool narrowLeft = false;
     bool narrowRight = false;
 
-    explicit ZoneFrame(CApsApp& slab)
-        : along(slab.m_xyDir),
+    ZoneFrame(CApsApp& slab, const CTwinVectorArray& planCover)
+        : cover(planCover),
+          along(slab.m_xyDir),
           narrowLeft(slab.IsMoreSmallEndThanOrg(TRUE) != 0),
           narrowRight(slab.IsMoreSmallEndThanOrg(FALSE) != 0) {
-        slab.GetTvRebarPlanOut(cover);
         base = ElementOrDefault(cover, names::BaseLine());
         end = ElementOrDefault(cover, names::EndEdge());
         leftSide = ElementOrDefault(cover, names::LeftSide());
@@ -235,17 +235,24 @@ bool PicksRightSide(int nSide, BOOL stt) { return (nSide != 0) == (stt != 0); }
 
 }  // namespace
 
-void CApsApp::GetTvRebarArea(long nIdxArea, CTwinVectorArray& tvArrOut) {
-    tvArrOut.RemoveAll();
-    long index = nIdxArea;
-    if (!m_bStt && (index == kLeftSideZone || index == kRightSideZone)) {
-        index = kLeftSideZone + kRightSideZone - index;
+void underspan::approach_slab::BuildBarZone(CApsApp& slab, const CTwinVectorArray& planCover,
+                                            long index, CTwinVectorArray& zone) {
+    zone.RemoveAll();
+    long builder = index;
+    if (!slab.m_bStt && (index == kLeftSideZone || index == kRightSideZone)) {
+        builder = kLeftSideZone + kRightSideZone - index;
     }
-    for (const ZoneKind& zone : kZones) {
-        if (zone.index != index) continue;
-        zone.build(ZoneFrame(*this), tvArrOut);
+    for (const ZoneKind& kind : kZones) {
+        if (kind.index != builder) continue;
+        kind.build(ZoneFrame(slab, planCover), zone);
         return;
     }
+}
+
+void CApsApp::GetTvRebarArea(long nIdxArea, CTwinVectorArray& tvArrOut) {
+    CTwinVectorArray cover;
+    GetTvRebarPlanOut(cover);
+    BuildBarZone(*this, cover, nIdxArea, tvArrOut);
 }
 
 BOOL CApsApp::IsMainArea2() {
