@@ -134,6 +134,8 @@ TEST(PileLists, NewPilesTakeAfterTheirNeighbours) {
     EXPECT_TRUE(group.IsDiffPileLen());
 
     group.InsertPileToSide(1, 1);
+    // The copy also takes the list position of its index, ahead of the first row's second pile.
+    EXPECT_EQ(group.m_arrPileAttr[1], group.GetPileAttr(1, 1));
     EXPECT_TRUE(group.IncreasePileToSide(1, 1));
     EXPECT_FALSE(group.IncreasePileToSide(3, 1));
     EXPECT_EQ(AlongRow(group, 1, kLength), Numbers({1, 2, 2, 3, 4, 4}));
@@ -152,6 +154,19 @@ TEST(PileLists, NewPilesTakeAfterTheirNeighbours) {
     group.KeepPile();
     EXPECT_EQ(AlongRow(group, 0, kLength), Numbers({1, 2}));
     EXPECT_EQ(AlongRow(group, 1, kLength), Numbers(4, 18000));
+}
+
+TEST(PileLists, AnInsertedPileStaysInsideTheList) {
+    CExPileApp group;
+    group.m_arrOrgInfo[0]->m_nQtyPile = 9;
+    CPileAttr& last = group.m_arrPileAttr.AddNew();
+    last.m_nIdxOrg = 0;
+    last.m_nIdxPile = 8;
+    group.InsertPileToSide(0, 8);
+    ASSERT_EQ(group.m_arrPileAttr.GetSize(), 2);
+    EXPECT_EQ(group.m_arrPileAttr[0]->m_nIdxPile, 9);
+    EXPECT_EQ(group.m_arrPileAttr[1]->m_nIdxPile, 8);
+    EXPECT_EQ(group.m_arrOrgInfo[0]->m_nQtyPile, 10);
 }
 
 TEST(PileLists, NewRowsCopyTheLastCountOrHoldOnePile) {
