@@ -257,6 +257,24 @@ TEST(PileViews, FollowDirectionAngleAndFilter) {
     EXPECT_TRUE(AllNear(points, {{4666, 100}, {1499, 100}}));
 }
 
+TEST(PileViews, SidePositionsAtOneDistanceKeepTheExchangeSortsOrder) {
+    CExPileApp group = Footing(9400, 12500, 500);
+    group.m_bUserDist = TRUE;
+    group.m_nQtyOrg = 2;
+    group.KeepOrgInfo();
+    group.m_arrOrgInfo[1]->m_nQtyPile = 2;
+    group.KeepPile();
+    group.GetPileAttr(0, 0)->m_dDist = 1000;
+    group.GetPileAttr(1, 0)->m_dDist = 3000;
+    group.GetPileAttr(1, 1)->m_dDist = -6000;
+
+    // Row 1 gives x = 3000 and -3000, equally far from the side line's start, then row 0 gives
+    // 1000. Exchanging the nearer point into place 0 moves 3000 behind -3000.
+    CDPointArray points;
+    group.GetXySide(points, FALSE, 1, TRUE, TRUE, 0, 0);
+    EXPECT_TRUE(AllNear(points, {{1000, 100}, {-3000, 100}, {3000, 100}}));
+}
+
 TEST(PileViews, DetailNamesBothHalves) {
     const CExPileApp group = Footing(1, 1, 508);
     CTwinVectorArray outline;
