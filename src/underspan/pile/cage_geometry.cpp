@@ -141,7 +141,9 @@ void CExPileApp::GetTvRebarFrontMainDetail(CTwinVectorArray& bars) const {
     CRebarPlacing::GetXyAlonePoint(centres, feet, TRUE, kJustAboveCentre, kUpperRight | kUpperLeft,
                                    TRUE);
     CRebarPlacing::MoveRebar(feet, kUp * TierCover(*this));
-    CRebarPlacing::MakePointArrayToLineArray(feet, bars, kUp, MainBarLength(*this), FALSE);
+    // From the foot of the cage to the end of the anchorage in the footing.
+    const double length = m_dLength + m_pRebar->m_dZoneTop - TierCover(*this) - kHeadEmbedment;
+    CRebarPlacing::MakePointArrayToLineArray(feet, bars, kUp, length, FALSE);
 }
 
 void CExPileApp::GetTvRebarPlanCrossTie(CTwinVectorArray& ties, BOOL alongY, BOOL alongX,
