@@ -145,6 +145,17 @@ TEST(CageLevels, StopAtTheCoverOfAShortPile) {
     EXPECT_EQ(pile.GetCtcRoundRebar(0, TRUE), 80);
 }
 
+TEST(CageLevels, ASpacingThatNoLongerMovesTheDepthEndsTheCage) {
+    // 2000 + 1e-13 is 2000 again: zone 2 would lay its first level for ever.
+    for (const int zone : {4, 5}) {
+        CExPileApp pile = Cage();
+        pile.m_pRebar->m_dHoop[zone][0] = 1e-13;
+        CTwinVectorArray hoops;
+        pile.GetTvFrontRoundRebar(hoops, 0, TRUE);
+        EXPECT_EQ(hoops.GetSize(), zone == 4 ? 7 + 1 + 14 : 7 + 1 + 14 + 10) << zone;
+    }
+}
+
 TEST(CageLevels, ZoneListIsLaidBothWaysFromTheHead) {
     CExPileApp pile = Cage();
     pile.m_xyArrHyuntaZone = {{1, 100}, {2, 150}, {1, 300}};
