@@ -1,6 +1,8 @@
 #include <random>
 
 #include "pile/readings.h"
+#include "support/archives.h"
+#include "underspan/rebar/basic_conc_info.h"
 
 namespace underspan::test {
 namespace {
@@ -9,6 +11,13 @@ constexpr auto kSpacing = &CPileAttr::m_dDist;
 constexpr auto kLength = &CPileAttr::m_dLength;
 
 TEST(PileLayout, FillsAPierFootingWhereverItLies) {
+    const auto schedule = [](CExPileApp& group) {
+        CBasicConcInfo code(FALSE);
+        group.MakeRebarJewon(TRUE, &code);
+        return Stored(group.m_pRebar->m_arrRebar);
+    };
+    CExPileApp unmoved = PierFooting();
+    const Bytes rows = schedule(unmoved);
     for (const double degrees : {0.0, 37.0, 90.0, 200.0}) {
         SCOPED_TRACE(degrees);
         const CDPoint turn = ToDPointFromDegree(degrees);
@@ -30,6 +39,7 @@ TEST(PileLayout, FillsAPierFootingWhereverItLies) {
             }
         }
         EXPECT_EQ(group.GetCountCheckDistPile(), 0);
+        EXPECT_EQ(schedule(group), rows);
     }
 }
 
