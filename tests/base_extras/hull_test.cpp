@@ -238,6 +238,12 @@ TEST(Offsets, PolygonsMoveOutwardsWhicheverWayTheyRun) {
         EXPECT_EQ(OffsetPolygon(polygon, distance), turnedOver);
         EXPECT_TRUE(AllNear(polygon, {moved.begin(), moved.end()}, 1e-12));
     }
+    CDPointArray empty;
+    EXPECT_FALSE(OffsetPolygon(empty, 1));
+    RemoveNonConvexPoint(empty);
+    EXPECT_TRUE(empty.IsEmpty());
+    EXPECT_TRUE(GetOffsetPolyLine(empty, 1, {0, -1}).IsEmpty());
+
     // The tip of a spike moves square to the edge that leads to it.
     CDPointArray spiked = Points({{0, 0}, {10, 0}, {10, 10}, {6, 10}, {6, 20}, {6, 15}, {0, 10}});
     OffsetPolygon(spiked, 1);

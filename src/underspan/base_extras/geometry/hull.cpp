@@ -59,6 +59,7 @@ struct AxisBounds {
         }
     }
 
+    /// The modes are those of `GetOrientedBoundRect`.
     CDPoint Result(long mode) const {
         switch (mode) {
             case 0: return u * minU + v * minV;

@@ -25,7 +25,7 @@ CirclePoints MeetCircles(const CDPoint& centre1, double radius1, const CDPoint& 
     const CDPoint axis = spacing == 0 ? fallback : (centre2 - centre1) / spacing;
     const double along =
         spacing == 0 ? radius1
-                     : (spacing * spacing + radius1 * radius1 - radius2 * radius2) / (2 * spacing);
+                     : (radius1 * radius1 - radius2 * radius2 + spacing * spacing) / (2 * spacing);
     const double across = std::sqrt(std::max(radius1 * radius1 - along * along, 0.0));
     const CDPoint foot = centre1 + axis * along;
     return {foot + axis.Rotate90() * across, foot + axis.RotateInv90() * across};
