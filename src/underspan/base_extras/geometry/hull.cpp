@@ -162,7 +162,7 @@ void GetConvexHull(const CDPointArray& points, CDPointArray& hull) {
             if (listed[j] || toPoint.IsZero()) continue;
             // Of points in one direction, the later one wins.
             const double alignment = heading.GetDot(toPoint);
-            if (candidate < 0 || alignment >= best) {
+            if (j == 0 || alignment >= best) {
                 candidate = j;
                 best = alignment;
             }
