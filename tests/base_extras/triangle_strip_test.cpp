@@ -82,18 +82,16 @@ TEST(TriangleStrip, ARampKeepsItsSidesItsAreaAndItsPoints) {
         }
         EXPECT_NEAR(developedArea, area, 1e-10 * area);
 
-        // On a triangle's first side the two circles only touch, so rounding in their radii
-        // grows to about 1e-5 mm there.
-        constexpr double kTouchingCircles = 1e-4;
+        constexpr double kPlaceTolerance = 1e-8;
         for (long i = 0; i < ramp.GetSize(); ++i) {
             ASSERT_TRUE(Near(GetXyDevelopTriangleStrip(ramp[i], ramp, developed), developed[i],
-                             kTouchingCircles))
+                             kPlaceTolerance))
                 << "vertex " << i;
             for (const long other : {i + 1, i + 2}) {
                 if (other >= ramp.GetSize()) continue;
                 const CVector middle = (ramp[i] + ramp[other]) / 2;
                 ASSERT_TRUE(Near(GetXyDevelopTriangleStrip(middle, ramp, developed),
-                                 Midpoint(developed[i], developed[other]), kTouchingCircles))
+                                 Midpoint(developed[i], developed[other]), kPlaceTolerance))
                     << "side " << i << "-" << other;
             }
         }
