@@ -148,10 +148,10 @@ TEST(ArcMeasures, CornersChordsAndExtents) {
     EXPECT_NEAR(GetLengthTangentByRadius({0, 0}, {10, 0}, {5, 5 * std::sqrt(3.0)}, 1),
                 std::sqrt(3.0), 1e-12);
     // Straight corners, some of which leave a square root of rounding noise below 0.
-    for (int i = 1; i < 200; ++i) {
-        const CDPoint along = CDPoint(i, 7.0 / i).Unit();
-        const double length = GetLengthTangentByRadius(along * (0.1 * i), {0, 0}, along * 300, 2);
-        ASSERT_NEAR(length, 0, 1e-6) << i;
+    for (int i = 1; i < 1000; ++i) {
+        const CDPoint along = CDPoint(i % 97 + 1, i % 89 + 1).Unit();
+        const CDPoint corner = along * (0.1 * (i % 200 + 1));
+        ASSERT_NEAR(GetLengthTangentByRadius(corner, {0, 0}, along * 300, 2), 0, 1e-6) << i;
     }
 
     EXPECT_NEAR(GetArcHeightByChord({0, 0}, {10, 0}, 13), 1, 1e-12);
