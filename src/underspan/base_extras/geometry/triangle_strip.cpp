@@ -1,0 +1,106 @@
+#include "underspan/base_extras/geometry/triangle_strip.h"
+
+#include "underspan/base_extras/geometry/lines_3d.h"
+#include "underspan/base_extras/geometry/predicates.h"
+
+using namespace underspan;
+
+namespace {
+
+/// How near to a triangle's side a point of the surface still belongs to it, in millimetres.
+constexpr double kSideSlack = 1e-6;
+
+CDPoint Plan(const CVector& point) { return {point.x, point.y}; }
+
+/// Lays `point` beside the unfolded side `developedFrom`→`developedTo` of the side `from`→`to` in
+/// space, on its left or right, at its true distances along and across that side. That is where
+/// the circles about the side's ends through the point meet; measured so, a point on or near the
+/// side does not suffer the root of a difference that rounding spoils, and circles that would
+/// miss by rounding touch on the side. `fallback` is the direction of a side of no length.
+CDPoint Unfold(const CVector& point, const CVector& from, const CVector& to,
+               const CDPoint& developedFrom, const CDPoint& developedTo, bool onLeft,
+               const CDPoint& fallback) {
+    const CVector side = to - from;
+    const CVector toPoint = point - from;
+    const double length = side.GetLength();
+    if (length == 0) return developedFrom + fallback * toPoint.GetLength();
+    const double along = toPoint.GetDot(side) / length;
+    const double across = side.GetCrossProduct(toPoint).GetLength() / length;
+    const CDPoint axis =
+        developedFrom == developedTo ? fallback : Direction(developedFrom, developedTo);
+    return developedFrom + axis * along + (onLeft ? axis.Rotate90() : axis.RotateInv90()) * across;
+}
+
+}  // namespace
+
+void GetDevelopTriangleStrip(const CVectorArray& strip, CDPointArray& developed) {
+    developed.RemoveAll();
+    developed.Add(Plan(strip[0]));
+    const CDPoint planSide = Plan(strip[1] - strip[0]);
+    const CDPoint firstDirection = planSide.IsZero() ? CDPoint(0, -1) : planSide.Unit();
+    developed.Add(developed[0] + firstDirection * (strip[1] - strip[0]).GetLength());
+
+    // 1 when the first triangle turns counter-clockwise from above, or not at all.
+    const long sense = (strip[1] - strip[0]).GetCrossProduct(strip[2] - strip[0]).z >= 0 ? 1 : 0;
+    for (long i = 2; i < strip.GetSize(); ++i) {
+        const double fromSecondLast = (strip[i] - strip[i - 2]).GetLength();
+        const double fromLast = (strip[i] - strip[i - 1]).GetLength();
+        if (fromSecondLast == 0) {
+            developed.Add(developed[i - 2]);
+        } else if (fromLast == 0) {
+            developed.Add(developed[i - 1]);
+        } else {
+            developed.Add(Unfold(strip[i], strip[i - 2], strip[i - 1], developed[i - 2],
+                                 developed[i - 1], i % 2 != sense, firstDirection));
+        }
+    }
+}
+
+CDPoint GetXyDevelopTriangleStrip(CVector point, const CVectorArray& strip,
+                                  const CDPointArray& developed) {
+    const long triangles = strip.GetSize() - 2;
+    long found = -1;
+    CVector onSurface;
+    for (long i = 0; i < triangles && found < 0; ++i) {
+        if (IsXyzInTriangle(point, strip[i], strip[i + 1], strip[i + 2], onSurface)) found = i;
+    }
+    // A point on a side may fall just outside both of its triangles by rounding.
+    for (long i = 0; i < triangles && found < 0; ++i) {
+        const auto isNear = [&](long from, long to) {
+            return GetDistXyzAndSeg(point, strip[from], strip[to]) <= kSideSlack;
+        };
+        if (isNear(i, i + 1) || isNear(i + 1, i + 2) || isNear(i + 2, i)) {
+            found = i;
+            onSurface = point;
+        }
+    }
+    if (found < 0) return {};
+
+    const CDPoint& first = developed[found];
+    const CDPoint& second = developed[found + 1];
+    const CDPoint& third = developed[found + 2];
+    // On the side of the first side where the triangle's third point lies.
+    const bool onLeft = (second - first).GetCrossProduct(third - first) > 0;
+    return Unfold(onSurface, strip[found], strip[found + 1], first, second, onLeft,
+                  Direction(first, third));
+}
+
+BOOL IsXyzInTriangle(const CVector& point, const CVector& a, const CVector& b, const CVector& c,
+                     CVector& projected) {
+    const CVector normal = CommonNormal(b - a, c - a);
+    if (normal.IsZero()) return FALSE;
+    const double height = (a - point).GetDot(normal);
+    if (point.z == 0) {
+        // A plan point stands for the point of the plane straight above or below it.
+        const double rise = normal.z;
+        if (rise == 0) return FALSE;
+        projected = point + CVector(0, 0, 1) * (height / rise);
+    } else {
+        projected = point + normal * height;
+    }
+    const CVector& inPlane = projected;
+    const auto isLeftOf = [&](const CVector& from, const CVector& to) {
+        return (from - inPlane).GetCrossProduct(to - inPlane).GetDot(normal) >= 0;
+    };
+    return isLeftOf(a, b) && isLeftOf(b, c) && isLeftOf(c, a);
+}
