@@ -12,23 +12,23 @@ constexpr double kSideSlack = 1e-6;
 
 CDPoint Plan(const CVector& point) { return {point.x, point.y}; }
 
-/// Lays `point` beside the unfolded side `developedFrom`→`developedTo` of the side `from`→`to` in
-/// space, on its left or right, at its true distances along and across that side. That is where
-/// the circles about the side's ends through the point meet; measured so, a point on or near the
-/// side does not suffer the root of a difference that rounding spoils, and circles that would
-/// miss by rounding touch on the side. `fallback` is the direction of a side of no length.
-CDPoint Unfold(const CVector& point, const CVector& from, const CVector& to,
-               const CDPoint& developedFrom, const CDPoint& developedTo, bool onLeft,
-               const CDPoint& fallback) {
-    const CVector side = to - from;
-    const CVector toPoint = point - from;
-    const double length = side.GetLength();
-    if (length == 0) return developedFrom + fallback * toPoint.GetLength();
-    const double along = toPoint.GetDot(side) / length;
-    const double across = side.GetCrossProduct(toPoint).GetLength() / length;
-    const CDPoint axis =
-        developedFrom == developedTo ? fallback : Direction(developedFrom, developedTo);
-    return developedFrom + axis * along + (onLeft ? axis.Rotate90() : axis.RotateInv90()) * across;
+struct CirclePoints {
+    CDPoint left, right;
+};
+
+/// The points at `radius1` from `centre1` and `radius2` from `centre2`, left and right of the
+/// line from the first to the second. Circles that miss each other by rounding give the point
+/// where they come nearest on that line. `fallback` is the line's direction for equal centres.
+CirclePoints MeetCircles(const CDPoint& centre1, double radius1, const CDPoint& centre2,
+                         double radius2, const CDPoint& fallback) {
+    const double spacing = Distance(centre1, centre2);
+    const CDPoint axis = spacing == 0 ? fallback : (centre2 - centre1) / spacing;
+    const double along =
+        spacing == 0 ? radius1
+                     : (radius1 * radius1 - radius2 * radius2 + spacing * spacing) / (2 * spacing);
+    const double across = std::sqrt(std::max(radius1 * radius1 - along * along, 0.0));
+    const CDPoint foot = centre1 + axis * along;
+    return {foot + axis.Rotate90() * across, foot + axis.RotateInv90() * across};
 }
 
 }  // namespace
@@ -50,8 +50,9 @@ void GetDevelopTriangleStrip(const CVectorArray& strip, CDPointArray& developed)
         } else if (fromLast == 0) {
             developed.Add(developed[i - 1]);
         } else {
-            developed.Add(Unfold(strip[i], strip[i - 2], strip[i - 1], developed[i - 2],
-                                 developed[i - 1], i % 2 != sense, firstDirection));
+            const CirclePoints candidates = MeetCircles(developed[i - 2], fromSecondLast,
+                                                        developed[i - 1], fromLast, firstDirection);
+            developed.Add(i % 2 == sense ? candidates.right : candidates.left);
         }
     }
 }
@@ -79,10 +80,11 @@ CDPoint GetXyDevelopTriangleStrip(CVector point, const CVectorArray& strip,
     const CDPoint& first = developed[found];
     const CDPoint& second = developed[found + 1];
     const CDPoint& third = developed[found + 2];
+    const CirclePoints candidates =
+        MeetCircles(first, (strip[found] - onSurface).GetLength(), second,
+                    (strip[found + 1] - onSurface).GetLength(), Direction(first, third));
     // On the side of the first side where the triangle's third point lies.
-    const bool onLeft = (second - first).GetCrossProduct(third - first) > 0;
-    return Unfold(onSurface, strip[found], strip[found + 1], first, second, onLeft,
-                  Direction(first, third));
+    return (second - first).GetCrossProduct(third - first) > 0 ? candidates.left : candidates.right;
 }
 
 BOOL IsXyzInTriangle(const CVector& point, const CVector& a, const CVector& b, const CVector& c,
