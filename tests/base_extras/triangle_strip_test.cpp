@@ -154,13 +154,13 @@ TEST(TriangleStrip, PointsInATriangleInSpace) {
          true,
          {2, 0, 2}},
         {"no area", {0, 0, 0}, {1, 1, 1}, {3, 3, 3}, {1, 1, 1}, false, untouched},
-        {"no area by rounding",
+        {"a sliver 1e-9 mm high",
          {0, 0, 0},
-         {0.1, 0.2, 0.3},
-         {0.3, 0.6, 0.9},
-         {1, 2, 3},
-         false,
-         untouched},
+         {1e4, 0, 0},
+         {5e3, 1e-9, 0},
+         {5e3, 5e-10, 0},
+         true,
+         {5e3, 5e-10, 0}},
     };
     for (const auto& [what, a, b, c, point, isInside, projected] : cases) {
         SCOPED_TRACE(what);

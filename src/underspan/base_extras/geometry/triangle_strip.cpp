@@ -1,7 +1,6 @@
 #include "underspan/base_extras/geometry/triangle_strip.h"
 
 #include "underspan/base_extras/geometry/lines_3d.h"
-#include "underspan/base_extras/geometry/predicates.h"
 
 using namespace underspan;
 
@@ -89,7 +88,8 @@ CDPoint GetXyDevelopTriangleStrip(CVector point, const CVectorArray& strip,
 
 BOOL IsXyzInTriangle(const CVector& point, const CVector& a, const CVector& b, const CVector& c,
                      CVector& projected) {
-    const CVector normal = CommonNormal(b - a, c - a);
+    // Only a triangle without any area has no normal: a thin sliver still holds its points.
+    const CVector normal = (b - a).GetCrossProduct(c - a).Unit();
     if (normal.IsZero()) return FALSE;
     const double height = (a - point).GetDot(normal);
     if (point.z == 0) {
