@@ -192,9 +192,12 @@ TEST(ArcMeasures, CurvesRiseFromZeroToTheirRise) {
         EXPECT_NEAR(GetHeightByCurveType(10, 2, 5, type), atMiddle, 1e-14);
         EXPECT_NEAR(GetHeightByCurveType(10, 2, 0, type), 0, 1e-14);
         EXPECT_NEAR(GetHeightByCurveType(10, 2, 10, type), 2, 1e-14);
-        EXPECT_EQ(GetHeightByCurveType(10, 0, 5, type), 0);
     }
     EXPECT_EQ(GetHeightByCurveType(10, 2, 5, 3), 0);
+    // A flat parabola or power law stays at 0; a circle of no span has the radius rise / 2.
+    EXPECT_EQ(GetHeightByCurveType(10, 0, 5, 1), 0);
+    EXPECT_EQ(GetHeightByCurveType(10, 0, 5, 2), 0);
+    EXPECT_NEAR(GetHeightByCurveType(0, 2, 0.5, 0), 1 - std::sqrt(0.75), 1e-15);
 }
 
 constexpr double kSpan = 10000, kRise = 2000, kM = 2;

@@ -106,13 +106,15 @@ CDRect GetRectArc(CDPoint centre, double radius, double start, double sweep) {
 }
 
 double GetHeightByCurveType(double span, double rise, double x, int type) {
-    const double parameter = GetParamByCurveType(span, rise, type);
-    // The parameter is 0 for a curve that does not rise, or one of no span, or of no known type.
-    if (parameter == 0) return 0;
+    // Not through the shared curve parameter: that reads a span or rise of 0 as no curve, while a
+    // circle of no span still has the radius rise / 2 here.
     switch (type) {
-        case kCircularCurve: return parameter - std::sqrt(parameter * parameter - x * x);
-        case kParabolicCurve: return parameter * (x * x);
-        case kPowerCurve: return rise - std::pow(span - x, parameter);
+        case kCircularCurve: {
+            const double radius = (span * span + rise * rise) / (2 * rise);
+            return radius - std::sqrt(radius * radius - x * x);
+        }
+        case kParabolicCurve: return rise / (span * span) * (x * x);
+        case kPowerCurve: return rise - std::pow(span - x, std::log10(rise) / std::log10(span));
         default: return 0;
     }
 }

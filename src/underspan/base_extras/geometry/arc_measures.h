@@ -44,5 +44,6 @@ UNDERSPAN_API CDPoint GetXyArcCenterByHeight(CDPoint p1, CDPoint p2, double heig
 UNDERSPAN_API CDRect GetRectArc(CDPoint centre, double radius, double start, double sweep);
 
 /// The rise at `x` of the curve that rises from 0 at 0 to `rise` at `span`: type 0 circular,
-/// 1 parabolic, 2 a power law. Any other type, and a span or rise of 0, give 0.
+/// 1 parabolic, 2 a power law; any other type gives 0. The circle needs a rise, the parabola a
+/// span, and the power law a positive rise, and a positive span other than 1.
 UNDERSPAN_API double GetHeightByCurveType(double span, double rise, double x, int type);
