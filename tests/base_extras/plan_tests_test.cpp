@@ -82,6 +82,9 @@ TEST(SideTests, CornersMoveInwards) {
         const CDPoint next = along * 6000;
         const CDPoint expected = corner + along.RotateInv90() * 7;
         ASSERT_TRUE(Near(GetXyOffsetCorner(corner, {0, 0}, next, 7, 7), expected, 1e-9)) << trial;
+        // Folding back along the same slanted line, the legs are parallel: the corner stays.
+        const CDPoint back = along * -0.7 * static_cast<double>(1 + random() % 5000);
+        ASSERT_TRUE(Near(GetXyOffsetCorner(corner, {0, 0}, back, 7, 7), corner, 1e-9)) << trial;
     }
 }
 

@@ -72,12 +72,15 @@ CDPoint GetXyOffsetCorner(CDPoint corner, CDPoint previous, CDPoint next, double
     const CDPoint moved1 = corner + incoming.Rotate90() * (std::abs(distance1) * side);
     const CDPoint moved2 = corner + outgoing.Rotate90() * (std::abs(distance2) * side);
 
-    // Rounding can tilt a straight run by a hair, which sends the meeting point anywhere.
-    const bool runsStraight = incoming.GetDot(outgoing) > 0 &&
-                              std::abs(incoming.GetCrossProduct(outgoing)) <= kParallelSine;
-    if (runsStraight) {
-        const bool isEven = std::abs(distance1) == std::abs(distance2);
-        return isEven ? corner + incoming.RotateInv90() * std::abs(distance1) : corner;
+    // Rounding can tilt a straight run, or legs that fold back, by a hair, which sends the
+    // meeting point anywhere; so legs within that hair of one line are taken as parallel.
+    if (std::abs(incoming.GetCrossProduct(outgoing)) <= kParallelSine) {
+        const double alignment = incoming.GetDot(outgoing);
+        if (alignment > 0) {
+            const bool isEven = std::abs(distance1) == std::abs(distance2);
+            return isEven ? corner + incoming.RotateInv90() * std::abs(distance1) : corner;
+        }
+        if (alignment < 0) return corner;
     }
 
     CDPoint meeting;
