@@ -293,6 +293,16 @@ TEST(Offsets, PolylinesMoveRight) {
         EXPECT_TRUE(AllNear(GetOffsetPolyLine(points, distance, startDirection),
                             {offset.begin(), offset.end()}, 1e-9));
     }
+    // Turning straight back along a slanted line, whose two directions differ by rounding: the
+    // corner is the end of the moved incoming segment.
+    for (int k = 1; k < 200; ++k) {
+        SCOPED_TRACE(k);
+        const CDPoint turn(0.1 * k, 0.3 * k), end = turn * -1.4;
+        const CDPointArray offset = GetOffsetPolyLine(Points({{0, 0}, turn, end}), 1, {0, -1});
+        ASSERT_EQ(offset.GetSize(), 3);
+        EXPECT_TRUE(Near(offset[1], turn + turn.Unit().RotateInv90(), 1e-9));
+        EXPECT_TRUE(Near(offset[2], end + turn.Unit().Rotate90(), 1e-9));
+    }
 }
 
 }  // namespace

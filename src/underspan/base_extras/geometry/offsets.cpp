@@ -1,5 +1,6 @@
 #include "underspan/base_extras/geometry/offsets.h"
 
+#include <cmath>
 #include <vector>
 
 #include "underspan/base_extras/geometry/hull.h"
@@ -78,10 +79,14 @@ CDPointArray GetOffsetPolyLine(const CDPointArray& points, double distance,
         CDPoint outgoingFrom = corners[i], outgoingTo = corners[i + 1];
         OffsetLinePair(incomingFrom, incomingTo, distance);
         OffsetLinePair(outgoingFrom, outgoingTo, distance);
-        // Lines that fold straight back have no meeting point.
+        // Lines that fold straight back have no meeting point; rounding may tilt them by a
+        // hair, which would put one anywhere.
+        const CDPoint incoming = Direction(corners[i - 1], corners[i]);
+        const CDPoint outgoing = Direction(corners[i], corners[i + 1]);
         CDPoint corner = incomingTo;
-        GetXyMatchLineAndLine(incomingFrom, Direction(corners[i - 1], corners[i]), outgoingFrom,
-                              Direction(corners[i], corners[i + 1]), corner);
+        if (std::abs(incoming.GetCrossProduct(outgoing)) > kParallelSine) {
+            GetXyMatchLineAndLine(incomingFrom, incoming, outgoingFrom, outgoing, corner);
+        }
         offset.Add(corner);
     }
     const CDPoint& last = corners.back();
