@@ -27,12 +27,15 @@ TEST(LibraryEntry, RegistersTheLibraryFromLoadingToUnloading) {
     EXPECT_EQ(ExtensionLibraries().size(), 1u);
 }
 
+// On Windows the system's loader calls the entry point, and in its own order.
+#ifndef _WIN32
+
 /// An entry of the list that ends the process as it is deleted, telling whether `other` was
 /// still alive then.
 struct ExitingEntry : CDynLinkLibrary {
     ExitingEntry(HINSTANCE module, const bool& other)
         : CDynLinkLibrary({TRUE, module}), otherIsAlive(other) {}
-    ~ExitingEntry() override { _exit(otherIsAlive ? 0 : 1); }
+    ~ExitingEntry() override { std::_Exit(otherIsAlive ? 0 : 1); }
     const bool& otherIsAlive;
 };
 
@@ -43,8 +46,8 @@ struct Bystander : CDynLinkLibrary {
 };
 
 TEST(LibraryEntry, UnregistersTheLibraryWhenTheProcessUnloadsIt) {
-    // Only the unloading library's entries go, so an entry of another module outlives its
-    // entries even when it was listed first; were the list merely destroyed, it would not.
+    // Unloading deletes only the library's own entries, so an entry of another module, listed
+    // before them, is still alive as they go. Were the list merely destroyed, it would go first.
     const auto unload = [] {
         const HINSTANCE library = ExtensionLibraries().front()->m_hModule;
         static bool bystanderIsAlive = true;
@@ -55,6 +58,8 @@ TEST(LibraryEntry, UnregistersTheLibraryWhenTheProcessUnloadsIt) {
     };
     EXPECT_EXIT(unload(), testing::ExitedWithCode(0), "");
 }
+
+#endif
 
 TEST(ProcessWideSettings, HoldTheirValuesFromLoading) {
     EXPECT_EQ(CTwinVectorArray::m_xySnap, CDPoint(100, 100));
