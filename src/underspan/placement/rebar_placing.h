@@ -781,9 +781,11 @@ public:
                            int = 0, int = 0, int = 0) const;
 
     /// Cuts away the end of `element` that lies left of `cutter`, or right of it when `cutLeft` is
-    /// FALSE. Meant for one clean crossing: only the first is used, and only one end moves. An
-    /// element that misses the cutter, with its middle on that side, shrinks to a straight element
-    /// of no length at its start. Nothing happens for NULL. The last argument is not read.
+    /// FALSE. Meant for one clean crossing: only the first is used, and only one end moves. A point
+    /// on the cutter counts as left of it, so an element that starts on the cutter and lies left of
+    /// it stays whole even when the left is cut away. An element that misses the cutter, with its
+    /// middle on that side, shrinks to a straight element of no length at its start. Nothing
+    /// happens for NULL. The last argument is not read.
     static void TrimTvByTv(CTwinVector* element, const CTwinVector* cutter, BOOL cutLeft, int = 0);
     /// The same for every element; those left with no length are removed.
     static void TrimTvArrayByTv(CTwinVectorArray& outline, const CTwinVector* cutter, BOOL cutLeft,
