@@ -988,7 +988,9 @@ public:
     ///
     /// `splitTrapezoids` cuts each trapezoid that holds a rectangle into that and the triangles
     /// beside it, whose elements are straight, unnamed and not chained. `mergeCollinear` applies
-    /// `RemoveMeanlessTwinVector` before each cut. `region` is used up. Always 0.
+    /// `RemoveMeanlessTwinVector` before each cut; without it, where a side rises on a slant from
+    /// the inner corner of a step, the piece above the step may come out open and so add no area.
+    /// `region` is used up. Always 0.
     static long SeperatorTwinVectorArea(CTwinVectorArray& region, CTwinVectorArray& pieces,
                                         CDoubleArray& kinds, double minSize, BOOL splitTrapezoids,
                                         BOOL mergeCollinear);
