@@ -735,7 +735,8 @@ public:
                                       BOOL removeOverlaps) const;
     /// The same for the first element of `one`; pass it alone, as others may be dropped. `close`
     /// first closes an open `area` in place. `extent` is the area's `GetRect`, or all zero to have
-    /// it measured. FALSE when `one` is empty or the area has fewer than two elements.
+    /// it measured. A straight element clear of `extent` is settled at once, as TRUE; otherwise the
+    /// result is FALSE when `one` is empty or the area has fewer than two elements.
     BOOL GetTvByCrossTvArrArea(CTwinVectorArray& one, CTwinVectorArray& area, BOOL keepInside,
                                BOOL unused, BOOL close, CDRect extent) const;
     /// The same by an arc polygon, as `GetLineArrayByCrossVectorArrayArea` clips bars along edges.
