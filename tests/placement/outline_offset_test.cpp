@@ -320,6 +320,16 @@ TEST(OffsetOutline, TaperGrowsWithTheLength) {
     EXPECT_NEAR(Distance(arc.GetXyCircleCenter(), middle), RadiusOf(arc), 1e-3);
 }
 
+TEST(OffsetOutline, ATaperKeepsALineThatIsCutBackWhileItsNeighbourGrows) {
+    // The distance grows by 0.2 a unit of length, to 200 at the slight right turn. The first line
+    // moves to y = -x / 5 and overshoots the corner of the two moved lines; the second falls short.
+    CTwinVectorArray bend = OpenPath({{0, 0}, {1000, 0}, {1990, -200}});
+    CRebarPlacing::GetOffsetTvArray(bend, 0.0, 402.0, FALSE);
+    EXPECT_TRUE(AllNear(Corners(bend),
+                        {{0, 0}, {12250.0 / 13, -2450.0 / 13}, {192950.0 / 101, -59998.0 / 101}},
+                        1e-6));
+}
+
 TEST(ModifyCover, PositiveCoversPointInwardsInEitherSense) {
     for (const bool clockwise : {false, true}) {
         CTwinVectorArray outline = Box(0, 0, 2000, 1000);

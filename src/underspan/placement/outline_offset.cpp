@@ -308,33 +308,44 @@ std::vector<Shift> TaperedShifts(const CTwinVectorArray& outline, double start, 
     return shifts;
 }
 
-/// Of two moved lines that do not meet, whether one would have to be cut back to their corner.
-bool OverrunTheirCorner(CTwinVector first, CTwinVector second) {
+/// Which of two moved straight neighbours has vanished: 0 the first, 1 the second, the shorter
+/// where both have. They must not meet, one must be cut back to reach the corner of their lines,
+/// and the one taken must then run back to front: where distances taper, a copy that is cut back
+/// while the other is extended has not vanished.
+std::optional<int> VanishedOfTwo(const CTwinVector& first, const CTwinVector& second) {
     CDPoint corner = EndOf(first);
     if (GetXyMatchSegAndSeg(first.m_v1, first.m_v2, second.m_v1, second.m_v2, corner,
                             kSegmentHitTolerance)) {
-        return false;
+        return std::nullopt;
     }
+    const CDPoint firstRun = EndOf(first) - StartOf(first);
+    const CDPoint secondRun = EndOf(second) - StartOf(second);
     const double firstLength = first.GetLength(FALSE);
     const double secondLength = second.GetLength(FALSE);
-    first.m_v2 = corner;
-    second.m_v1 = corner;
-    return first.GetLength(FALSE) < firstLength || second.GetLength(FALSE) < secondLength;
+    const bool cutBack = Distance(StartOf(first), corner) < firstLength ||
+                         Distance(corner, EndOf(second)) < secondLength;
+    if (!cutBack) return std::nullopt;
+
+    const bool firstTurns = (corner - StartOf(first)).GetDot(firstRun) <= 0;
+    const bool secondTurns = (EndOf(second) - corner).GetDot(secondRun) <= 0;
+    if (!firstTurns && !secondTurns) return std::nullopt;
+    const int shorter = secondLength < firstLength ? 1 : 0;
+    return (shorter == 0 ? firstTurns : secondTurns) ? shorter : 1 - shorter;
 }
 
-/// Removes the shorter of two straight neighbours whose moved copies pass each other by.
+/// Removes the straight elements whose moved copies pass their neighbours by.
 void RemoveOverrunLines(CTwinVectorArray& outline, const std::vector<Shift>& shifts) {
     for (int i = 0; i < outline.GetUpperBound();) {
         CTwinVector first = outline[i];
         CTwinVector second = outline[i + 1];
-        const bool formCorner =
-            IsStraight(first) && IsStraight(second) && !AreParallel(first, second);
-        if (formCorner) {
+        std::optional<int> vanished;
+        if (IsStraight(first) && IsStraight(second) && !AreParallel(first, second)) {
             CRebarPlacing::Offset(first, shifts[i].atStart, shifts[i].atEnd);
             CRebarPlacing::Offset(second, shifts[i + 1].atStart, shifts[i + 1].atEnd);
+            vanished = VanishedOfTwo(first, second);
         }
-        if (formCorner && OverrunTheirCorner(first, second)) {
-            outline.RemoveAt(second.GetLength(FALSE) < first.GetLength(FALSE) ? i + 1 : i);
+        if (vanished) {
+            outline.RemoveAt(i + *vanished);
         } else {
             ++i;
         }

@@ -858,9 +858,10 @@ public:
                                  double tolerance);
     /// The same by a distance that changes evenly along the outline; cover tags play no part.
     /// Distances are dealt out in the given order, and stay with the positions when `sort` or the
-    /// clean-up changes it. A straight element that no longer reaches its neighbour is removed, but
-    /// a vanishing last element may survive back to front. Here it is arcs that turn opposite ways
-    /// whose corners are not intersected.
+    /// clean-up changes it. A straight element that no longer reaches its straight neighbour, and
+    /// would have to turn back to front to meet it, is removed, but a vanishing last element may
+    /// survive back to front. Here it is arcs that turn opposite ways whose corners are not
+    /// intersected.
     static void GetOffsetTvArray(CTwinVectorArray& outline, double startDistance,
                                  double endDistance, BOOL sort);
     /// Moves the two ends of a line or an arc sideways by their own distances. An arc is fitted
