@@ -859,9 +859,9 @@ public:
     /// The same by a distance that changes evenly along the outline; cover tags play no part.
     /// Distances are dealt out in the given order, and stay with the positions when `sort` or the
     /// clean-up changes it. A straight element that no longer reaches its straight neighbour, and
-    /// would have to turn back to front to meet it, is removed, but a vanishing last element may
-    /// survive back to front. Where a closed outline closes, the distance jumps from the end's to
-    /// the start's: that corner is still mitred, and the elements beside it may be cut off or
+    /// would run back to front between its two corners, is removed, but a vanishing last element
+    /// may survive back to front. Where a closed outline closes, the distance jumps from the end's
+    /// to the start's: that corner is still mitred, and the elements beside it may be cut off or
     /// removed by a neighbour that the jump has moved. Here it is arcs that turn opposite ways
     /// whose corners are not intersected.
     static void GetOffsetTvArray(CTwinVectorArray& outline, double startDistance,
