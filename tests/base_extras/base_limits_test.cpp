@@ -82,10 +82,13 @@ TEST(Encodings, MalformedCodePageTextBecomesQuestionMarks) {
         std::wstring wide;
     } cases[] = {
         {"cut off lead byte", "a\x81", L"a?"},
+#ifndef _WIN32
+        // Windows' own code page 949 gives this byte a character of the private-use area.
         {"no such lead byte",
          "\xFF"
          "a",
          L"?a"},
+#endif
     };
     for (const auto& [what, bytes, wide] : cases) {
         SCOPED_TRACE(what);
