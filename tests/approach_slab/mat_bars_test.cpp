@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "approach_slab/bar_slabs.h"
+#include "approach_slab/slabs.h"
 
 using namespace underspan;
 using namespace underspan::test;
@@ -361,4 +362,84 @@ TEST(PlanBarLines, AtTheEndAbutmentTheSlabHasTheSameBars) {
     EXPECT_NEAR(StartOf(beside[0]).y, 120, 1e-9);
     EXPECT_NEAR(StartOf(beside[0]).x, 5920, 1e-9);
     EXPECT_NEAR(StartOf(SupLines(*end, 3, TRUE)[1]).x, 5720, 1e-9);
+}
+
+TEST(PlanBarLines, ABarOnTheEdgeBetweenTwoZonesBelongsToOneOfThem) {
+    // Main bars: the tapered slab's strip and left-side zone meet on y = 4550, on which the
+    // upper bar 300 + 250 * 17 and the lower bar 300 + 125 * 34 lie; they are main bars 1. A bar
+    // at y in the left-side zone reaches from its side to the base line, (y - 200) * 4 / 3 long.
+    auto tapered = TaperedSlab();
+    const struct {
+        BOOL upper;
+        double spacing;
+        long besideStrip, inStrip;
+    } layers[] = {{TRUE, 250, 17, 23}, {FALSE, 125, 34, 44}};
+    for (const auto& [upper, spacing, besideStrip, inStrip] : layers) {
+        SCOPED_TRACE(upper);
+        std::vector<double> expected;
+        for (long k = 0; k < besideStrip; ++k) expected.push_back((100 + spacing * k) * 4 / 3);
+        ExpectValues(Lengths(MainLines(*tapered, 1, upper)), expected);
+        const CTwinVectorArray strip = MainLines(*tapered, 0, upper);
+        ASSERT_EQ(strip.GetSize(), inStrip);
+        EXPECT_NEAR(StartOf(strip[0]).y, 4550, 1e-9);
+        EXPECT_NEAR(Length(strip[0]), 5800, 1e-9);
+    }
+
+    // Distribution bars: a base line from (0, 0) to (3000, 4000), a square end from the left
+    // side's end 6075 along. The cover outline's base line lies on x = 0.75y - 125 and its far
+    // end on x = -5975; the cut line runs on x = -50, 5925 from the far end. The side cover line
+    // is 8850 long, so the bars stand 225 + 300k (above) or 225 + 150k (below) from the far end,
+    // and bar 19 above and bar 38 below lie on the cut line: they are distribution bars 1.
+    // Beyond the cut line a bar t from it is 3800 - 4t/3 long.
+    auto cut = SlabFrom({{{0, 0}, {3000, 4000}, "기준면"_kr}}, 0, [](CApsApp& slab) {
+        slab.m_dLenHor1 = 5375;
+        slab.m_bSquareEnd = TRUE;
+        slab.m_bSquareEndFromLeft = TRUE;
+    });
+    const struct {
+        BOOL upper;
+        double spacing;
+        long onCut, last;
+    } sup[] = {{TRUE, 300, 19, 28}, {FALSE, 150, 38, 56}};
+    for (const auto& [upper, spacing, onCut, last] : sup) {
+        SCOPED_TRACE(upper);
+        const CTwinVectorArray beyond = SupLines(*cut, 3, upper);
+        ExpectValues(Lengths(beyond), std::vector<double>(onCut + 2, 3800));
+        EXPECT_NEAR(StartOf(beyond[onCut + 1]).x, -50, 1e-9);
+        std::vector<double> expected;
+        for (long k = onCut + 1; k <= last; ++k)
+            expected.push_back(3800 - spacing * (k - onCut) * 4 / 3);
+        ExpectValues(Lengths(SupLines(*cut, 4, upper)), expected);
+    }
+}
+
+TEST(PlanBarLines, TurningTheInputChangesNoBar) {
+    // The plan is built in the normal frame whatever the host's frame, up to rounding; the skewed
+    // slab's sides lie on the boundary of its strip.
+    const std::vector<InputElement> square{{{0, 500}, {0, 10500}, "기준면"_kr},
+                                           {{0, 500}, {-500, 0}, "좌측날개벽헌치"_kr},
+                                           {{0, 10500}, {-500, 11000}, "우측날개벽헌치"_kr},
+                                           {{-500, 0}, {-5000, 0}, "좌측날개벽"_kr},
+                                           {{-500, 11000}, {-5000, 11000}, "우측날개벽"_kr}};
+    const std::vector<InputElement> skewed{{{0, 0}, {4000, 11000}, "기준면"_kr},
+                                           {{0, 0}, {-5000, 0}, "좌측날개벽"_kr},
+                                           {{4000, 11000}, {-1000, 11000}, "우측날개벽"_kr}};
+    for (const auto* input : {&square, &skewed}) {
+        auto reference = SlabFrom(*input, 20);
+        for (const double degrees : {37.0, 90.0, 200.0, 315.0}) {
+            SCOPED_TRACE(testing::Message() << input->size() << " elements, " << degrees);
+            auto turned = SlabFrom(*input, 20, [&](CApsApp& slab) { TurnInput(slab, degrees); });
+            for (const BOOL upper : {TRUE, FALSE}) {
+                for (const long zone : {0L, 1L, 2L}) {
+                    CTwinVectorArray lines;
+                    turned->GetTvRebarPlanMain(lines, zone, upper);
+                    CTwinVectorArray expected;
+                    reference->GetTvRebarPlanMain(expected, zone, upper);
+                    ExpectValues(Lengths(lines), Lengths(expected));
+                }
+                ExpectValues(Lengths(SupLines(*turned, 3, upper)),
+                             Lengths(SupLines(*reference, 3, upper)));
+            }
+        }
+    }
 }

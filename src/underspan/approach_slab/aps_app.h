@@ -107,8 +107,9 @@ public:
     void GetXyRebarFrontMain(CDPointArray& xyArr, BOOL bUpper);
     /// The layer's main bar lines in plan along the slab, clipped to zone `nIdxArea`
     /// (`GetTvRebarArea`) and named "0", "1", ... across the width; a line cut in two gives two.
-    /// Sides that run along the slab are bars too, the left one first at the start abutment.
-    /// FALSE, and no lines, for zones 3 and 4 and for an empty zone.
+    /// Sides that run along the slab are bars too, the left one first at the start abutment. A
+    /// bar on the edge between the strip and zone 1 or 2 is the strip's only. FALSE, and no
+    /// lines, for zones 3 and 4 and for an empty zone.
     int GetTvRebarPlanMain(CTwinVectorArray& tvArr, long nIdxArea, BOOL bUpper);
     /// Side-view positions of the layer's distribution bars, from the far end toward the start,
     /// 22.5 inside the cover line and the two end bars 22.5 in from its ends. The lower spacing
@@ -118,8 +119,9 @@ public:
     void GetXyRebarSideSup(CDPointArray& xyArr, BOOL bUpper);
     /// The layer's distribution bar lines in plan, parallel to the far end, clipped to zone
     /// `nIdxArea` and named "1", "2", ...: the far end edge first, then toward the base line, and
-    /// the base line last when it is as long as the far end and there are no haunches. FALSE,
-    /// and no lines, for an empty zone.
+    /// the base line last when it is as long as the far end and there are no haunches. A bar on
+    /// the cut line between zones 3 and 4 is zone 3's only. FALSE, and no lines, for an empty
+    /// zone.
     int GetTvRebarPlanSup(CTwinVectorArray& tvArr, long nIdxArea, BOOL bUpper);
 
     // ---- Haunch bars ----

@@ -18,6 +18,21 @@ CDPoint FootOn(CDPoint point, CDPoint direction, const CTwinVector& element) {
     return foot;
 }
 
+bool LiesAlong(const CTwinVector& piece, const CTwinVector& edge) {
+    const CDPoint from = edge.m_v1;
+    const CDPoint to = edge.m_v2;
+    const double length = Distance(from, to);
+    const CDPoint along = Direction(from, to);
+    const auto onEdge = [&](CDPoint point) {
+        if (length == 0) return AlmostEqual(Distance(point, from), 0);
+        const CDPoint offset = point - from;
+        const double station = offset.GetDot(along);
+        return AlmostEqual(along.GetCrossProduct(offset), 0) && AtLeast(station, 0) &&
+               AtMost(station, length);
+    };
+    return onEdge(piece.m_v1) && onEdge(piece.m_v2);
+}
+
 bool RunsAlong(CDPoint direction, CDPoint slabDirection) {
     return CRebarPlacing::IsParallel(direction, slabDirection, kParallelDegrees);
 }

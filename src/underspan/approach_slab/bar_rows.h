@@ -1,5 +1,6 @@
 /// What the approach slab's bar rows share: counting whole spacings, standing bars off their
-/// cover line and finding where a line along the slab meets an edge.
+/// cover line, finding where a line along the slab meets an edge, looking elements up, and the
+/// names of the bar zones.
 #pragma once
 
 #include <optional>
@@ -8,6 +9,9 @@
 #include "underspan/geometry/value_arrays.h"
 #include "underspan/outline/twin_vector_array.h"
 #include "underspan/platform/numeric.h"
+#include "underspan/platform/text.h"
+
+class CApsApp;
 
 namespace underspan::approach_slab {
 
@@ -49,6 +53,9 @@ void PullRowEndsIn(CDPointArray& positions, const CTwinVector& row);
 /// element's ends too; `point` itself when the two lines do not meet.
 CDPoint FootOn(CDPoint point, CDPoint direction, const CTwinVector& element);
 
+/// Whether both ends of `piece` lie on the segment `edge`, within the dimension tolerance.
+bool LiesAlong(const CTwinVector& piece, const CTwinVector& edge);
+
 /// Directions count as parallel within this many degrees.
 inline constexpr double kParallelDegrees = 1e-5;
 
@@ -61,5 +68,30 @@ std::optional<CTwinVector> FindElement(const CTwinVectorArray& outline, const CS
 CTwinVector ElementOrDefault(const CTwinVectorArray& outline, const CString& name);
 /// The element's length; 0 for a missing one.
 double LengthOf(const std::optional<CTwinVector>& element);
+
+/// Zone `index` of `planCover`, the slab's plan cover outline, as `CApsApp::GetTvRebarArea`
+/// builds it from a fresh one.
+void BuildBarZone(CApsApp& slab, const CTwinVectorArray& planCover, long index,
+                  CTwinVectorArray& zone);
+
+/// The names of the bar zones and of their elements. Zones 0, 1 and 2 name their base-line piece
+/// as the plan does (`aps_names::BaseLine`).
+namespace zone_names {
+inline const CString& MainStrip() { return "주철근1영역"_kr; }
+inline const CString& Whole() { return "전체영역"_kr; }
+inline const CString& LeftEdge() { return "좌측면"_kr; }
+inline const CString& RightEdge() { return "우측면"_kr; }
+inline const CString& FarEdge() { return "끝면"_kr; }
+inline const CString& LeftHaunch() { return "좌측헌치"_kr; }
+inline const CString& RightHaunch() { return "우측헌치"_kr; }
+inline const CString& BeyondCutLine() { return "배력근1기준면"_kr; }
+inline const CString& BeyondCutLeft() { return "배력근1좌측면"_kr; }
+inline const CString& BeyondCutFarEnd() { return "배력근1끝면"_kr; }
+inline const CString& BeyondCutRight() { return "배력근1우측면"_kr; }
+inline const CString& BeforeCutBase() { return "배력근2기준면"_kr; }
+inline const CString& BeforeCutLeftHaunch() { return "배력근2좌측헌치"_kr; }
+inline const CString& BeforeCutRightHaunch() { return "배력근2우측헌치"_kr; }
+inline const CString& BeforeCutLine() { return "배력근2끝면"_kr; }
+}  // namespace zone_names
 
 }  // namespace underspan::approach_slab

@@ -49,11 +49,11 @@ struct ZoneFrame {
     bool narrowLeft = false;
     bool narrowRight = false;
 
-    explicit ZoneFrame(CApsApp& slab)
-        : along(slab.m_xyDir),
+    ZoneFrame(CApsApp& slab, const CTwinVectorArray& planCover)
+        : cover(planCover),
+          along(slab.m_xyDir),
           narrowLeft(slab.IsMoreSmallEndThanOrg(TRUE) != 0),
           narrowRight(slab.IsMoreSmallEndThanOrg(FALSE) != 0) {
-        slab.GetTvRebarPlanOut(cover);
         base = ElementOrDefault(cover, names::BaseLine());
         end = ElementOrDefault(cover, names::EndEdge());
         leftSide = ElementOrDefault(cover, names::LeftSide());
@@ -79,23 +79,23 @@ using ZoneBuilder = void (*)(const ZoneFrame&, CTwinVectorArray&);
 void BuildMainStrip(const ZoneFrame& frame, CTwinVectorArray& zone) {
     const CDPoint baseStart = frame.base.m_v1, baseEnd = frame.base.m_v2;
     const CDPoint endStart = frame.end.m_v1, endEnd = frame.end.m_v2;
-    const CDPoint a = frame.narrowLeft ? frame.Foot(endStart, frame.base) : baseStart;
-    const CDPoint f = frame.narrowRight ? frame.Foot(endEnd, frame.base) : baseEnd;
-    const CDPoint c = frame.narrowLeft ? endStart : frame.Foot(baseStart, frame.end);
-    const CDPoint d = frame.narrowRight ? endEnd : frame.Foot(baseEnd, frame.end);
+    const CDPoint baseLeft = frame.narrowLeft ? frame.Foot(endStart, frame.base) : baseStart;
+    const CDPoint baseRight = frame.narrowRight ? frame.Foot(endEnd, frame.base) : baseEnd;
+    const CDPoint farLeft = frame.narrowLeft ? endStart : frame.Foot(baseStart, frame.end);
+    const CDPoint farRight = frame.narrowRight ? endEnd : frame.Foot(baseEnd, frame.end);
 
-    zone.m_strName = "주철근1영역"_kr;
-    zone.Add(Piece(a, f, names::BaseLine()));
-    zone.Add(Piece(a, c, "좌측면"_kr));
-    zone.Add(Piece(c, d, "끝면"_kr));
-    zone.Add(Piece(d, f, "우측면"_kr));
+    zone.m_strName = zone_names::MainStrip();
+    zone.Add(Piece(baseLeft, baseRight, names::BaseLine()));
+    zone.Add(Piece(baseLeft, farLeft, zone_names::LeftEdge()));
+    zone.Add(Piece(farLeft, farRight, zone_names::FarEdge()));
+    zone.Add(Piece(farRight, baseRight, zone_names::RightEdge()));
 }
 
 /// What lies beside the strip on the left: the left haunch and side, closed toward the strip.
 void BuildLeftSideZone(const ZoneFrame& frame, CTwinVectorArray& zone) {
-    if (frame.leftHaunch) zone.Add(Renamed(*frame.leftHaunch, "좌측헌치"_kr));
+    if (frame.leftHaunch) zone.Add(Renamed(*frame.leftHaunch, zone_names::LeftHaunch()));
     const CTwinVector& side = frame.leftSide;
-    zone.Add(Renamed(side, "좌측면"_kr));
+    zone.Add(Renamed(side, zone_names::LeftEdge()));
     // A side along the slab leaves nothing beside the strip unless a haunch widens the base.
     if (RunsAlong(side.GetXyDir(TRUE), frame.along) && AlmostEqual(LengthOf(frame.leftHaunch), 0)) {
         zone.RemoveAll();
@@ -105,42 +105,42 @@ void BuildLeftSideZone(const ZoneFrame& frame, CTwinVectorArray& zone) {
     const CDPoint baseStart = frame.base.m_v1;
     if (frame.narrowLeft) {
         const CDPoint foot = frame.Foot(frame.end.m_v1, frame.base);
-        zone.Add(Piece(side.m_v2, foot, "우측면"_kr));
+        zone.Add(Piece(side.m_v2, foot, zone_names::RightEdge()));
         zone.Add(Piece(foot, baseStart, names::BaseLine()));
     } else {
         const CDPoint foot = frame.Foot(baseStart, frame.end);
-        zone.Add(Piece(side.m_v2, foot, "끝면"_kr));
-        zone.Add(Piece(foot, baseStart, "우측면"_kr));
+        zone.Add(Piece(side.m_v2, foot, zone_names::FarEdge()));
+        zone.Add(Piece(foot, baseStart, zone_names::RightEdge()));
     }
 }
 
 /// What lies beside the strip on the right: the right side and haunch, closed toward the strip.
 void BuildRightSideZone(const ZoneFrame& frame, CTwinVectorArray& zone) {
     const CTwinVector& side = frame.rightSide;
-    zone.Add(Renamed(side, "우측면"_kr));
+    zone.Add(Renamed(side, zone_names::RightEdge()));
     if (RunsAlong(side.GetXyDir(FALSE), frame.along) &&
         AlmostEqual(LengthOf(frame.rightHaunch), 0)) {
         zone.RemoveAll();
         return;
     }
-    if (frame.rightHaunch) zone.Add(Renamed(*frame.rightHaunch, "우측헌치"_kr));
+    if (frame.rightHaunch) zone.Add(Renamed(*frame.rightHaunch, zone_names::RightHaunch()));
     const CTwinVector& towardBase = frame.rightHaunch ? *frame.rightHaunch : side;
 
     const CDPoint endEnd = frame.end.m_v2;
     if (frame.narrowRight) {
         const CDPoint foot = frame.Foot(endEnd, frame.base);
         zone.Add(Piece(towardBase.m_v2, foot, names::BaseLine()));
-        zone.Add(Piece(foot, endEnd, "좌측면"_kr));
+        zone.Add(Piece(foot, endEnd, zone_names::LeftEdge()));
     } else {
         const CDPoint foot = frame.Foot(frame.base.m_v2, frame.end);
-        zone.Add(Piece(frame.base.m_v2, foot, "좌측면"_kr));
-        zone.Add(Piece(foot, endEnd, "끝면"_kr));
+        zone.Add(Piece(frame.base.m_v2, foot, zone_names::LeftEdge()));
+        zone.Add(Piece(foot, endEnd, zone_names::FarEdge()));
     }
 }
 
-/// The cut line square to the slab between the distribution zones. It starts from the inner end
-/// of the shorter side's haunch (or the base line's end there) and runs across to the other side,
-/// its haunch first and else the side's line; it runs from the right toward the left.
+/// The cut line square to the slab between the distribution zones. It starts where the side that
+/// lies nearer the far end leaves its haunch (or the base line's end there) and reaches across to
+/// the other side's haunch, or else to that side's line; it runs from the right toward the left.
 CTwinVector CutLine(const ZoneFrame& frame) {
     const CDPoint leftFoot = frame.leftHaunch ? EndOf(*frame.leftHaunch) : StartOf(frame.base);
     const CDPoint rightFoot = frame.rightHaunch ? StartOf(*frame.rightHaunch) : EndOf(frame.base);
@@ -169,27 +169,28 @@ void BuildBeyondCut(const ZoneFrame& frame, CTwinVectorArray& zone) {
         return;
     }
     const CTwinVector cut = CutLine(frame);
-    zone.Add(Renamed(cut, "배력근1기준면"_kr));
-    zone.Add(Piece(cut.m_v2, frame.end.m_v1, "배력근1좌측면"_kr));
-    zone.Add(Renamed(frame.end, "배력근1끝면"_kr));
-    zone.Add(Piece(frame.end.m_v2, cut.m_v1, "배력근1우측면"_kr));
+    zone.Add(Renamed(cut, zone_names::BeyondCutLine()));
+    zone.Add(Piece(cut.m_v2, frame.end.m_v1, zone_names::BeyondCutLeft()));
+    zone.Add(Renamed(frame.end, zone_names::BeyondCutFarEnd()));
+    zone.Add(Piece(frame.end.m_v2, cut.m_v1, zone_names::BeyondCutRight()));
 }
 
 /// Distribution bars 2: between the base line and the cut line; none when the two transverse
 /// edges are parallel.
 void BuildBeforeCut(const ZoneFrame& frame, CTwinVectorArray& zone) {
     if (frame.EdgesParallel()) return;
-    zone.Add(Renamed(frame.base, "배력근2기준면"_kr));
-    if (frame.leftHaunch) zone.Add(Renamed(*frame.leftHaunch, "배력근2좌측헌치"_kr));
-    if (frame.rightHaunch) zone.Add(Renamed(*frame.rightHaunch, "배력근2우측헌치"_kr));
-    zone.Add(Renamed(CutLine(frame), "배력근2끝면"_kr));
+    zone.Add(Renamed(frame.base, zone_names::BeforeCutBase()));
+    if (frame.leftHaunch) zone.Add(Renamed(*frame.leftHaunch, zone_names::BeforeCutLeftHaunch()));
+    if (frame.rightHaunch)
+        zone.Add(Renamed(*frame.rightHaunch, zone_names::BeforeCutRightHaunch()));
+    zone.Add(Renamed(CutLine(frame), zone_names::BeforeCutLine()));
     zone.Sort(kZoneChainTolerance, FALSE);
     zone.Close({});
 }
 
 void BuildWhole(const ZoneFrame& frame, CTwinVectorArray& zone) {
     zone = frame.cover;
-    zone.m_strName = "전체영역"_kr;
+    zone.m_strName = zone_names::Whole();
 }
 
 struct ZoneKind {
@@ -234,17 +235,24 @@ bool PicksRightSide(int nSide, BOOL stt) { return (nSide != 0) == (stt != 0); }
 
 }  // namespace
 
-void CApsApp::GetTvRebarArea(long nIdxArea, CTwinVectorArray& tvArrOut) {
-    tvArrOut.RemoveAll();
-    long index = nIdxArea;
-    if (!m_bStt && (index == kLeftSideZone || index == kRightSideZone)) {
-        index = kLeftSideZone + kRightSideZone - index;
+void underspan::approach_slab::BuildBarZone(CApsApp& slab, const CTwinVectorArray& planCover,
+                                            long index, CTwinVectorArray& zone) {
+    zone.RemoveAll();
+    long builder = index;
+    if (!slab.m_bStt && (index == kLeftSideZone || index == kRightSideZone)) {
+        builder = kLeftSideZone + kRightSideZone - index;
     }
-    for (const ZoneKind& zone : kZones) {
-        if (zone.index != index) continue;
-        zone.build(ZoneFrame(*this), tvArrOut);
+    for (const ZoneKind& kind : kZones) {
+        if (kind.index != builder) continue;
+        kind.build(ZoneFrame(slab, planCover), zone);
         return;
     }
+}
+
+void CApsApp::GetTvRebarArea(long nIdxArea, CTwinVectorArray& tvArrOut) {
+    CTwinVectorArray cover;
+    GetTvRebarPlanOut(cover);
+    BuildBarZone(*this, cover, nIdxArea, tvArrOut);
 }
 
 BOOL CApsApp::IsMainArea2() {

@@ -1,3 +1,4 @@
+#include <limits>
 #include <optional>
 
 #include "underspan/approach_slab/aps_app.h"
@@ -5,6 +6,7 @@
 #include "underspan/approach_slab/element_names.h"
 #include "underspan/geometry/intersections.h"
 #include "underspan/geometry/rounding.h"
+#include "underspan/outline/element.h"
 #include "underspan/placement/rebar_placing.h"
 
 using namespace underspan;
@@ -87,22 +89,52 @@ void DropSupEdgePositions(CDPointArray& positions) {
     if (positions.GetSize() > 1) positions.RemoveAt(positions.GetUpperBound());
 }
 
+/// Removes the bars that lie along `edge`: a zone leaves them to the zone beside it, with which it
+/// shares that edge, since both zones count their boundary as inside.
+void LeaveBarsAlong(CTwinVectorArray& lines, const std::optional<CTwinVector>& edge) {
+    if (!edge) return;
+    for (long i = lines.GetUpperBound(); i >= 0; --i) {
+        if (LiesAlong(lines[i], *edge)) lines.RemoveAt(i);
+    }
+}
+
+/// Keeps the positions whose lines along `direction` can reach the straight-edged `zone`: a line
+/// that passes the zone by more than `kClearOfZone` has nothing to keep in it, so leaving it out
+/// before the clip changes no result and saves building and cutting it. A zone with arcs keeps
+/// every position.
+void KeepPositionsAcross(CDPointArray& positions, CDPoint direction, const CTwinVectorArray& zone) {
+    constexpr double kClearOfZone = 0.01;
+    const CDPoint across = direction.Unit().Rotate90();
+    if (across.IsZero()) return;
+    double low = std::numeric_limits<double>::infinity();
+    double high = -low;
+    for (const CTwinVector& element : zone) {
+        if (!IsStraight(element)) return;
+        for (const CDPoint end : {StartOf(element), EndOf(element)}) {
+            low = std::min(low, across.GetDot(end));
+            high = std::max(high, across.GetDot(end));
+        }
+    }
+    for (long i = positions.GetUpperBound(); i >= 0; --i) {
+        const double at = across.GetDot(positions[i]);
+        if (at < low - kClearOfZone || at > high + kClearOfZone) positions.RemoveAt(i);
+    }
+}
+
 void NameLines(CTwinVectorArray& lines, long first) {
     for (long i = 0; i < lines.GetSize(); ++i) lines[i].m_strInfo.Format("%d", first + i);
 }
 
-}  // namespace
-
-void CApsApp::GetXyRebarFrontMain(CDPointArray& xyArr, BOOL bUpper) {
-    xyArr.RemoveAll();
+/// The main bar positions along the front view's cover line `row` of the layer.
+void LayFrontMain(const CApsApp& slab, const CTwinVector& row, BOOL bUpper,
+                  CDPointArray& positions) {
     const long layer = LayerOf(bUpper);
-    const double spacing = m_dCTCMain[layer];
+    const double spacing = slab.m_dCTCMain[layer];
     if (!IsUsableSpacing(spacing)) return;
-    const double other = m_dCTCMain[1 - layer];
+    const double other = slab.m_dCTCMain[1 - layer];
     // The sparser layer divides the row; the denser one then fits its spacing into that span.
     const double coarse = IsUsableSpacing(other) && other > spacing ? other : spacing;
 
-    const CTwinVector row = FrontRow(*this, bUpper);
     const double length = Round(row.GetLength(FALSE), 0);
     SpacingFit fit = FitSpacings(length, coarse);
     WidenShortRemainder(fit, coarse);
@@ -124,34 +156,80 @@ void CApsApp::GetXyRebarFrontMain(CDPointArray& xyArr, BOOL bUpper) {
     }
 
     const double endGap = fit.remainder / 2;
-    DivideRow(xyArr, row,
+    DivideRow(positions, row,
               ClearlyGreater(fit.remainder, 0)
                   ? Groups({{1, endGap}, {fit.count, spacing}, {1, endGap}})
                   : Groups({{fit.count, spacing}}));
-    PullRowEndsIn(xyArr, row);
-    CRebarPlacing::MoveRebar(xyArr, FrontStandOff(*this, bUpper));
+    PullRowEndsIn(positions, row);
+    CRebarPlacing::MoveRebar(positions, FrontStandOff(slab, bUpper));
+}
+
+/// The distribution bar positions of the layer along the upper cover line of `sideCover`, the
+/// side view's cover outline with the plan's covers.
+void LaySideSup(const CApsApp& slab, const CTwinVectorArray& sideCover, BOOL bUpper,
+                CDPointArray& positions) {
+    const long layer = LayerOf(bUpper);
+    const double spacing = slab.m_dCTCSup[layer];
+    // The lower spacing is also the end gap of both layers.
+    const double endGap = slab.m_dCTCSup[kLowerLayer];
+    const double upperSpacing = slab.m_dCTCSup[kUpperLayer];
+    if (!IsUsableSpacing(spacing) || !std::isfinite(endGap)) return;
+
+    const CTwinVector row = SideRow(sideCover);
+    const double inner = Round(row.GetLength(FALSE), 0) - 2 * endGap;
+    SpacingFit fit = FitSpacings(inner, spacing);
+
+    // With a lower spacing of half the upper one, this keeps every upper bar on a lower one.
+    if (layer == kLowerLayer && IsUsableSpacing(upperSpacing) &&
+        !AlmostEqual(endGap, upperSpacing, 0.1) &&
+        2 * WholeSpacings(inner, upperSpacing) != fit.count) {
+        fit.remainder += endGap;
+        fit.count -= 1;
+    }
+    if (spacing + kEndGapSurplus < fit.remainder) {
+        const long added = layer == kUpperLayer ? 1 : 2;
+        fit.remainder -= added * spacing;
+        fit.count += added;
+    }
+
+    const double endStep = fit.remainder / 2 + endGap;
+    DivideRow(positions, row, Groups({{1, endStep}, {fit.count, spacing}, {1, endStep}}));
+    PullRowEndsIn(positions, row);
+    if (layer == kLowerLayer) {
+        const double lowerCoverLine = slab.m_dCoverUpper + slab.m_dCoverLower - slab.m_dThick;
+        CRebarPlacing::MoveRebar(positions, CDPoint(0, lowerCoverLine));
+    }
+    CRebarPlacing::MoveRebar(positions, SideStandOff(bUpper));
+}
+
+}  // namespace
+
+void CApsApp::GetXyRebarFrontMain(CDPointArray& xyArr, BOOL bUpper) {
+    xyArr.RemoveAll();
+    LayFrontMain(*this, FrontRow(*this, bUpper), bUpper, xyArr);
 }
 
 int CApsApp::GetTvRebarPlanMain(CTwinVectorArray& tvArr, long nIdxArea, BOOL bUpper) {
     tvArr.RemoveAll();
     if (nIdxArea == 3 || nIdxArea == 4) return FALSE;
+    CTwinVectorArray cover;
+    GetTvRebarPlanOut(cover);
     CTwinVectorArray zone;
-    GetTvRebarArea(nIdxArea, zone);
+    BuildBarZone(*this, cover, nIdxArea, zone);
     if (zone.GetSize() == 0) return FALSE;
 
     // Each front-view position keeps its y and becomes a line from the far end across the slab.
     const CTwinVector row = FrontRow(*this, bUpper);
     CDPointArray positions;
-    GetXyRebarFrontMain(positions, bUpper);
+    LayFrontMain(*this, row, bUpper, positions);
     CRebarPlacing::MoveRebar(positions, -FrontStandOff(*this, bUpper));
     DropMainEdgePositions(positions);
 
-    CTwinVectorArray cover;
-    GetTvRebarPlanOut(cover);
     const CTwinVector end = ElementOrDefault(cover, names::EndEdge());
     const double farX =
         m_bStt ? std::min(end.m_v1.x, end.m_v2.x) : std::max(end.m_v1.x, end.m_v2.x);
     CRebarPlacing::MoveRebar(positions, CDPoint(farX - row.m_v2.x, 0));
+    KeepPositionsAcross(positions, m_xyDir, zone);
     const double barLength = kMainLineSlabLengths * (m_dLenHor1 + m_dLenSlope + m_dLenHor2);
     CRebarPlacing::MakePointArrayToLineArray(positions, tvArr, -m_xyDir, barLength, FALSE);
 
@@ -177,65 +255,41 @@ int CApsApp::GetTvRebarPlanMain(CTwinVectorArray& tvArr, long nIdxArea, BOOL bUp
     CVectorArray area;
     zone.GetToVectorArray(area);
     CRebarPlacing::GetTvArrayByCrossVectorArrayArea(tvArr, area, TRUE);
+    // A bar on the edge between the strip and a zone beside it is the strip's.
+    if (nIdxArea == 1 || nIdxArea == 2) {
+        const bool leftSideZone = (nIdxArea == 1) == (m_bStt != 0);
+        LeaveBarsAlong(tvArr, FindElement(zone, leftSideZone ? zone_names::RightEdge()
+                                                             : zone_names::LeftEdge()));
+    }
     NameLines(tvArr, 0);
     return TRUE;
 }
 
 void CApsApp::GetXyRebarSideSup(CDPointArray& xyArr, BOOL bUpper) {
     xyArr.RemoveAll();
-    const long layer = LayerOf(bUpper);
-    const double spacing = m_dCTCSup[layer];
-    // The lower spacing is also the end gap of both layers.
-    const double endGap = m_dCTCSup[kLowerLayer];
-    const double upperSpacing = m_dCTCSup[kUpperLayer];
-    if (!IsUsableSpacing(spacing) || !std::isfinite(endGap)) return;
-
     CTwinVectorArray sideCover;
     GetTvRebarSideOut(sideCover, TRUE);
-    const CTwinVector row = SideRow(sideCover);
-    const double inner = Round(row.GetLength(FALSE), 0) - 2 * endGap;
-    SpacingFit fit = FitSpacings(inner, spacing);
-
-    // With a lower spacing of half the upper one, this keeps every upper bar on a lower one.
-    if (layer == kLowerLayer && IsUsableSpacing(upperSpacing) &&
-        !AlmostEqual(endGap, upperSpacing, 0.1) &&
-        2 * WholeSpacings(inner, upperSpacing) != fit.count) {
-        fit.remainder += endGap;
-        fit.count -= 1;
-    }
-    if (spacing + kEndGapSurplus < fit.remainder) {
-        const long added = layer == kUpperLayer ? 1 : 2;
-        fit.remainder -= added * spacing;
-        fit.count += added;
-    }
-
-    const double endStep = fit.remainder / 2 + endGap;
-    DivideRow(xyArr, row, Groups({{1, endStep}, {fit.count, spacing}, {1, endStep}}));
-    PullRowEndsIn(xyArr, row);
-    if (layer == kLowerLayer) {
-        CRebarPlacing::MoveRebar(xyArr, CDPoint(0, m_dCoverUpper + m_dCoverLower - m_dThick));
-    }
-    CRebarPlacing::MoveRebar(xyArr, SideStandOff(bUpper));
+    LaySideSup(*this, sideCover, bUpper, xyArr);
 }
 
 int CApsApp::GetTvRebarPlanSup(CTwinVectorArray& tvArr, long nIdxArea, BOOL bUpper) {
     tvArr.RemoveAll();
+    CTwinVectorArray cover;
+    GetTvRebarPlanOut(cover);
     CTwinVectorArray zone;
-    GetTvRebarArea(nIdxArea, zone);
+    BuildBarZone(*this, cover, nIdxArea, zone);
     if (zone.GetSize() == 0) return FALSE;
 
-    CDPointArray positions;
-    GetXyRebarSideSup(positions, bUpper);
     CTwinVectorArray sideCover;
     GetTvRebarSideOut(sideCover, TRUE);
+    CDPointArray positions;
+    LaySideSup(*this, sideCover, bUpper, positions);
     const CTwinVector farFace = ElementOrDefault(sideCover, names::EndFace());
     const CDPoint reference = bUpper ? farFace.m_v1 : farFace.m_v2;
 
-    // The side view's far-end face lands on the far end's left corner, or where the left side's
-    // start meets the far end's line when the far end is narrower on the left; the side view's x
-    // becomes the plan's.
-    CTwinVectorArray cover;
-    GetTvRebarPlanOut(cover);
+    // The side view's far-end face lands on the far end's left corner or, when the far end is
+    // narrower on the left, where the line along the slab through the left side's start meets
+    // the far end's line; the side view's x becomes the plan's.
     const CTwinVector leftSide = ElementOrDefault(cover, names::LeftSide());
     const auto end = FindElement(cover, names::EndEdge());
     const CDPoint across = end ? end->GetXyDir(FALSE) : CDPoint();
@@ -245,6 +299,7 @@ int CApsApp::GetTvRebarPlanSup(CTwinVectorArray& tvArr, long nIdxArea, BOOL bUpp
     CRebarPlacing::MoveRebar(positions, anchor - reference);
     CRebarPlacing::MoveRebar(positions, -SideStandOff(bUpper));
     DropSupEdgePositions(positions);
+    KeepPositionsAcross(positions, across, zone);
 
     CRebarPlacing::MakePointArrayToLineArray(positions, tvArr, across, kSupLineLength, FALSE);
     if (tvArr.GetSize() > 0) {
@@ -262,7 +317,10 @@ int CApsApp::GetTvRebarPlanSup(CTwinVectorArray& tvArr, long nIdxArea, BOOL bUpp
         if (plain) tvArr.Add(*base);
     }
 
+    // The zone is re-chained here, but keeps its element names.
     CRebarPlacing().GetTvArrayByCrossTvArrayArea(tvArr, zone, TRUE, FALSE, FALSE);
+    // A bar on the cut line is one of distribution bars 1.
+    if (nIdxArea == 4) LeaveBarsAlong(tvArr, FindElement(zone, zone_names::BeforeCutLine()));
     NameLines(tvArr, 1);
     return TRUE;
 }
