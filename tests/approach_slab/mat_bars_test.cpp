@@ -119,6 +119,24 @@ TEST(FrontMainPositions, TheDenserLayerLaysABarOnEveryBarOfTheSparserOne) {
     }
 }
 
+TEST(FrontMainPositions, HalfTheSparserSpacingPairsWhateverItsRoundingNoise) {
+    // 200.2 is twice 100.1, but 3 × 200.2 / 100.1 comes out just below 6. On a row of 900 the
+    // upper layer takes end gaps of 149.7 and 3 spacings; the lower one fits 6 spacings into the
+    // same span, so that every upper bar lies on a lower one.
+    auto slab = RectangleSlab(1100);
+    slab->m_dCTCMain = {200.2, 100.1};
+    CDPointArray above, below;
+    slab->GetXyRebarFrontMain(above, TRUE);
+    slab->GetXyRebarFrontMain(below, FALSE);
+
+    std::vector<double> upperY = PulledIn(EndGapsRow(149.7, 200.2, 3, 900));
+    std::vector<double> lowerY = PulledIn(EndGapsRow(149.7, 100.1, 6, 900));
+    for (double& y : upperY) y += 100;
+    for (double& y : lowerY) y += 100;
+    ExpectValues(Coordinates(above, true), upperY);
+    ExpectValues(Coordinates(below, true), lowerY);
+}
+
 TEST(FrontMainPositions, ALayerWithoutAUsableSpacingHasNoBarsButTheSideEdges) {
     // The skewed slab's sides run along the slab, so they stay as main bars of the strip. With
     // the other layer's spacing unusable, a layer divides its row by its own spacing alone: the
