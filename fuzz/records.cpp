@@ -1,6 +1,6 @@
 /// Loads a stored record from arbitrary bytes. Each load either succeeds or raises the archive
 /// exception; a record that loaded is stored again, copied and destroyed, and a pile foundation
-/// of a buildable size is also computed.
+/// or an approach slab of a buildable size is also computed.
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -81,6 +81,41 @@ void Compute(CExPileApp& piles) {
     piles.MakeRebarJewon(TRUE, &code);
 }
 
+bool IsBuildable(const CApsApp& slab) {
+    const double lengths[] = {
+        slab.m_dExtLeft,     slab.m_dExtRight,   slab.m_dDistStt,    slab.m_dDistDowel,
+        slab.m_dLenHor1,     slab.m_dLenSlope,   slab.m_dLenHor2,    slab.m_dThick,
+        slab.m_dHeightHunch, slab.m_dCoverUpper, slab.m_dCoverLower, slab.m_dCoverSide,
+        slab.m_dDiaDowel,    slab.m_dLenDowel,   slab.m_xyDir.x,     slab.m_xyDir.y};
+    const double spacings[] = {slab.m_dCTCMain[0], slab.m_dCTCMain[1], slab.m_dCTCSup[0],
+                               slab.m_dCTCSup[1],  slab.m_dCTCShear,   slab.m_dCTCDowel};
+    if (!std::ranges::all_of(lengths, IsLength) || !std::ranges::all_of(spacings, IsSpacing)) {
+        return false;
+    }
+    const CPlaceRebarByBlock& stirrups = slab.m_placeStirrup;
+    if (!IsCount(slab.m_nShearWarp) || !IsCount(stirrups.m_nCountBlock)) return false;
+    for (long i = 0; i < stirrups.m_xyArrBlock.GetSize(); ++i) {
+        const CDPoint block = stirrups.m_xyArrBlock.GetAt(i);
+        if (!IsCount(block.x) || !IsSpacing(block.y)) return false;
+    }
+    return true;
+}
+
+/// The skewed abutment of the example host: its input outline is not archived, so a loaded
+/// record is given one before it is scheduled.
+void Compute(CApsApp& slab) {
+    if (!IsBuildable(slab)) return;
+    const auto add = [&](CDPoint from, CDPoint to, const CString& name) {
+        slab.m_tvArrInput.Add(
+            CTwinVector(CVector(from.x, from.y, 0), CVector(to.x, to.y, 0), "", "", name));
+    };
+    add({0, 0}, {4000, 11000}, "기준면"_kr);
+    add({0, 0}, {-5000, 0}, "좌측날개벽"_kr);
+    add({4000, 11000}, {-1000, 11000}, "우측날개벽"_kr);
+    slab.SetDataDefaultRebarJewon();
+    slab.CalAreaConc(FALSE, FALSE);
+}
+
 template <class Record>
 void LoadStoreAndCopy(std::span<const std::uint8_t> bytes) {
     auto record = std::make_unique<Record>();
@@ -91,7 +126,9 @@ void LoadStoreAndCopy(std::span<const std::uint8_t> bytes) {
     } catch (const CArchiveException&) {
         return;
     }
-    if constexpr (std::is_same_v<Record, CExPileApp>) Compute(*record);
+    if constexpr (std::is_same_v<Record, CExPileApp> || std::is_same_v<Record, CApsApp>) {
+        Compute(*record);
+    }
 
     CMemFile stored;
     CArchive ar(&stored, CArchive::store);

@@ -50,6 +50,44 @@ CExPileApp LaidOutPiles() {
     return piles;
 }
 
+/// The skewed slab of the example host, scheduled.
+void ScheduleSlab(CApsApp& slab, CBasicConcInfo& code) {
+    slab.SetDataDefaultCover();
+    slab.SetDataDefaultShearWarp();
+    slab.SetDataDefaultRebar();
+    slab.m_pBasicConcInfo = &code;
+    slab.m_dFck = 270;
+    slab.m_dFy = 4000;
+    slab.m_dExtLeft = slab.m_dExtRight = slab.m_dDistStt = 20;
+    slab.m_dLenHor2 = 400;
+    slab.m_dLenSlope = 300;
+    slab.m_dLenHor1 = 5300;
+    slab.m_dThick = 400;
+    slab.m_dHeightHunch = 300;
+    slab.m_dDistDowel = 200;
+    slab.m_dCTCDowel = 400;
+    const auto add = [&](CDPoint from, CDPoint to, const CString& name) {
+        slab.m_tvArrInput.Add(
+            CTwinVector(CVector(from.x, from.y, 0), CVector(to.x, to.y, 0), "", "", name));
+    };
+    add({0, 0}, {4000, 11000}, "기준면"_kr);
+    add({0, 0}, {-5000, 0}, "좌측날개벽"_kr);
+    add({4000, 11000}, {-1000, 11000}, "우측날개벽"_kr);
+    slab.SetDataDefaultRebarJewon();
+}
+
+/// The number by which the record fuzzer knows a record kind.
+template <class Wanted>
+std::uint8_t KindOf() {
+    std::uint8_t found = 0;
+    for (std::size_t kind = 0; kind < kRecordKinds; ++kind) {
+        ForRecordKind(kind, [&]<class Record>() {
+            if constexpr (std::is_same_v<Record, Wanted>) found = static_cast<std::uint8_t>(kind);
+        });
+    }
+    return found;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -70,13 +108,11 @@ int main(int argc, char** argv) {
         });
     }
     CExPileApp piles = LaidOutPiles();
-    std::size_t pileKind = 0;
-    for (std::size_t kind = 0; kind < kRecordKinds; ++kind) {
-        ForRecordKind(kind, [&]<class Record>() {
-            if constexpr (std::is_same_v<Record, CExPileApp>) pileKind = kind;
-        });
-    }
-    WriteSeed(folder / "records" / "piles", static_cast<std::uint8_t>(pileKind), Stored(piles));
+    WriteSeed(folder / "records" / "piles", KindOf<CExPileApp>(), Stored(piles));
+    CBasicConcInfo code(TRUE);
+    CApsApp slab;
+    ScheduleSlab(slab, code);
+    WriteSeed(folder / "records" / "slab", KindOf<CApsApp>(), Stored(slab));
 
     // An L-shaped area with an arc, a bar across it, and a word in both scripts.
     std::ofstream(folder / "outlines" / "l-shape", std::ios::binary) << std::string(

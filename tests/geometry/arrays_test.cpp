@@ -63,6 +63,14 @@ TEST(ValueArray, LoadingReplacesTheContentsAndChecksTheCount) {
     for (const long count : {kMaxCount, -1L}) {
         EXPECT_THROW(Load(target, Written([&](CArchive& ar) { ar << count; })), CArchiveException);
     }
+
+    // Two vectors need 48 bytes: with 24 left, the count is refused before anything is made.
+    const Bytes oneOfTwo = Written([](CArchive& ar) { ar << 2 << CVector(4, 5, 6); });
+    EXPECT_THROW(Load(target, oneOfTwo), CArchiveException);
+    EXPECT_EQ(target, source);
+    CDoubleArray numbers = {9};
+    EXPECT_THROW(Load(numbers, Written([](CArchive& ar) { ar << 2 << 1.0; })), CArchiveException);
+    EXPECT_EQ(numbers, CDoubleArray{9});
 }
 
 struct RecordList : CSafetyTypedPtrArray<CObArray, CLongArray*> {

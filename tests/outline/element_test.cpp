@@ -121,6 +121,48 @@ TEST(Element, ThreePointsGiveTheShortArcOrALine) {
     EXPECT_EQ(element, Segment({0, 0}, {4000, 4000}));
 }
 
+TEST(Element, TellsItsDirectionsAndRelations) {
+    const CTwinVector level = Segment({5, 0}, {0, 0});
+    const CTwinVector opposite = Segment({0, 1}, {5, 1});
+    const CTwinVector tilted = Segment({0, 0}, ToDPointFromDegree(0.02) * 100);
+    EXPECT_TRUE(level.IsLevel() && Segment({2, 9}, {2, 1}).IsVertical());
+    EXPECT_FALSE(Segment({0, 0}, {5, 0.000001}).IsLevel() || level.IsVertical());
+    EXPECT_TRUE(level.IsParallel(&opposite, 0.01) && level.IsParallel(&tilted, 0.03));
+    EXPECT_FALSE(level.IsParallel(&tilted, 0.01) || level.IsParallel(nullptr, 180));
+
+    // An end within 0.00005 counts; the hit is where the lines meet either way.
+    CDPoint hit;
+    EXPECT_TRUE(opposite.GetXyMatchbyLine({5.00004, -5}, {0, 2}, hit));
+    EXPECT_FALSE(opposite.GetXyMatchbyLine({5.0001, -5}, {0, 2}, hit));
+    EXPECT_TRUE(Near(hit, {5.0001, 1}));
+    EXPECT_TRUE(level.GetXyMatchbyTwinVector(Segment({1, -1}, {1, 1}), hit));
+    EXPECT_TRUE(Near(hit, {1, 0}));
+
+    // The quarter arc's centre lies about 0.000048 off the origin on both axes.
+    CDPoint centre(7, 7);
+    double start = -1, end = -1;
+    EXPECT_FALSE(level.GetInfoArc(centre, start, end));
+    EXPECT_TRUE(centre == CDPoint(7, 7) && start == -1 && end == -1);
+    EXPECT_TRUE(ShortArc({10, 0}, {0, 10}, 10).GetInfoArc(centre, start, end));
+    EXPECT_TRUE(Near(centre, {-0.000048, -0.000048}, 1e-6));
+    EXPECT_NEAR(start, 0.0003, 1e-4);
+    EXPECT_NEAR(end, 89.9997, 1e-4);
+    EXPECT_TRUE(ShortArc({0, 10}, {10, 0}, -10).GetInfoArc(centre, start, end));
+    EXPECT_NEAR(start, 0.0003, 1e-4);
+
+    // Of a radius too short for its chord, the centre is the chord's middle.
+    const CTwinVector flat({0, 0}, {10, 0}, kArcCentreLeft, 0);
+    EXPECT_EQ(flat.GetXyDir(FALSE), CDPoint(0, -1));
+    EXPECT_EQ(flat.GetVAngTan(FALSE), CDPoint(0, 1));
+    EXPECT_EQ(flat.GetXyDir(TRUE), CDPoint(0, 1));
+    EXPECT_EQ(flat.GetVAngTan(TRUE), CDPoint(0, 1));
+
+    const CTwinVectorArray box = Box(0, 0, 10, 10);
+    const CDPoint corner(10, 10);
+    EXPECT_EQ(box.GetCountXyOnTvArr(&corner, kTolerance), 2);
+    EXPECT_EQ(box.GetCountXyOnTvArr(nullptr, kTolerance), 0);
+}
+
 TEST(Element, IsMeasuredAlongOrSquareToItsSkew) {
     CTwinVector element = Segment({10, 0}, {110, 0});
     element.m_dSkewAngle = 30;

@@ -129,5 +129,24 @@ TEST(Outline, OnlyTheFullFormKeepsIDs) {
     EXPECT_EQ(loaded, Lettered("AB"));
 }
 
+TEST(OutlineList, DeletesTheOutlinesThatItHolds) {
+    struct Counted : CTwinVectorArray {
+        explicit Counted(int& count) : deleted(count) {}
+        ~Counted() override { ++deleted; }
+        int& deleted;
+    };
+    int deleted = 0;
+    {
+        CTwinVectorArrayArray outlines;
+        EXPECT_EQ(SetSizeTypedPtrArray(1, outlines), 1);
+        EXPECT_TRUE(outlines[0]->IsEmpty() && outlines[0]->m_nIdxSelect == -1);
+        outlines.Add(new Counted(deleted));
+        outlines.Add(new Counted(deleted));
+        EXPECT_EQ(SetSizeTypedPtrArray(2, outlines), -1);
+        EXPECT_EQ(deleted, 1);
+    }
+    EXPECT_EQ(deleted, 2);
+}
+
 }  // namespace
 }  // namespace underspan::test

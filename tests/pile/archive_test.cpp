@@ -127,6 +127,11 @@ TEST(PileArchives, FoundationLoadsEveryVersion) {
     ExpectEveryVersionLoads<CExPileData>(16, Describe);
     CExPileData blank;
     EXPECT_EQ(Stored(blank).size(), 1076u);
+    EXPECT_EQ(Stored(*blank.m_pRebar).size(), 336u);
+    blank.m_arrOrgInfo.AddNew();
+    blank.m_arrPileAttr.AddNew();
+    blank.m_arrPileAttr.AddNew();
+    EXPECT_EQ(Stored(blank).size(), 1076u + 16 + 2 * 64);
 }
 
 TEST(PileArchives, OlderRecordLoadsEveryVersion) {
@@ -193,6 +198,7 @@ TEST(PileArchives, OldFoundationsAreUpgraded) {
         old.m_nEHPType = storedSize;
         Load(loaded, Describe(old).Archive(version));
         EXPECT_EQ(loaded.m_nVersion, version);
+        EXPECT_EQ(Stored(loaded)[0], 16);
         EXPECT_EQ(loaded.m_nEHPType, size);
         const Numbers composite{1.0 * loaded.m_nSubKind, loaded.m_dPhcAllow[1],
                                 loaded.m_dPhcAllow[3], loaded.m_dDesign[0]};

@@ -1,6 +1,8 @@
 #include <random>
 
 #include "pile/readings.h"
+#include "support/archives.h"
+#include "underspan/rebar/basic_conc_info.h"
 
 namespace underspan::test {
 namespace {
@@ -9,6 +11,13 @@ constexpr auto kSpacing = &CPileAttr::m_dDist;
 constexpr auto kLength = &CPileAttr::m_dLength;
 
 TEST(PileLayout, FillsAPierFootingWhereverItLies) {
+    const auto schedule = [](CExPileApp& group) {
+        CBasicConcInfo code(FALSE);
+        group.MakeRebarJewon(TRUE, &code);
+        return Stored(group.m_pRebar->m_arrRebar);
+    };
+    CExPileApp unmoved = PierFooting();
+    const Bytes rows = schedule(unmoved);
     for (const double degrees : {0.0, 37.0, 90.0, 200.0}) {
         SCOPED_TRACE(degrees);
         const CDPoint turn = ToDPointFromDegree(degrees);
@@ -30,6 +39,7 @@ TEST(PileLayout, FillsAPierFootingWhereverItLies) {
             }
         }
         EXPECT_EQ(group.GetCountCheckDistPile(), 0);
+        EXPECT_EQ(schedule(group), rows);
     }
 }
 
@@ -134,6 +144,8 @@ TEST(PileLists, NewPilesTakeAfterTheirNeighbours) {
     EXPECT_TRUE(group.IsDiffPileLen());
 
     group.InsertPileToSide(1, 1);
+    // The copy also takes the list position of its index, ahead of the first row's second pile.
+    EXPECT_EQ(group.m_arrPileAttr[1], group.GetPileAttr(1, 1));
     EXPECT_TRUE(group.IncreasePileToSide(1, 1));
     EXPECT_FALSE(group.IncreasePileToSide(3, 1));
     EXPECT_EQ(AlongRow(group, 1, kLength), Numbers({1, 2, 2, 3, 4, 4}));
@@ -152,6 +164,19 @@ TEST(PileLists, NewPilesTakeAfterTheirNeighbours) {
     group.KeepPile();
     EXPECT_EQ(AlongRow(group, 0, kLength), Numbers({1, 2}));
     EXPECT_EQ(AlongRow(group, 1, kLength), Numbers(4, 18000));
+}
+
+TEST(PileLists, AnInsertedPileStaysInsideTheList) {
+    CExPileApp group;
+    group.m_arrOrgInfo[0]->m_nQtyPile = 9;
+    CPileAttr& last = group.m_arrPileAttr.AddNew();
+    last.m_nIdxOrg = 0;
+    last.m_nIdxPile = 8;
+    group.InsertPileToSide(0, 8);
+    ASSERT_EQ(group.m_arrPileAttr.GetSize(), 2);
+    EXPECT_EQ(group.m_arrPileAttr[0]->m_nIdxPile, 9);
+    EXPECT_EQ(group.m_arrPileAttr[1]->m_nIdxPile, 8);
+    EXPECT_EQ(group.m_arrOrgInfo[0]->m_nQtyPile, 10);
 }
 
 TEST(PileLists, NewRowsCopyTheLastCountOrHoldOnePile) {
@@ -240,6 +265,24 @@ TEST(PileViews, FollowDirectionAngleAndFilter) {
     EXPECT_TRUE(AllNear(points, {{1500, 100}, {5667, 100}, {8834, 100}, {12001, 100}}));
     group.GetXySide(points, TRUE, 2, TRUE, TRUE, -1, 0);
     EXPECT_TRUE(AllNear(points, {{4666, 100}, {1499, 100}}));
+}
+
+TEST(PileViews, SidePositionsAtOneDistanceKeepTheExchangeSortsOrder) {
+    CExPileApp group = Footing(9400, 12500, 500);
+    group.m_bUserDist = TRUE;
+    group.m_nQtyOrg = 2;
+    group.KeepOrgInfo();
+    group.m_arrOrgInfo[1]->m_nQtyPile = 2;
+    group.KeepPile();
+    group.GetPileAttr(0, 0)->m_dDist = 1000;
+    group.GetPileAttr(1, 0)->m_dDist = 3000;
+    group.GetPileAttr(1, 1)->m_dDist = -6000;
+
+    // Row 1 gives x = 3000 and -3000, equally far from the side line's start, then row 0 gives
+    // 1000. Exchanging the nearer point into place 0 moves 3000 behind -3000.
+    CDPointArray points;
+    group.GetXySide(points, FALSE, 1, TRUE, TRUE, 0, 0);
+    EXPECT_TRUE(AllNear(points, {{1000, 100}, {-3000, 100}, {3000, 100}}));
 }
 
 TEST(PileViews, DetailNamesBothHalves) {

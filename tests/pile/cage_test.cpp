@@ -33,6 +33,14 @@ TEST(CageMainBars, StandOnTheirCircleAndRunIntoTheFooting) {
     EXPECT_TRUE(Near(bars[0].m_v1, {x, 150}));
     EXPECT_TRUE(Near(bars[0].m_v2, {x, 21100}));
 
+    // Summed as pile length + anchorage - cover - embedment, the top lands on the nearest double.
+    CExPileApp odd = Cage(5887);
+    odd.m_pRebar->m_dZoneTop = 1113.1;
+    odd.m_pRebar->m_dMainTier[1][0] = 77.8;
+    odd.GetTvRebarFrontMainDetail(bars);
+    ASSERT_FALSE(bars.IsEmpty());
+    EXPECT_EQ(bars[0].m_v2.y, 6900.1);
+
     // Of three bars, the one at 120 degrees is the only one on the +y side.
     pile.m_pRebar->m_dMainTier[2][0] = 3;
     pile.GetTvRebarFrontMainDetail(bars);
@@ -135,6 +143,17 @@ TEST(CageLevels, StopAtTheCoverOfAShortPile) {
     pile.m_pRebar->m_dZoneTop = 0;
     pile.m_pRebar->m_dHoop[3][0] = -80;
     EXPECT_EQ(pile.GetCtcRoundRebar(0, TRUE), 80);
+}
+
+TEST(CageLevels, ASpacingThatNoLongerMovesTheDepthEndsTheCage) {
+    // 2000 + 1e-13 is 2000 again: zone 2 would lay its first level for ever.
+    for (const int zone : {4, 5}) {
+        CExPileApp pile = Cage();
+        pile.m_pRebar->m_dHoop[zone][0] = 1e-13;
+        CTwinVectorArray hoops;
+        pile.GetTvFrontRoundRebar(hoops, 0, TRUE);
+        EXPECT_EQ(hoops.GetSize(), zone == 4 ? 7 + 1 + 14 : 7 + 1 + 14 + 10) << zone;
+    }
 }
 
 TEST(CageLevels, ZoneListIsLaidBothWaysFromTheHead) {

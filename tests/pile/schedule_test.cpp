@@ -96,6 +96,15 @@ TEST(CageSchedule, RowsFollowTiersAndZones) {
     }
 }
 
+TEST(CageSchedule, AWholeBarIsSummedFromTheAnchorageDown) {
+    CExPileApp group = PierFooting(6053);
+    group.m_pRebar->m_nQtyZone = 0;
+    group.m_pRebar->m_dZoneTop = 1257.1;
+    group.m_pRebar->m_dMainTier[1][0] = 111.8;
+    // 1257.1 - 100 + 6053 - 111.8, in that order, is the double nearest 7098.3.
+    EXPECT_EQ(Schedule(group)[0]->m_dLengthMax_A, 7098.3);
+}
+
 TEST(CageSchedule, OneZoneJoinsTheTiersOwnBar) {
     CExPileApp group = PierFooting();
     group.m_pRebar->m_nQtyZone = 1;

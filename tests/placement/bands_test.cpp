@@ -98,6 +98,16 @@ TEST(Bands, AddUpToConvexAndSteppedRegions) {
     }
 }
 
+TEST(Bands, ASlopeFromAStepAddsUpOnceLevelEdgesAreMerged) {
+    // A rectangle of 1000 x 500 under a triangle of 800 x 400 that rises from the step's corner.
+    for (const CTwinVectorArray& region :
+         EveryListing({{0, 0}, {1000, 0}, {1000, 500}, {800, 500}, {400, 900}, {0, 500}})) {
+        EXPECT_NEAR(OutlineBands(region).Area(), 660000, 1e-5);
+        EXPECT_NEAR(OutlineBands(region, TRUE).Area(), 660000, 1e-5);
+        EXPECT_NEAR(PolygonBands(region).Area(), 660000, 1e-5);
+    }
+}
+
 TEST(Bands, KindsAndOrderOfPieces) {
     CTwinVectorArray gable = ClosedPath({{0, 0}, {10, 0}, {10, 4}, {0, 8}});
     gable[3].m_strInfo = "wall";

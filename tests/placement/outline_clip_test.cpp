@@ -165,6 +165,9 @@ TEST(ClipElement, ChainsAndClosesTheAreaOnlyWhenItIsInReach) {
     EXPECT_TRUE(area.GetSize() == 4 && IsChained(area));
 
     area = {Segment({0, 0}, {10, 10})};
+    CTwinVectorArray apart{Segment({20, 0}, {30, 0})};
+    EXPECT_TRUE(engine.GetTvByCrossTvArrArea(apart, area, FALSE, FALSE, FALSE, {}));
+    EXPECT_EQ(apart.GetSize(), 1);
     EXPECT_FALSE(engine.GetTvByCrossTvArrArea(one, area, FALSE, FALSE, FALSE, {}));
     EXPECT_EQ(one.GetSize(), 1);
     EXPECT_FALSE(engine.GetTvByCrossTvArrArea(one, area, TRUE, FALSE, FALSE, {}));

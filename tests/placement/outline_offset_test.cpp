@@ -135,6 +135,13 @@ TEST(OffsetOutline, CornersOfSmallFigures) {
          OpenPath({{0, 0}, {500, 0}, {500, 100}, {900, 100}}),
          -100,
          {{0, 100}, {400, 100}, {400, 200}, {900, 200}}},
+        {"slanted jog shorter than its corners' mitres",
+         OpenPath({{0, 0}, {1000, 0}, {1020, -20}, {2020, -20}}),
+         100,
+         {{0, -100},
+          {1100 - 100 * std::sqrt(2), -100},
+          {1120 - 100 * std::sqrt(2), -120},
+          {2020, -120}}},
         {"line into an arc at a corner",
          {Segment({0, 0}, {500, 0}), ShortArc({500, 0}, {0, 500}, 500)},
          -100,
@@ -318,6 +325,16 @@ TEST(OffsetOutline, TaperGrowsWithTheLength) {
     EXPECT_TRUE(AllNear(Corners({arc}), {{0, 90}, {70, 0}}));
     EXPECT_LT(SignedRadiusOf(arc), 0);
     EXPECT_NEAR(Distance(arc.GetXyCircleCenter(), middle), RadiusOf(arc), 1e-3);
+}
+
+TEST(OffsetOutline, ATaperKeepsALineThatIsCutBackWhileItsNeighbourGrows) {
+    // The distance grows by 0.2 a unit of length, to 200 at the slight right turn. The first line
+    // moves to y = -x / 5 and overshoots the corner of the two moved lines; the second falls short.
+    CTwinVectorArray bend = OpenPath({{0, 0}, {1000, 0}, {1990, -200}});
+    CRebarPlacing::GetOffsetTvArray(bend, 0.0, 402.0, FALSE);
+    EXPECT_TRUE(AllNear(Corners(bend),
+                        {{0, 0}, {12250.0 / 13, -2450.0 / 13}, {192950.0 / 101, -59998.0 / 101}},
+                        1e-6));
 }
 
 TEST(ModifyCover, PositiveCoversPointInwardsInEitherSense) {

@@ -137,6 +137,22 @@ TEST(LooseLines, WithoutAFaceGiveNothing) {
     }
 }
 
+TEST(LooseLines, AddToWhatTheOutlineHeldAndCountIt) {
+    const CTwinVector apart = Segment({5000, 0}, {6000, 0}, "apart");
+    CTwinVectorArray lines = Box(0, 0, 1000, 1000), outline{apart};
+    EXPECT_TRUE(CRebarPlacing::GetTvArrOutLine(lines, outline));
+    EXPECT_EQ(outline.GetSize(), 5);
+    CTwinVector held;
+    EXPECT_TRUE(outline.GetTvByInfo("apart", held));
+    EXPECT_TRUE(lines.IsEmpty());
+
+    // Two held elements are still too few for an outline.
+    lines.RemoveAll();
+    outline = {apart, apart};
+    EXPECT_FALSE(CRebarPlacing::GetTvArrOutLine(lines, outline));
+    EXPECT_TRUE(outline.IsEmpty());
+}
+
 TEST(LooseLines, CrossingsCloseTogetherAreCutOnce) {
     CTwinVectorArray lines{Segment({0, 0}, {1000, 0}), Segment({999.98, -50}, {999.98, 50}),
                            Segment({999.99, -50}, {999.99, 50})};

@@ -162,6 +162,7 @@ TEST(Canvas, SettersGiveBackWhatTheyReplace) {
 
     TEXTSTYLE tall, current;
     tall.m_dHeight = 9;
+    static_assert(std::is_same_v<decltype(tall != current), BOOL>);
     EXPECT_TRUE(canvas.SetTextOut(tall) != tall);
     canvas.GetTextOut(&current);
     EXPECT_FALSE(current != tall);

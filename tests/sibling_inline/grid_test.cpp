@@ -111,6 +111,20 @@ TEST(Grid, CellsOutsideTakeNothingAndGiveZero) {
                      grid.GetCellLParam(row, column) || grid.IsCheck(row, column) ||
                      grid.GetTextMatrixLong(row, column));
     }
+
+    // Members that take their position as `long` do not wrap it onto a cell of the grid.
+    if constexpr (sizeof(long) > sizeof(int)) {
+        const long beyond = static_cast<long>(std::int64_t{1} << 32);
+        grid.SetCheck(beyond, 1, TRUE, 1, 1);
+        grid.SetProcess(1, beyond, 1, 1);
+        grid.SetUserComboDialog(beyond + 1, beyond, nullptr);
+        EXPECT_FALSE(grid.IsCheck(0, 1));
+        EXPECT_EQ(grid.GetCell(1, 0)->m_nType, 0);
+        EXPECT_FALSE(grid.IsCheck(beyond, 1));
+        EXPECT_FALSE(grid.SetFiexedRows(beyond + 1));
+        EXPECT_FALSE(grid.SetFixedCols(beyond + 2));
+        EXPECT_EQ(grid.GetFixedRows() + grid.GetFixedCols(), 0);
+    }
 }
 
 TEST(Grid, AHostSeesLinksAndScrollingAndSuppliesTexts) {
@@ -161,6 +175,7 @@ TEST(Grid, SomeSettingsReachFurther) {
 TEST(TextMatrix, IsRowMajorAndChecksBothIndices) {
     CZtMatrixStr matrix(2, 3);
     const CZtMatrixStr empty = matrix;
+    static_assert(std::is_same_v<decltype(matrix != empty), BOOL>);
     EXPECT_FALSE(matrix != empty);
     EXPECT_TRUE(matrix != CZtMatrixStr(3, 2));
     matrix.SetTextMatrix(1, 0, "12.5");

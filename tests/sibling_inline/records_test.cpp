@@ -5,6 +5,18 @@
 
 namespace {
 
+TEST(Host, DrawsOnACanvasAndFillsAGrid) {
+    CDessel canvas;
+    canvas.MoveTo(CDPoint(1, 2));
+    canvas.LineTo(CDPoint(4, 6), 0);
+    ASSERT_EQ(canvas.GetLineSize(), 1);
+    EXPECT_EQ(canvas.GetDrawnLines()[0].to, CVector(4, 6, 0));
+
+    CGridCtrl grid(2, 2);
+    grid.SetTextMatrixEx(1, 1, "7");
+    EXPECT_EQ(grid.GetTextMatrixInt(1, 1), 7);
+}
+
 TEST(Terrain, AManagerStartsEmptyAndTriangulationsCopyDeeply) {
     CMapManage manager;
     EXPECT_TRUE(manager.GetPointMap().empty());

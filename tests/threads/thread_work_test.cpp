@@ -61,6 +61,18 @@ TEST(ThreadWork, ReportsToItsWindowAndStopsOnRequest) {
     copy = worker;
     EXPECT_EQ(copy.m_pThread, nullptr);
 
+    // Assigned to, a running worker keeps its thread, so that its destructor still waits.
+    Worker running([](Worker& self) {
+        while (!self.IsAbort()) std::this_thread::yield();
+        return 3;
+    });
+    ASSERT_TRUE(running.Begin(nullptr, 0));
+    static_cast<CThreadWork&>(running) = copy;
+    EXPECT_NE(running.m_pThread, nullptr);
+    running.Abort(TRUE);
+    running.WaitUntilIdle();
+    EXPECT_EQ(running.m_nResult, 3u);
+
     worker.Abort(TRUE);
     worker.WaitUntilIdle();
     inbox.DispatchPostedMessages();

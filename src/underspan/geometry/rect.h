@@ -44,6 +44,18 @@ public:
     constexpr underspan::CornerReference BottomRight() { return {right, bottom}; }
     constexpr CDPoint BottomRight() const { return {right, bottom}; }
 
+    /// Puts the smaller x in `left` and the smaller y in `top`.
+    void NormalizeRect();
+    CDPoint GetTopLeft() const;
+    CDPoint GetBottomRight() const;
+    /// Whether the rectangles share a point, each taken in its normalised form; with
+    /// `includeEdge` FALSE a corner must lie strictly inside, but edges that meet within 0.001 mm²
+    /// count either way, so touching rectangles meet.
+    BOOL IsIntersectRect(CDRect rect, BOOL includeEdge) const;
+    /// Whether the segment touches the rectangle as stored: an end inside or on an edge, or a
+    /// crossing with an edge.
+    BOOL IsIntersectSegment(const CDPoint& p1, const CDPoint& p2) const;
+
     /// Either of `top` and `bottom` may be the larger, but with `left` > `right` nothing is inside.
     constexpr BOOL PtInRect(CDPoint point, BOOL includeEdge) const {
         const auto [low, high] = std::minmax(top, bottom);

@@ -9,10 +9,14 @@
 
 namespace underspan {
 
-/// How a `CSimpleTypedArray` archives one element. A type with a form of its own specialises it.
+/// How a `CSimpleTypedArray` archives one element, and the fewest bytes that this takes, against
+/// which a loaded count is checked. A type with a form of its own specialises it.
 template <class T>
 struct ArrayElementForm {
-    static constexpr std::size_t kLeastBytes = 4;
+    static constexpr std::size_t kLeastBytes = [] {
+        if constexpr (ArchiveNumber<T>) return sizeof(Archived<T>);
+        return std::size_t{4};
+    }();
     static void Exchange(CArchive& ar, T& element) { ExchangeField(ar, element); }
 };
 

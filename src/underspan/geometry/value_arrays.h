@@ -4,6 +4,18 @@
 #include "underspan/geometry/simple_typed_array.h"
 #include "underspan/geometry/vector.h"
 
+/// Points are archived as x and y, vectors as x, y and z, each an 8-byte double.
+template <>
+struct underspan::ArrayElementForm<CDPoint> {
+    static constexpr std::size_t kLeastBytes = 2 * sizeof(double);
+    static void Exchange(CArchive& ar, CDPoint& point) { ExchangeField(ar, point); }
+};
+template <>
+struct underspan::ArrayElementForm<CVector> {
+    static constexpr std::size_t kLeastBytes = 3 * sizeof(double);
+    static void Exchange(CArchive& ar, CVector& vector) { ExchangeField(ar, vector); }
+};
+
 class UNDERSPAN_API CLongArray : public CSimpleTypedArray<long> {
 public:
     using CSimpleTypedArray::CSimpleTypedArray;

@@ -158,10 +158,11 @@ public:
     // ---- Picking and dragging ----
     // An element has two independent sets of selection flags; `set` is FALSE for the first.
 
-    /// Sets half the size of the pick box of all elements in the process; it starts at 50.
-    static void SetPickBoxSize(double halfSize);
+    /// Sets half the size of the pick box, which all elements in the process share; it starts
+    /// at 50.
+    void SetPickBoxSize(double halfSize);
     /// The pick box about `point`, with `top` as the larger y.
-    static CDRect GetRectPickBox(CDPoint point);
+    CDRect GetRectPickBox(CDPoint point) const;
     /// Whether the pick box about `point` touches the element. Sets all four flags of the set.
     BOOL IsSelect(CDPoint point, BOOL set);
 

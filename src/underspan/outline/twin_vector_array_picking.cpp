@@ -70,7 +70,7 @@ BOOL CTwinVectorArray::IsSelectCenter(CDPoint point, BOOL set) {
     m_bSelCenter0 = m_bSelCenter1 = FALSE;
     if (IsEmpty()) return FALSE;
     BOOL& centreFlag = set ? m_bSelCenter1 : m_bSelCenter0;
-    centreFlag = CTwinVector::GetRectPickBox(point).PtInRect(GetXyCenter(), TRUE);
+    centreFlag = ElementAt(0).GetRectPickBox(point).PtInRect(GetXyCenter(), TRUE);
     return centreFlag;
 }
 

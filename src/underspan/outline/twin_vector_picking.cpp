@@ -48,7 +48,7 @@ constinit double CTwinVector::dPickBox = 50;
 
 void CTwinVector::SetPickBoxSize(double halfSize) { dPickBox = halfSize; }
 
-CDRect CTwinVector::GetRectPickBox(CDPoint point) {
+CDRect CTwinVector::GetRectPickBox(CDPoint point) const {
     return {point.x - dPickBox, point.y + dPickBox, point.x + dPickBox, point.y - dPickBox};
 }
 

@@ -118,6 +118,7 @@ void CExPileApp::ApplySameDist() {
 }
 
 void CExPileApp::AddPileToSide(long row, long count) {
+    if (!HasRow(*this, row)) return;
     const std::vector<CPileAttr*> held = PileIndex(*this, row, 0).Row(row);
     for (long i = 0; i < count; ++i) {
         AddOwned(m_arrPileAttr, held.empty()
@@ -140,7 +141,9 @@ void CExPileApp::InsertPileToSide(long row, long index) {
     for (CPileAttr* pile : m_arrPileAttr) {
         if (pile->m_nIdxOrg == row && pile->m_nIdxPile >= index) ++pile->m_nIdxPile;
     }
-    AddOwned(m_arrPileAttr, std::move(inserted));
+    // The copy stands at the list position of its index, as far as the list reaches.
+    m_arrPileAttr.InsertAt(std::min<long>(index, m_arrPileAttr.GetSize()), inserted.get());
+    inserted.release();
     ++m_arrOrgInfo[row]->m_nQtyPile;
 }
 

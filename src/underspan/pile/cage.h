@@ -57,9 +57,4 @@ inline double FootingLevel(const CExPileData& pile) { return pile.m_dLength - kH
 /// How far the cage reaches below the footing's bottom.
 inline double CageDepth(const CExPileData& pile) { return FootingLevel(pile) - TierCover(pile); }
 
-/// From the foot of the cage to the end of the anchorage in the footing.
-inline double MainBarLength(const CExPileData& pile) {
-    return pile.m_pRebar->m_dZoneTop + CageDepth(pile);
-}
-
 }  // namespace underspan

@@ -61,17 +61,23 @@ std::vector<Level> LayLevels(const CExPileData& pile, long kind, bool hoops) {
     std::ranges::reverse(levels);
 
     double depth = -spacing1;
+    // A later zone starts deep down, where a tiny spacing no longer moves the depth and would lay
+    // one level for ever. Such a step ends the cage, as a step past its foot does.
+    const auto stepDown = [&](double spacing) {
+        const double next = depth + spacing;
+        if (next == depth || next > lowest) return false;
+        depth = next;
+        return true;
+    };
     while (depth < endOfZone1) {
-        depth += spacing1;
-        if (depth > lowest) return levels;
+        if (!stepDown(spacing1)) return levels;
         levels.push_back({depth, depth == 0 ? kFootingBottom : kZone1});
     }
     while (depth < endOfZone2) {
-        depth += spacing2;
-        if (depth > lowest) return levels;
+        if (!stepDown(spacing2)) return levels;
         levels.push_back({depth, kZone2});
     }
-    for (depth += spacing3; depth < lowest; depth += spacing3) levels.push_back({depth, kZone3});
+    while (depth + spacing3 < lowest && stepDown(spacing3)) levels.push_back({depth, kZone3});
     return levels;
 }
 
@@ -141,7 +147,9 @@ void CExPileApp::GetTvRebarFrontMainDetail(CTwinVectorArray& bars) const {
     CRebarPlacing::GetXyAlonePoint(centres, feet, TRUE, kJustAboveCentre, kUpperRight | kUpperLeft,
                                    TRUE);
     CRebarPlacing::MoveRebar(feet, kUp * TierCover(*this));
-    CRebarPlacing::MakePointArrayToLineArray(feet, bars, kUp, MainBarLength(*this), FALSE);
+    // From the foot of the cage to the end of the anchorage in the footing.
+    const double length = m_dLength + m_pRebar->m_dZoneTop - TierCover(*this) - kHeadEmbedment;
+    CRebarPlacing::MakePointArrayToLineArray(feet, bars, kUp, length, FALSE);
 }
 
 void CExPileApp::GetTvRebarPlanCrossTie(CTwinVectorArray& ties, BOOL alongY, BOOL alongX,

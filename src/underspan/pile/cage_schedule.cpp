@@ -129,9 +129,12 @@ private:
             if (m_hostChoseCode) LapJoints(pieces);
             if (!pieces.empty()) WriteMainBar(0, 0, pieces.front());
         }
+        // A whole bar runs from the foot of the cage to the end of the anchorage in the footing.
+        const double wholeLength =
+            m_cage.m_dZoneTop - kHeadEmbedment + m_pile.m_dLength - TierCover(m_pile);
         for (long tier = zones > 0 ? 1 : 0; tier < TierCount(m_pile); ++tier) {
             if (BarsInTier(tier) == 0) return false;
-            WriteMainBar(tier, 0, {bars[kTierBarDia][tier], MainBarLength(m_pile)});
+            WriteMainBar(tier, 0, {bars[kTierBarDia][tier], wholeLength});
         }
         for (long piece = 1; piece < std::ssize(pieces); ++piece) {
             WriteMainBar(0, piece, pieces[piece]);

@@ -37,7 +37,8 @@ public:
     /// Appends `count` piles with the spacing, row angle and length of the row's last, and raises
     /// the row's count. FALSE when there is no such row.
     BOOL IncreasePileToSide(long row, long count);
-    /// Puts such a copy of an existing pile in its place; it and those after it move up one index.
+    /// Puts such a copy of an existing pile in its place, at the position in the pile list that its
+    /// index names (or at the end of a shorter list); it and those after it move up one index.
     void InsertPileToSide(long row, long index);
     /// Deletes a row with its piles, renumbers the later ones and sets `m_nQtyOrg` to the rows
     /// left.
@@ -140,7 +141,8 @@ public:
     void GetTvRebarFrontRoundDetail(CTwinVectorArray& hoops) const;
     /// The levels of hoops, or else of cross ties, in the zones of a hoop kind, from the top down.
     /// They are named "정착부" in the footing, "말뚝상단" at its bottom, then "구간1" to "구간3".
-    /// Spacings that are not positive count as 150, 300 and 500.
+    /// Spacings that are not positive count as 150, 300 and 500. A spacing too small to move the
+    /// level below the footing ends the levels there, as the cover above the tip does.
     void GetTvFrontRoundRebar(CTwinVectorArray& levels, long kind, BOOL hoops) const;
     /// The spacing of the longest even run of those levels, the topmost among equals; the stored
     /// spacing of zone 1 when there is no run.

@@ -38,6 +38,30 @@ void AddSideHeads(CDPointArray& heads, const CExPileData& group,
     }
 }
 
+/// Sorts points by their distance from `base` with the exchange sort that hosts have always had:
+/// every later point that is strictly nearer than the one in place i changes places with it.
+/// Points at one distance may thereby change their order, so where any two distances are equal
+/// (or not a number) that sort runs as it is; otherwise the sorted order is the only one.
+void SortByDistanceFrom(CDPointArray& points, CDPoint base) {
+    std::vector<double> distances;
+    for (const CDPoint point : points) distances.push_back(Distance(base, point));
+    std::vector<double> sorted = distances;
+    const bool anyUnordered = std::ranges::any_of(sorted, [](double d) { return std::isnan(d); });
+    if (!anyUnordered) std::ranges::sort(sorted);
+    if (!anyUnordered && std::ranges::adjacent_find(sorted) == sorted.end()) {
+        CRebarPlacing::SortXyArrByNear(points, base);
+        return;
+    }
+    for (std::size_t i = 0; i + 1 < distances.size(); ++i) {
+        for (std::size_t j = i + 1; j < distances.size(); ++j) {
+            if (distances[j] < distances[i]) {
+                std::swap(distances[i], distances[j]);
+                points.Swap(i, j);
+            }
+        }
+    }
+}
+
 /// The distinct positions of all piles in the side view, from the side line's start.
 CDPointArray SidePositions(const CExPileApp& group) {
     CDPointArray positions;
@@ -130,7 +154,7 @@ void CExPileApp::GetXySide(CDPointArray& points, BOOL fromEnd, long row, BOOL wi
         AddSideHeads(points, *this, piles.Row(other), sideLine, 1, kBothSides);
     }
     CRebarPlacing::RemoveSamePoint(points, TRUE, m_dDia, kKeepOrder, TRUE);
-    CRebarPlacing::SortXyArrByNear(points, sideLine.point);
+    SortByDistanceFrom(points, sideLine.point);
 }
 
 long CExPileApp::GetPileSu(BOOL rows) const {

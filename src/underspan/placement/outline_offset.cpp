@@ -308,33 +308,81 @@ std::vector<Shift> TaperedShifts(const CTwinVectorArray& outline, double start, 
     return shifts;
 }
 
-/// Of two moved lines that do not meet, whether one would have to be cut back to their corner.
-bool OverrunTheirCorner(CTwinVector first, CTwinVector second) {
-    CDPoint corner = EndOf(first);
-    if (GetXyMatchSegAndSeg(first.m_v1, first.m_v2, second.m_v1, second.m_v2, corner,
-                            kSegmentHitTolerance)) {
-        return false;
-    }
-    const double firstLength = first.GetLength(FALSE);
-    const double secondLength = second.GetLength(FALSE);
-    first.m_v2 = corner;
-    second.m_v1 = corner;
-    return first.GetLength(FALSE) < firstLength || second.GetLength(FALSE) < secondLength;
-}
+/// The straight elements of an outline as they are moved, before they are joined again.
+class MovedLines {
+public:
+    MovedLines(const CTwinVectorArray& outline, const std::vector<Shift>& shifts, bool closed)
+        : m_outline(outline), m_shifts(shifts), m_closed(closed) {}
 
-/// Removes the shorter of two straight neighbours whose moved copies pass each other by.
-void RemoveOverrunLines(CTwinVectorArray& outline, const std::vector<Shift>& shifts) {
-    for (int i = 0; i < outline.GetUpperBound();) {
-        CTwinVector first = outline[i];
-        CTwinVector second = outline[i + 1];
-        const bool formCorner =
-            IsStraight(first) && IsStraight(second) && !AreParallel(first, second);
-        if (formCorner) {
-            CRebarPlacing::Offset(first, shifts[i].atStart, shifts[i].atEnd);
-            CRebarPlacing::Offset(second, shifts[i + 1].atStart, shifts[i + 1].atEnd);
+    /// The moved copy of element `index`, counted round a closed outline; nothing where there is no
+    /// such element or it is not straight.
+    std::optional<CTwinVector> At(int index) const {
+        const int count = m_outline.GetSize();
+        if (m_closed && count > 0) index = (index + count) % count;
+        if (index < 0 || index >= count || !IsStraight(m_outline[index])) return std::nullopt;
+        CTwinVector moved = m_outline[index];
+        CRebarPlacing::Offset(moved, m_shifts[index].atStart, m_shifts[index].atEnd);
+        return moved;
+    }
+
+    /// Which of the elements `index` and `index` + 1 has vanished: 0 the first, 1 the second, the
+    /// shorter where both have. Their moved copies must not meet, one must be cut back to reach the
+    /// corner of their lines, and the one taken must then run back to front between that corner
+    /// and the one at its other end. Where distances taper, a copy that is cut back while the other
+    /// is extended has not vanished; nor has a short step whose other corner takes it forward
+    /// again.
+    std::optional<int> VanishedOfTwo(int index) const {
+        const std::optional<CTwinVector> first = At(index);
+        const std::optional<CTwinVector> second = At(index + 1);
+        if (!first || !second || AreParallel(m_outline[index], m_outline[index + 1])) {
+            return std::nullopt;
         }
-        if (formCorner && OverrunTheirCorner(first, second)) {
-            outline.RemoveAt(second.GetLength(FALSE) < first.GetLength(FALSE) ? i + 1 : i);
+        CDPoint corner = EndOf(*first);
+        if (GetXyMatchSegAndSeg(first->m_v1, first->m_v2, second->m_v1, second->m_v2, corner,
+                                kSegmentHitTolerance)) {
+            return std::nullopt;
+        }
+        const double firstLength = first->GetLength(FALSE);
+        const double secondLength = second->GetLength(FALSE);
+        const bool cutBack = Distance(StartOf(*first), corner) < firstLength ||
+                             Distance(corner, EndOf(*second)) < secondLength;
+        if (!cutBack) return std::nullopt;
+
+        const bool firstTurns = RunsBack(*first, OtherCorner(*first, At(index - 1), true), corner);
+        const bool secondTurns =
+            RunsBack(*second, corner, OtherCorner(*second, At(index + 2), false));
+        if (!firstTurns && !secondTurns) return std::nullopt;
+        const int shorter = secondLength < firstLength ? 1 : 0;
+        return (shorter == 0 ? firstTurns : secondTurns) ? shorter : 1 - shorter;
+    }
+
+private:
+    /// Where a moved line would meet its moved neighbour beyond, or its own end without one.
+    static CDPoint OtherCorner(const CTwinVector& line, const std::optional<CTwinVector>& beyond,
+                               bool atStart) {
+        CDPoint corner = EndAt(line, atStart);
+        if (beyond && !AreParallel(line, *beyond)) {
+            GetXyMatchLineAndLine(StartOf(line), line.GetXyDir(FALSE), StartOf(*beyond),
+                                  beyond->GetXyDir(FALSE), corner);
+        }
+        return corner;
+    }
+
+    static bool RunsBack(const CTwinVector& line, CDPoint from, CDPoint to) {
+        return (to - from).GetDot(EndOf(line) - StartOf(line)) <= 0;
+    }
+
+    const CTwinVectorArray& m_outline;
+    const std::vector<Shift>& m_shifts;
+    bool m_closed;
+};
+
+/// Removes the straight elements whose moved copies pass their neighbours by.
+void RemoveOverrunLines(CTwinVectorArray& outline, const std::vector<Shift>& shifts, bool closed) {
+    const MovedLines moved(outline, shifts, closed);
+    for (int i = 0; i < outline.GetUpperBound();) {
+        if (const std::optional<int> vanished = moved.VanishedOfTwo(i)) {
+            outline.RemoveAt(i + *vanished);
         } else {
             ++i;
         }
@@ -380,7 +428,7 @@ void CRebarPlacing::GetOffsetTvArray(CTwinVectorArray& outline, double startDist
     const std::vector<Shift> shifts = TaperedShifts(outline, startDistance, endDistance);
     Prepare(outline, sort, kChainTolerance);
     const bool closed = IsClosed(outline);
-    RemoveOverrunLines(outline, shifts);
+    RemoveOverrunLines(outline, shifts, closed);
     for (int i = 0; i < outline.GetSize(); ++i) {
         Offset(outline[i], shifts[i].atStart, shifts[i].atEnd);
     }

@@ -735,7 +735,8 @@ public:
                                       BOOL removeOverlaps) const;
     /// The same for the first element of `one`; pass it alone, as others may be dropped. `close`
     /// first closes an open `area` in place. `extent` is the area's `GetRect`, or all zero to have
-    /// it measured. FALSE when `one` is empty or the area has fewer than two elements.
+    /// it measured. A straight element clear of `extent` is settled at once, as TRUE; otherwise the
+    /// result is FALSE when `one` is empty or the area has fewer than two elements.
     BOOL GetTvByCrossTvArrArea(CTwinVectorArray& one, CTwinVectorArray& area, BOOL keepInside,
                                BOOL unused, BOOL close, CDRect extent) const;
     /// The same by an arc polygon, as `GetLineArrayByCrossVectorArrayArea` clips bars along edges.
@@ -781,9 +782,11 @@ public:
                            int = 0, int = 0, int = 0) const;
 
     /// Cuts away the end of `element` that lies left of `cutter`, or right of it when `cutLeft` is
-    /// FALSE. Meant for one clean crossing: only the first is used, and only one end moves. An
-    /// element that misses the cutter, with its middle on that side, shrinks to a straight element
-    /// of no length at its start. Nothing happens for NULL. The last argument is not read.
+    /// FALSE. Meant for one clean crossing: only the first is used, and only one end moves. A point
+    /// on the cutter counts as left of it, so an element that starts on the cutter and lies left of
+    /// it stays whole even when the left is cut away. An element that misses the cutter, with its
+    /// middle on that side, shrinks to a straight element of no length at its start. Nothing
+    /// happens for NULL. The last argument is not read.
     static void TrimTvByTv(CTwinVector* element, const CTwinVector* cutter, BOOL cutLeft, int = 0);
     /// The same for every element; those left with no length are removed.
     static void TrimTvArrayByTv(CTwinVectorArray& outline, const CTwinVector* cutter, BOOL cutLeft,
@@ -855,8 +858,11 @@ public:
                                  double tolerance);
     /// The same by a distance that changes evenly along the outline; cover tags play no part.
     /// Distances are dealt out in the given order, and stay with the positions when `sort` or the
-    /// clean-up changes it. A straight element that no longer reaches its neighbour is removed, but
-    /// a vanishing last element may survive back to front. Here it is arcs that turn opposite ways
+    /// clean-up changes it. A straight element that no longer reaches its straight neighbour, and
+    /// would run back to front between its two corners, is removed, but a vanishing last element
+    /// may survive back to front. Where a closed outline closes, the distance jumps from the end's
+    /// to the start's: that corner is still mitred, and the elements beside it may be cut off or
+    /// removed by a neighbour that the jump has moved. Here it is arcs that turn opposite ways
     /// whose corners are not intersected.
     static void GetOffsetTvArray(CTwinVectorArray& outline, double startDistance,
                                  double endDistance, BOOL sort);
@@ -986,7 +992,9 @@ public:
     ///
     /// `splitTrapezoids` cuts each trapezoid that holds a rectangle into that and the triangles
     /// beside it, whose elements are straight, unnamed and not chained. `mergeCollinear` applies
-    /// `RemoveMeanlessTwinVector` before each cut. `region` is used up. Always 0.
+    /// `RemoveMeanlessTwinVector` before each cut; without it, where a side rises on a slant from
+    /// the inner corner of a step, the piece above the step may come out open and so add no area.
+    /// `region` is used up. Always 0.
     static long SeperatorTwinVectorArea(CTwinVectorArray& region, CTwinVectorArray& pieces,
                                         CDoubleArray& kinds, double minSize, BOOL splitTrapezoids,
                                         BOOL mergeCollinear);

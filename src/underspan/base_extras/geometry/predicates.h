@@ -1,6 +1,9 @@
 /// Tests on directions and segments that the geometry of this folder shares.
 #pragma once
 
+#include <algorithm>
+
+#include "underspan/geometry/compare.h"
 #include "underspan/geometry/vector.h"
 
 namespace underspan {
@@ -29,6 +32,39 @@ inline double SignedAngle(const CVector& from, const CVector& to, const CVector&
 /// beyond. In square millimetres.
 inline double Overshoot(const CVector& point, const CVector& start, const CVector& end) {
     return (start - point).GetDot(end - point);
+}
+
+/// How near to an edge a plan point lies on it, in millimetres.
+inline constexpr double kOnEdgeTolerance = kTolerance;
+
+/// Whether `point` lies within `kOnEdgeTolerance` of the segment from `start` to `end`.
+inline bool IsOnPlanEdge(const CDPoint& point, const CDPoint& start, const CDPoint& end) {
+    const CDPoint edge = end - start;
+    const double squared = edge.GetDot(edge);
+    const double along =
+        squared == 0 ? 0 : std::clamp((point - start).GetDot(edge) / squared, 0.0, 1.0);
+    return Distance(start + edge * along, point) <= kOnEdgeTolerance;
+}
+
+/// Whether the closed plan polygon of `count` corners holds `point`, its boundary included.
+/// A ray runs from the point towards +x; an edge counts when exactly one of its ends lies above
+/// the point and it crosses on the point's right. So a ray through a corner counts it once, and
+/// an edge along the ray not at all. `cornerAt(i)` gives corner i.
+template <class CornerAt>
+bool PlanPolygonHolds(long count, CornerAt cornerAt, const CDPoint& point) {
+    bool isInside = false;
+    for (long i = 0; i < count; ++i) {
+        const CDPoint start = cornerAt(i);
+        const CDPoint end = cornerAt((i + 1) % count);
+        if (IsOnPlanEdge(point, start, end)) return true;
+        const double rise = end.y - start.y;
+        if ((start.y > point.y) == (end.y > point.y)) continue;
+        // The crossing lies right of the point when it lies left of an upward edge, or right of
+        // a downward one.
+        const double side = (end - start).GetCrossProduct(point - start);
+        if (rise > 0 ? side > 0 : side < 0) isInside = !isInside;
+    }
+    return isInside;
 }
 
 }  // namespace underspan

@@ -14,7 +14,7 @@ public:
 
     /// Exact, over every field.
     bool operator==(const TEXTSTYLE&) const = default;
-    UNDERSPAN_KEEP bool operator!=(const TEXTSTYLE& other) const { return !(*this == other); }
+    UNDERSPAN_KEEP BOOL operator!=(const TEXTSTYLE& other) const { return !(*this == other); }
 
     /// The key of a `CObStyle`.
     CString m_sStyleName;

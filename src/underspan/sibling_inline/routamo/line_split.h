@@ -74,7 +74,7 @@ public:
     CLineSplit* m_pNext = nullptr;
 
     /// For the host; the library only copies them.
-    std::array<std::int32_t, 3> m_spareWords{};
+    std::array<std::int32_t, 4> m_spareWords{};
     std::array<double, 12> m_spareNumbers{};
     std::array<CDPoint, 9> m_sparePoints{};
 };

@@ -32,8 +32,13 @@ public:
     /// The table grows to hold them. FALSE for a negative count.
     BOOL SetFixedRowCount(int count);
     BOOL SetFixedColumnCount(int count);
-    UNDERSPAN_KEEP BOOL SetFiexedRows(int count) { return SetFixedRowCount(count); }
-    UNDERSPAN_KEEP BOOL SetFixedCols(int count) { return SetFixedColumnCount(count); }
+    /// FALSE, with nothing changed, for a count that no `int` holds.
+    UNDERSPAN_KEEP BOOL SetFiexedRows(long count) {
+        return count == static_cast<int>(count) && SetFixedRowCount(static_cast<int>(count));
+    }
+    UNDERSPAN_KEEP BOOL SetFixedCols(long count) {
+        return count == static_cast<int>(count) && SetFixedColumnCount(static_cast<int>(count));
+    }
     UNDERSPAN_KEEP int GetFixedRowCount() const { return m_nFixedRows; }
     UNDERSPAN_KEEP int GetFixedColumnCount() const { return m_nFixedColumns; }
     UNDERSPAN_KEEP long GetFixedRows() const { return m_nFixedRows; }
@@ -134,12 +139,12 @@ public:
     /// These four share another, of 32 signed bits. A check is stored and read as 0 or 1.
     void SetCellLParam(int row, int column, UINT value);
     long GetCellLParam(int row, int column) const;
-    void SetCheck(int row, int column, BOOL checked, long firstValue, long secondValue);
-    BOOL IsCheck(int row, int column) const;
+    void SetCheck(long row, long column, BOOL checked, long firstValue, long secondValue);
+    BOOL IsCheck(long row, long column) const;
     /// Makes it a progress cell, with the two numbers in its two words.
-    void SetProcess(int row, int column, int wParam, int lParam);
+    void SetProcess(long row, long column, int wParam, int lParam);
     /// Makes it a cell that is edited in `dialog`.
-    void SetUserComboDialog(int row, int column, CUserDialog* dialog);
+    void SetUserComboDialog(long row, long column, CUserDialog* dialog);
 
     // ---- Settings ----
     // The grid keeps them for whoever shows it, and owns nothing that they point to.
@@ -313,6 +318,8 @@ private:
     static constexpr int kNewRowHeight = 20;
     static constexpr int kNewColumnWidth = 80;
 
+    /// The cell at a position of any width, or NULL.
+    CGridCell* CellAt(long row, long column) const { return m_table.Get(row, column); }
     BOOL Resize(int rows, int columns);
     BOOL Merge(CCellRange block);
     CCellRange BlockAround(CCellID cell) const;

@@ -141,20 +141,25 @@ long CGridCtrl::GetCellLParam(int row, int column) const {
     return Read(GetCell(row, column), &CGridCell::m_lParam);
 }
 
-void CGridCtrl::SetCheck(int row, int column, BOOL checked, long firstValue, long secondValue) {
-    SetCellLParam(row, column, checked != FALSE);
-    Write(GetCell(row, column), &CGridCell::m_checkValues, {firstValue, secondValue});
+void CGridCtrl::SetCheck(long row, long column, BOOL checked, long firstValue, long secondValue) {
+    CGridCell* const cell = CellAt(row, column);
+    Write(cell, &CGridCell::m_lParam, checked ? 1 : 0);
+    Write(cell, &CGridCell::m_checkValues, {firstValue, secondValue});
 }
 
-BOOL CGridCtrl::IsCheck(int row, int column) const { return GetCellLParam(row, column) != 0; }
-
-void CGridCtrl::SetProcess(int row, int column, int wParam, int lParam) {
-    SetCellType(row, column, CGridCell::kTypeProgress);
-    SetCellWParam(row, column, wParam);
-    SetCellLParam(row, column, lParam);
+BOOL CGridCtrl::IsCheck(long row, long column) const {
+    return Read(CellAt(row, column), &CGridCell::m_lParam) != 0;
 }
 
-void CGridCtrl::SetUserComboDialog(int row, int column, CUserDialog* dialog) {
-    Write(GetCell(row, column), &CGridCell::m_pUserDialog, dialog);
-    SetCellType(row, column, CGridCell::kTypeUserCombo);
+void CGridCtrl::SetProcess(long row, long column, int wParam, int lParam) {
+    CGridCell* const cell = CellAt(row, column);
+    Write(cell, &CGridCell::m_nType, CGridCell::kTypeProgress);
+    Write(cell, &CGridCell::m_wParam, static_cast<UINT>(wParam));
+    Write(cell, &CGridCell::m_lParam, lParam);
+}
+
+void CGridCtrl::SetUserComboDialog(long row, long column, CUserDialog* dialog) {
+    CGridCell* const cell = CellAt(row, column);
+    Write(cell, &CGridCell::m_pUserDialog, dialog);
+    Write(cell, &CGridCell::m_nType, CGridCell::kTypeUserCombo);
 }

@@ -16,7 +16,7 @@ public:
 
     /// The same size and the same texts.
     bool operator==(const CZtMatrixStr&) const = default;
-    UNDERSPAN_KEEP bool operator!=(const CZtMatrixStr& other) const { return !(*this == other); }
+    UNDERSPAN_KEEP BOOL operator!=(const CZtMatrixStr& other) const { return !(*this == other); }
 
     UNDERSPAN_KEEP long GetRows() const { return m_nRows; }
     UNDERSPAN_KEEP long GetCols() const { return m_nColumns; }
