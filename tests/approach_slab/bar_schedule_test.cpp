@@ -6,7 +6,7 @@
 
 #include <vector>
 
-#include "approach_slab/common_slabs.h"
+#include "approach_slab/slabs.h"
 #include "support/printers.h"
 
 namespace {

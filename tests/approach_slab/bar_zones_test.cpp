@@ -1,6 +1,6 @@
 #include <numbers>
 
-#include "approach_slab/bar_slabs.h"
+#include "approach_slab/slabs.h"
 
 using namespace underspan;
 using namespace underspan::test;

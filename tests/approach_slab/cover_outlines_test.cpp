@@ -1,10 +1,11 @@
 #include <cmath>
 
-#include "approach_slab/example_slabs.h"
+#include "approach_slab/slabs.h"
 #include "support/shapes.h"
 
 using namespace underspan;
 using namespace underspan::test;
+using namespace underspan::test::covered_slabs;
 
 namespace {
 

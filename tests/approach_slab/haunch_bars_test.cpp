@@ -11,7 +11,7 @@
 #include <cmath>
 #include <limits>
 
-#include "shear_slabs.h"
+#include "approach_slab/slabs.h"
 #include "support/printers.h"
 #include "underspan/geometry/angles.h"
 #include "underspan/outline/element.h"

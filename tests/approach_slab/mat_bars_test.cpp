@@ -1,6 +1,5 @@
 #include <algorithm>
 
-#include "approach_slab/bar_slabs.h"
 #include "approach_slab/slabs.h"
 
 using namespace underspan;
@@ -118,6 +117,24 @@ TEST(FrontMainPositions, TheDenserLayerLaysABarOnEveryBarOfTheSparserOne) {
         ExpectValues(Coordinates(below, false), std::vector<double>(lowerY.size(), -5657.5));
         for (const double y : upperY) EXPECT_TRUE(Contains(lowerY, y)) << y;
     }
+}
+
+TEST(FrontMainPositions, HalfTheSparserSpacingPairsWhateverItsRoundingNoise) {
+    // 200.2 is twice 100.1, but 3 × 200.2 / 100.1 comes out just below 6. On a row of 900 the
+    // upper layer takes end gaps of 149.7 and 3 spacings; the lower one fits 6 spacings into the
+    // same span, so that every upper bar lies on a lower one.
+    auto slab = RectangleSlab(1100);
+    slab->m_dCTCMain = {200.2, 100.1};
+    CDPointArray above, below;
+    slab->GetXyRebarFrontMain(above, TRUE);
+    slab->GetXyRebarFrontMain(below, FALSE);
+
+    std::vector<double> upperY = PulledIn(EndGapsRow(149.7, 200.2, 3, 900));
+    std::vector<double> lowerY = PulledIn(EndGapsRow(149.7, 100.1, 6, 900));
+    for (double& y : upperY) y += 100;
+    for (double& y : lowerY) y += 100;
+    ExpectValues(Coordinates(above, true), upperY);
+    ExpectValues(Coordinates(below, true), lowerY);
 }
 
 TEST(FrontMainPositions, ALayerWithoutAUsableSpacingHasNoBarsButTheSideEdges) {
@@ -331,15 +348,7 @@ TEST(PlanBarLines, AnAbsentSlabOrBaseLineHasNone) {
 TEST(PlanBarLines, AtTheEndAbutmentTheSlabHasTheSameBars) {
     // The square slab mirrored in x = 0 and running toward +x: its left end lies at the higher y.
     auto start = SquareSlab();
-    auto end = SlabFrom({{{0, 10500}, {0, 500}, "기준면"_kr},
-                         {{0, 10500}, {500, 11000}, "좌측날개벽헌치"_kr},
-                         {{0, 500}, {500, 0}, "우측날개벽헌치"_kr},
-                         {{500, 11000}, {5000, 11000}, "좌측날개벽"_kr},
-                         {{500, 0}, {5000, 0}, "우측날개벽"_kr}},
-                        20, [](CApsApp& slab) {
-                            slab.m_bStt = FALSE;
-                            slab.m_xyDir = {1, 0};
-                        });
+    auto end = SquareSlabAtEnd();
     const auto sorted = [](std::vector<double> values) {
         std::ranges::sort(values);
         return values;
@@ -391,7 +400,7 @@ TEST(PlanBarLines, ABarOnTheEdgeBetweenTwoZonesBelongsToOneOfThem) {
     // is 8850 long, so the bars stand 225 + 300k (above) or 225 + 150k (below) from the far end,
     // and bar 19 above and bar 38 below lie on the cut line: they are distribution bars 1.
     // Beyond the cut line a bar t from it is 3800 - 4t/3 long.
-    auto cut = SlabFrom({{{0, 0}, {3000, 4000}, "기준면"_kr}}, 0, [](CApsApp& slab) {
+    auto cut = SlabFrom({{u8"기준면", {0, 0}, {3000, 4000}}}, 0, [](CApsApp& slab) {
         slab.m_dLenHor1 = 5375;
         slab.m_bSquareEnd = TRUE;
         slab.m_bSquareEndFromLeft = TRUE;
@@ -416,15 +425,7 @@ TEST(PlanBarLines, ABarOnTheEdgeBetweenTwoZonesBelongsToOneOfThem) {
 TEST(PlanBarLines, TurningTheInputChangesNoBar) {
     // The plan is built in the normal frame whatever the host's frame, up to rounding; the skewed
     // slab's sides lie on the boundary of its strip.
-    const std::vector<InputElement> square{{{0, 500}, {0, 10500}, "기준면"_kr},
-                                           {{0, 500}, {-500, 0}, "좌측날개벽헌치"_kr},
-                                           {{0, 10500}, {-500, 11000}, "우측날개벽헌치"_kr},
-                                           {{-500, 0}, {-5000, 0}, "좌측날개벽"_kr},
-                                           {{-500, 11000}, {-5000, 11000}, "우측날개벽"_kr}};
-    const std::vector<InputElement> skewed{{{0, 0}, {4000, 11000}, "기준면"_kr},
-                                           {{0, 0}, {-5000, 0}, "좌측날개벽"_kr},
-                                           {{4000, 11000}, {-1000, 11000}, "우측날개벽"_kr}};
-    for (const auto* input : {&square, &skewed}) {
+    for (const auto* input : {&kSquareInput, &kSkewedInput}) {
         auto reference = SlabFrom(*input, 20);
         for (const double degrees : {37.0, 90.0, 200.0, 315.0}) {
             SCOPED_TRACE(testing::Message() << input->size() << " elements, " << degrees);

@@ -1,4 +1,4 @@
-// Stirrups, shear bars and dowels of the worked slabs of shear_slabs.h. Shear bars span 4 lower
+// Stirrups, shear bars and dowels of the worked slabs of slabs.h. Shear bars span 4 lower
 // main spacings of 125 and stand 300 apart; dowels stand 400 apart, 200 off the base line.
 //
 // By hand, on the square slab: the plan cover outline runs from x = -120 to -5920 and from
@@ -11,7 +11,7 @@
 #include <limits>
 #include <set>
 
-#include "shear_slabs.h"
+#include "approach_slab/slabs.h"
 #include "support/printers.h"
 #include "underspan/geometry/angles.h"
 #include "underspan/outline/element.h"

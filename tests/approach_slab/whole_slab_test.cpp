@@ -8,7 +8,7 @@
 #include <numbers>
 #include <vector>
 
-#include "approach_slab/common_slabs.h"
+#include "approach_slab/slabs.h"
 #include "support/archives.h"
 #include "support/printers.h"
 #include "underspan/approach_slab/approach_slab.h"
