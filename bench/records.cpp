@@ -1,6 +1,5 @@
 #include "support/footings.h"
-#include "underspan/approach_slab/approach_slab.h"
-#include "underspan/outline/element.h"
+#include "support/worked_slabs.h"
 #include "workload.h"
 
 namespace underspan::bench {
@@ -46,35 +45,7 @@ void GetXyPlan(benchmark::State& state) {
 void SlabSchedule(benchmark::State& state) {
     CBasicConcInfo code(TRUE);
     CApsApp slab;
-    slab.SetDataDefaultCover();
-    slab.SetDataDefaultShearWarp();
-    slab.SetDataDefaultRebar();
-    slab.m_pBasicConcInfo = &code;
-    slab.m_dFck = 270;
-    slab.m_dFy = 4000;
-    slab.m_dExtLeft = slab.m_dExtRight = slab.m_dDistStt = 20;
-    slab.m_dLenHor2 = 400;
-    slab.m_dLenSlope = 300;
-    slab.m_dLenHor1 = 5300;
-    slab.m_dThick = 400;
-    slab.m_dHeightHunch = 300;
-    slab.m_dDistDowel = 200;
-    slab.m_dCTCDowel = 400;
-    slab.m_dDiaMain2[0] = slab.m_dDiaMain2[1] = slab.m_dDiaMain3[0] = slab.m_dDiaMain3[1] = 22;
-    slab.m_dDiaSup2[0] = slab.m_dDiaSup2[1] = 19;
-    const struct {
-        CDPoint from, to;
-        const char8_t* name;
-    } input[] = {
-        {{0, 500}, {0, 10500}, u8"기준면"},
-        {{0, 500}, {-500, 0}, u8"좌측날개벽헌치"},
-        {{0, 10500}, {-500, 11000}, u8"우측날개벽헌치"},
-        {{-500, 0}, {-5000, 0}, u8"좌측날개벽"},
-        {{-500, 11000}, {-5000, 11000}, u8"우측날개벽"},
-    };
-    for (const auto& [from, to, name] : input) {
-        slab.m_tvArrInput.Add(Segment(from, to, FromUtf8(std::u8string_view(name))));
-    }
+    test::whole_slab::Prepare(slab, &code, test::kSquareInput);
     slab.SetDataDefaultRebarJewon();
     if (slab.m_pArrRebar[0]->m_nCount != 39) state.SkipWithError("the schedule is not the slab's");
     for ([[maybe_unused]] auto iteration : state) slab.SetDataDefaultRebarJewon();

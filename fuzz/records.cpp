@@ -8,6 +8,7 @@
 #include <span>
 
 #include "records.h"
+#include "support/worked_slabs.h"
 
 namespace underspan::fuzz {
 namespace {
@@ -105,13 +106,7 @@ bool IsBuildable(const CApsApp& slab) {
 /// record is given one before it is scheduled.
 void Compute(CApsApp& slab) {
     if (!IsBuildable(slab)) return;
-    const auto add = [&](CDPoint from, CDPoint to, const CString& name) {
-        slab.m_tvArrInput.Add(
-            CTwinVector(CVector(from.x, from.y, 0), CVector(to.x, to.y, 0), "", "", name));
-    };
-    add({0, 0}, {4000, 11000}, "기준면"_kr);
-    add({0, 0}, {-5000, 0}, "좌측날개벽"_kr);
-    add({4000, 11000}, {-1000, 11000}, "우측날개벽"_kr);
+    slab.m_tvArrInput = test::Outline(test::kSkewedInput);
     slab.SetDataDefaultRebarJewon();
     slab.CalAreaConc(FALSE, FALSE);
 }

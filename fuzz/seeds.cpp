@@ -1,10 +1,13 @@
 /// Writes a starting corpus for each fuzz target: every record kind stored new, and a pile
-/// foundation laid out as a host would, so that the fuzzers begin from valid archives.
+/// foundation and an approach slab detailed as a host would, so that the fuzzers begin from valid
+/// archives.
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 
 #include "records.h"
+#include "support/footings.h"
+#include "support/worked_slabs.h"
 
 namespace {
 
@@ -26,54 +29,6 @@ std::vector<BYTE> Stored(Record& record) {
     underspan::fuzz::Serialize(record, ar);
     ar.Close();
     return file.GetBytes();
-}
-
-/// Three rows of four bored piles under a footing of 9,400 by 12,500.
-CExPileApp LaidOutPiles() {
-    CExPileApp piles;
-    CTwinVectorArray footing;
-    footing.Add(CTwinVector(CVector(0, 0, 0), CVector(0, 12500, 0), "", "", "좌측기준"_kr));
-    footing.Add(CTwinVector(CVector(9400, 0, 0), CVector(9400, 12500, 0), "", "", "우측기준"_kr));
-    footing.Add(CTwinVector(CVector(0, 0, 0), CVector(9400, 0, 0)));
-    footing.Add(CTwinVector(CVector(0, 12500, 0), CVector(9400, 12500, 0)));
-    piles.SetTvArrPlanFooting(footing);
-    piles.m_bApplyPile = TRUE;
-    piles.m_nType = 2;
-    piles.SetDataDefaultNormal();
-    piles.m_dDia = 1200;
-    piles.m_dLength = 18000;
-    piles.SetDataDefaultPos();
-    piles.SetPileArray();
-    piles.SetDatDefaultHyunTaRebar();
-    CBasicConcInfo code(FALSE);
-    piles.MakeRebarJewon(TRUE, &code);
-    return piles;
-}
-
-/// The skewed slab of the example host, scheduled.
-void ScheduleSlab(CApsApp& slab, CBasicConcInfo& code) {
-    slab.SetDataDefaultCover();
-    slab.SetDataDefaultShearWarp();
-    slab.SetDataDefaultRebar();
-    slab.m_pBasicConcInfo = &code;
-    slab.m_dFck = 270;
-    slab.m_dFy = 4000;
-    slab.m_dExtLeft = slab.m_dExtRight = slab.m_dDistStt = 20;
-    slab.m_dLenHor2 = 400;
-    slab.m_dLenSlope = 300;
-    slab.m_dLenHor1 = 5300;
-    slab.m_dThick = 400;
-    slab.m_dHeightHunch = 300;
-    slab.m_dDistDowel = 200;
-    slab.m_dCTCDowel = 400;
-    const auto add = [&](CDPoint from, CDPoint to, const CString& name) {
-        slab.m_tvArrInput.Add(
-            CTwinVector(CVector(from.x, from.y, 0), CVector(to.x, to.y, 0), "", "", name));
-    };
-    add({0, 0}, {4000, 11000}, "기준면"_kr);
-    add({0, 0}, {-5000, 0}, "좌측날개벽"_kr);
-    add({4000, 11000}, {-1000, 11000}, "우측날개벽"_kr);
-    slab.SetDataDefaultRebarJewon();
 }
 
 /// The number by which the record fuzzer knows a record kind.
@@ -107,11 +62,14 @@ int main(int argc, char** argv) {
                       static_cast<std::uint8_t>(kind), Stored(record));
         });
     }
-    CExPileApp piles = LaidOutPiles();
+    CExPileApp piles = underspan::test::PierFooting();
+    CBasicConcInfo pileCode(FALSE);
+    piles.MakeRebarJewon(TRUE, &pileCode);
     WriteSeed(folder / "records" / "piles", KindOf<CExPileApp>(), Stored(piles));
     CBasicConcInfo code(TRUE);
     CApsApp slab;
-    ScheduleSlab(slab, code);
+    underspan::test::whole_slab::Prepare(slab, &code, underspan::test::kSkewedInput);
+    slab.SetDataDefaultRebarJewon();
     WriteSeed(folder / "records" / "slab", KindOf<CApsApp>(), Stored(slab));
 
     // An L-shaped area with an arc, a bar across it, and a word in both scripts.

@@ -2,7 +2,7 @@
 
 #include "support/bearings.h"
 #include "support/footings.h"
-#include "underspan/outline/element.h"
+#include "support/worked_slabs.h"
 
 namespace underspan::test {
 namespace {
@@ -29,23 +29,7 @@ Bytes LoadAndStore(const Bytes& bytes) {
 Bytes SlabDocument() {
     CBasicConcInfo code(TRUE);
     CApsApp slab;
-    slab.SetDataDefaultCover();
-    slab.SetDataDefaultShearWarp();
-    slab.SetDataDefaultRebar();
-    slab.m_pBasicConcInfo = &code;
-    slab.m_dFck = 270;
-    slab.m_dFy = 4000;
-    slab.m_dExtLeft = slab.m_dExtRight = slab.m_dDistStt = 20;
-    slab.m_dLenHor2 = 400;
-    slab.m_dLenSlope = 300;
-    slab.m_dLenHor1 = 5300;
-    slab.m_dThick = 400;
-    slab.m_dHeightHunch = 300;
-    slab.m_dDistDowel = 200;
-    slab.m_dCTCDowel = 400;
-    slab.m_tvArrInput.Add(Segment({0, 0}, {4000, 11000}, "기준면"_kr));
-    slab.m_tvArrInput.Add(Segment({0, 0}, {-5000, 0}, "좌측날개벽"_kr));
-    slab.m_tvArrInput.Add(Segment({4000, 11000}, {-1000, 11000}, "우측날개벽"_kr));
+    whole_slab::Prepare(slab, &code, kSkewedInput);
     slab.SetDataDefaultRebarJewon();
     return Stored(slab);
 }
