@@ -25,7 +25,9 @@ public:
     // ---- Construction and copying ----
 
     CTwinVector() = default;
+    /// Puts the element code in the start's z and the signed radius in the end's z; no texts.
     CTwinVector(const CDPoint& start, const CDPoint& end, long code, double radius);
+    /// Takes both ends with their z as they stand, and the two expressions and the name.
     CTwinVector(const CVector& start, const CVector& end, CString horizontalText = {},
                 CString verticalText = {}, CString name = {});
     /// A copy has the move step (0, 0) and the version 0.
@@ -48,6 +50,7 @@ public:
 
     // ---- Ends and texts ----
 
+    /// Replaces the ends, z included, and the three texts; other fields stay.
     void Set(CVector start, CVector end, CString horizontalText, CString verticalText,
              CString name);
     /// Gives the stored texts, not the fallbacks of `GetHor` and `GetVer`.
@@ -56,10 +59,12 @@ public:
     /// Takes over the ends and the three texts of `other`.
     void ChangePos(const CTwinVector& other);
 
+    /// Replace or give the two ends, z included; the texts stay.
     void SetFromVector(CVector start, CVector end);
     void GetToVector(CVector& start, CVector& end) const;
     /// Keeps code and radius.
     void SetFromPoint(CDPoint start, CDPoint end);
+    /// Gives the two ends without their z.
     void GetToPoint(CDPoint& start, CDPoint& end) const;
     /// Becomes the arc of at most half a turn from `start` to `end` on the circle through the three
     /// points, so it misses an `onCircle` on the longer arc. Collinear points give a straight line.
@@ -103,7 +108,9 @@ public:
     double GetLengthLine(BOOL skewed, CLineInfo* alignment);
     /// The same by the element's own alignment.
     double GetLengthLine(BOOL skewed) const;
+    /// The x extent from the start to `GetLastVector`, never negative.
     double GetHorLength(BOOL skewed) const;
+    /// The y extent between the ends, never negative.
     double GetVerLength() const;
 
     /// (cos, sin) of the skew angle, but (1, 1) when it is exactly 90.
@@ -118,6 +125,7 @@ public:
     /// An arc's centre and counter-clockwise span, with `endAngle` >= `startAngle`.
     /// FALSE, outputs unchanged, for other elements.
     BOOL GetInfoArc(CDPoint& centre, double& startAngle, double& endAngle) const;
+    /// The host's stored centre `m_xyRCenter`; the library never computes it.
     CDPoint GetXyRCenter() const { return m_xyRCenter; }
 
     /// The unit direction that leaves the element: forwards at its end, or backwards `atStart`.
@@ -125,6 +133,7 @@ public:
     /// The same, but at the end of an arc of radius 0 it points the other way.
     CDPoint GetVAngTan(BOOL atStart) const;
 
+    /// The middle of an arc along its span, else the middle of the chord.
     CDPoint GetXyMid() const;
     /// The point `distance` along the element, clamped to its ends. Between them, codes other than
     /// 0 and ±1 give the start, as does an arc of radius 0.
@@ -166,6 +175,7 @@ public:
     /// Whether the pick box about `point` touches the element. Sets all four flags of the set.
     BOOL IsSelect(CDPoint point, BOOL set);
 
+    /// Set or read one flag of a set: the whole element, its middle, its start or its end.
     void SetSelected(BOOL selected, BOOL set) { m_bSelected[set != 0][kWhole] = selected; }
     void SetSelectedMid(BOOL selected, BOOL set) { m_bSelected[set != 0][kMiddle] = selected; }
     void SetSelectedV1(BOOL selected, BOOL set) { m_bSelected[set != 0][kStart] = selected; }
@@ -181,6 +191,8 @@ public:
 
     // ---- Fields ----
 
+    /// The drag step on each axis, in millimetres: `MoveValue` passes a drag on to the linked
+    /// numbers in whole steps of it.
     CDPoint m_xyMoveStep{100, 100};
     /// The version last stored or loaded.
     long m_nVersion = 0;
@@ -192,6 +204,7 @@ public:
     /// 90 is square.
     double m_dSkewAngle = 90;
 
+    /// The dimension expressions, or empty. `SetCover` keeps its tag in `m_strHor`.
     CString m_strHor;
     CString m_strVer;
     /// The name by which outlines find the element.

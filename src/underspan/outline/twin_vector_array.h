@@ -104,6 +104,7 @@ public:
 
     /// The extent, bulges included, with `top` as the larger y.
     CDRect GetRect() const;
+    /// The centre of `GetRect`.
     CDPoint GetXyCenter() const;
     /// The end point that lies farthest that way, the first among equals. Bulges do not count.
     CDPoint GetXyTop() const;
@@ -129,6 +130,7 @@ public:
     double GetLengthMin();
     /// The point `distance` along the outline, clamped to its ends.
     CDPoint GetXyDistFromStt(double distance) const;
+    /// The point half the `GetLength` along the outline.
     CDPoint GetXyMid() const;
 
     /// Whether any element passes `CTwinVector::IsXyOnTv`, and how many do.
@@ -137,6 +139,7 @@ public:
 
     // ---- Moving and chaining ----
 
+    /// Shifts every element by `shift`, keeping codes and radii.
     void Move(CDPoint shift);
     /// Turns counter-clockwise about `centre` by the angle of `direction`.
     void Rotate(CDPoint centre, CDPoint direction);
@@ -200,6 +203,7 @@ public:
 
     /// The host's own.
     long m_nUserValue = -1;
+    /// Whether a drag is under way, from `OnLButtonDown` to `OnLButtonUp`.
     BOOL m_bDrag = FALSE;
     /// The element being dragged, or -1. It does not follow changes of the list.
     long m_nIdxSelect = -1;
@@ -208,6 +212,7 @@ public:
     BOOL m_bSelCenter0 = FALSE;
     BOOL m_bSelOutLine1 = FALSE;
     BOOL m_bSelCenter1 = FALSE;
+    /// The mouse point last seen while dragging.
     CDPoint m_xyMouse;
     /// Mouse movement that has not made a whole step yet.
     CDPoint m_xyMoveRemain;
