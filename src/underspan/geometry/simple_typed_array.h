@@ -32,6 +32,7 @@ public:
     using Iterator = underspan::SlotIterator<void*, T&>;
     using ConstIterator = underspan::SlotIterator<void*, const T&>;
 
+    /// Copies hold copies of the elements; a move takes them over and leaves `other` empty.
     CSimpleTypedArray() = default;
     CSimpleTypedArray(std::initializer_list<T> values) : CSimpleTypedArray() { AddAll(values); }
     CSimpleTypedArray(const CSimpleTypedArray& other) : CSimpleTypedArray() { AddAll(other); }
@@ -92,6 +93,7 @@ public:
         std::rotate(m_slots.begin() + index, m_slots.end() - count, m_slots.end());
     }
 
+    /// Deletes `count` elements from `index`; the range must lie inside the array.
     void RemoveAt(INT_PTR index, INT_PTR count = 1) {
         CheckRange(index, count);
         for (INT_PTR i = index; i < index + count; ++i) delete static_cast<T*>(m_slots[i]);
@@ -108,6 +110,7 @@ public:
         RemoveAt(kept, GetSize() - kept);
     }
 
+    /// Deletes every element.
     void RemoveAll() {
         for (void* slot : m_slots) delete static_cast<T*>(slot);
         m_slots.clear();
@@ -134,6 +137,7 @@ public:
         SerializeElements(ar, Form::kLeastBytes, Form::Exchange);
     }
 
+    /// Iteration yields the elements themselves.
     Iterator begin() { return Iterator(CPtrArray::begin()); }
     Iterator end() { return Iterator(CPtrArray::end()); }
     ConstIterator begin() const { return ConstIterator(CPtrArray::begin()); }

@@ -13,16 +13,19 @@
 
 namespace underspan {
 
+/// The growable array that the framework's arrays share: a contiguous list of `T`.
 template <class T>
 class BasicArray : public CObject {
 public:
     using Slot = T;
 
+    /// The number of elements; `GetUpperBound` is one less, -1 when empty.
     int GetSize() const { return static_cast<int>(m_slots.size()); }
     int GetCount() const { return GetSize(); }
     int GetUpperBound() const { return GetSize() - 1; }
     BOOL IsEmpty() const { return m_slots.empty(); }
 
+    /// The element at `index`; an index outside the array raises.
     T& operator[](INT_PTR index) { return m_slots[Checked(index)]; }
     const T& operator[](INT_PTR index) const { return m_slots[Checked(index)]; }
     const T& GetAt(INT_PTR index) const { return (*this)[index]; }
@@ -40,6 +43,7 @@ public:
         m_slots.insert(m_slots.begin() + index, count, value);
     }
 
+    /// Removes `count` elements from `index`; the range must lie inside the array.
     void RemoveAt(INT_PTR index, INT_PTR count = 1) {
         CheckRange(index, count);
         m_slots.erase(m_slots.begin() + index, m_slots.begin() + index + count);
@@ -56,6 +60,7 @@ public:
     /// Replaces the contents by those of `source`.
     void Copy(const BasicArray& source) { m_slots = source.m_slots; }
 
+    /// The elements for range-for; they move when the array changes size.
     T* begin() { return m_slots.data(); }
     T* end() { return begin() + m_slots.size(); }
     const T* begin() const { return m_slots.data(); }
@@ -122,6 +127,7 @@ private:
 
 }  // namespace underspan
 
+/// Untyped pointers, and pointers to framework objects. Their `Serialize` does nothing.
 class UNDERSPAN_API CPtrArray : public underspan::BasicArray<void*> {};
 
 class UNDERSPAN_API CObArray : public underspan::BasicArray<CObject*> {};
@@ -144,6 +150,7 @@ class CTypedPtrArray : public Base {
 public:
     using Iterator = underspan::SlotIterator<typename Base::Slot, Pointer>;
 
+    /// The base array's members, typed. Iteration yields the pointers.
     Pointer GetAt(INT_PTR index) const { return static_cast<Pointer>(Base::GetAt(index)); }
     Pointer operator[](INT_PTR index) const { return GetAt(index); }
     void SetAt(INT_PTR index, Pointer element) { Base::SetAt(index, element); }

@@ -25,6 +25,7 @@ public:
     CPtrList& operator=(const CPtrList&) = delete;
     ~CPtrList() override { RemoveAll(); }
 
+    /// The number of elements, and the place of the first; NULL when empty.
     int GetCount() const { return m_count; }
     BOOL IsEmpty() const { return m_count == 0; }
     POSITION GetHeadPosition() const { return m_head; }
@@ -34,7 +35,9 @@ public:
     /// The same, and `position` moves on.
     void* GetNext(POSITION& position) const;
 
+    /// Appends `element` and returns its place.
     POSITION AddTail(void* element);
+    /// Empties the list; every place becomes invalid. The elements are not deleted.
     void RemoveAll();
 
 private:
@@ -50,6 +53,7 @@ public:
 
     /// FALSE, with `value` unchanged, when the key is absent.
     BOOL Lookup(const CString& key, void*& value) const;
+    /// Adds the key, or replaces its value. Keys are case-sensitive.
     void SetAt(const CString& key, void* value) { m_entries[key] = value; }
     void RemoveAll() { m_entries.clear(); }
 
