@@ -23,6 +23,7 @@
 /// right edges are vertical.
 class UNDERSPAN_API CTwinVectorAreaShape : public CObject {
 public:
+    /// An empty shape, numbered 1 or `nNumber`.
     CTwinVectorAreaShape();
     explicit CTwinVectorAreaShape(long nNumber);
     CTwinVectorAreaShape(const CTwinVectorAreaShape&) = delete;

@@ -21,15 +21,18 @@ public:
     CDDWordArray& operator=(const CDDWordArray&) = default;
     virtual ~CDDWordArray() = default;
 
+    /// The number of elements.
     long GetSize() const { return m_arrFirst.GetSize(); }
     /// New elements are 0.
     void SetSize(long size, long growBy = -1);
     void RemoveAll() { SetSize(0); }
 
+    /// The element's eight bytes, taken as a double or as a pair of words.
     double GetAt(long index) const;
     double operator[](long index) const { return GetAt(index); }
     DDWORD GetPairAt(long index) const { return {m_arrFirst[index], m_arrSecond[index]}; }
 
+    /// Replaces the element's eight bytes by those of a double or a pair.
     void SetAt(long index, double value);
     void SetAt(long index, const DDWORD& pair);
 
@@ -39,6 +42,7 @@ public:
 
     /// Inserts `count` copies before `index`; the size itself appends.
     void InsertAt(long index, double value, long count = 1);
+    /// Removes `count` elements from `index`; the range must lie inside the array.
     void RemoveAt(long index, long count = 1);
 
     /// A 32-bit count, then eight bytes for each element.

@@ -29,6 +29,7 @@ public:
     long GetCols() const { return m_nCols; }
     BOOL IsEmpty() const { return m_nRows == 0 || m_nCols == 0; }
 
+    /// The cell itself, counted from 0.
     CString& operator()(long row, long column) { return m_pData[Offset(row, column)]; }
     const CString& operator()(long row, long column) const { return m_pData[Offset(row, column)]; }
 

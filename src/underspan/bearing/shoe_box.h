@@ -121,6 +121,7 @@ public:
     /// Copies the pedestal's bars. NULL changes nothing.
     void MakeSameRebar(const CShoeBox* source);
 
+    /// Whether `m_dValidValue` is not 0.
     BOOL IsValid() const { return m_dValidValue != 0; }
     /// TRUE without a positive spring constant, unless `m_nJewonFlag` is 1.
     BOOL IsPotBearingShoe() const;

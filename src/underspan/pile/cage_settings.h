@@ -12,6 +12,7 @@ public:
     /// raises `CArchiveException`: they were stored by class name, which nothing here can read.
     void Serialize(CArchive& ar) override;
 
+    /// The concrete strength and the bars' yield strength, which choose the laps.
     double m_dFck = 0;
     double m_dFy = 0;
     /// The number of main-bar tiers, up to 3.

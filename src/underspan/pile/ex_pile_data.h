@@ -119,6 +119,7 @@ public:
 
     // ---- The seismic pile ----
 
+    /// Whether the pile type is the seismic pile.
     BOOL IsEHP() const { return m_nType == underspan::kSeismicPile; }
     /// For a seismic pile, sets the steel pipe's diameter from `m_nEHPType`, its thickness to
     /// 9 + `m_nEHPThick` and its corrosion to 0. An index outside its range leaves that value.

@@ -65,7 +65,7 @@ struct BarRegion {
     BarRegion Grown(double distance) const;
     BarRegion Grown(double dx, double dy) const;
 
-    long m_nRegionKind = kNoRegion;
+    long m_nRegionKind = kNoRegion;  ///< One of the region kinds above.
     CDPoint m_xyLineEnd;
     CDPoint m_xyOrigin;  ///< The start of a line; the origin of the outer contour.
     CDPoint m_xyCenter;  ///< Of a circle or a sector.

@@ -82,6 +82,8 @@ public:
     /// Version 4. The coefficients, the maximum bar length and the SI flag are not archived.
     void Serialize(CArchive& ar) override;
 
+    /// The SI flag. With design code edition 1 it makes `SetDataDefaultUnitWeight` take the SI
+    /// unit weights; setting it changes no table by itself.
     BOOL IsSI() const { return m_bSI; }
     void SetUnit(BOOL bSI) { m_bSI = bSI; }
 
@@ -128,6 +130,7 @@ public:
     /// Restores the bar properties.
     void SetDataDefaultRebarInfo();
 
+    /// The coefficients of the development table and of the formulas.
     double m_dCoefTable = underspan::kTableCoefficient;
     double m_dCoefCalc = underspan::kFormulaCoefficient;
     double m_dLengthRebarMax = 8000;

@@ -10,7 +10,7 @@ namespace underspan {
 struct UNDERSPAN_API CycleBarFields {
     long m_nTag1 = 0, m_nTag2 = 0, m_nTag3 = 0;
     long m_nPosStt = -1, m_nPosEnd = -1;  ///< Where the bar starts and ends; 3 and 4 are walls.
-    long m_nIdxStt = -1, m_nIdxEnd = -1;
+    long m_nIdxStt = -1, m_nIdxEnd = -1;  ///< Further indices, set with the position codes.
     long m_nTag4 = -1;
 
     CDPoint m_xyStt;
@@ -30,7 +30,7 @@ struct UNDERSPAN_API CycleBarFields {
     double m_dRadMid = 0, m_dRadExt = 0;  ///< The radii of the bends; 0 or less for no arc.
     double m_dTag = 0;
     double m_dLengthFactor = 0;  ///< What `GetLength(TRUE)` multiplies by.
-    BOOL m_bPosFlag = TRUE;
+    BOOL m_bPosFlag = TRUE;  ///< A flag set with the position codes; the library never reads it.
     /// The bend counts with its chord although it has a radius.
     BOOL m_bStraightMid = FALSE, m_bStraightExt = FALSE;
     BOOL m_bTag1 = FALSE;
@@ -55,6 +55,7 @@ struct UNDERSPAN_API CycleBarFields {
 class UNDERSPAN_API CRebarInfoCycle : public CObject, public underspan::CycleBarFields {
 public:
     CRebarInfoCycle() = default;
+    /// A default bar with its position set as `SetPos` does.
     CRebarInfoCycle(long nPosStt, long nPosEnd, long nIdxStt, long nIdxEnd, BOOL bPosFlag);
     CRebarInfoCycle(const CRebarInfoCycle&) = default;
 
@@ -85,7 +86,9 @@ public:
     double GetLength(BOOL bFactor) const;
     /// Up to the middle bend; all of a straight bar.
     double GetLengthStt() const;
+    /// The middle bend from `m_xyMid1` to `m_xyMid2`; its chord when it is no arc.
     double GetLengthMid(BOOL bByAngle) const;
+    /// From the last set middle point to `m_xyEnd`.
     double GetLengthEnd() const;
     /// The extension's bend alone. As an arc it ignores the skew.
     double GetLengthMidExt(BOOL bByAngle) const;
