@@ -11,6 +11,7 @@ namespace underspan {
 template <class Cell, class Size>
 class CellTable {
 public:
+    /// New rows and columns get these sizes.
     CellTable(Size newRowHeight, Size newColumnWidth)
         : m_newRowHeight(newRowHeight), m_newColumnWidth(newColumnWidth) {}
     CellTable(const CellTable&) = delete;
@@ -37,9 +38,11 @@ public:
 
     // Outside the table, getters give NULL or 0 and setters give false.
 
+    /// The cell shown at the position: the table's own, or the one that `Set` put there.
     Cell* Get(long row, long column) const {
         return Has(row, column) ? m_rows[row][column].shown : nullptr;
     }
+    /// Shows `cell`, which stays the caller's, at the position; the table's own is kept behind it.
     bool Set(long row, long column, Cell* cell) {
         if (Has(row, column)) m_rows[row][column].shown = cell;
         return Has(row, column);

@@ -8,6 +8,7 @@
 
 namespace underspan {
 
+/// A line that a canvas was given, with the line type it was drawn in.
 struct DrawnLine {
     CVector from;
     CVector to;
@@ -174,6 +175,7 @@ public:
     UNDERSPAN_KEEP void SetOnceExtRectChange(BOOL change) { m_bOnceExtRectChange = change; }
 
     // ---- Dimension settings ----
+    // Kept for a host that draws dimensions; this canvas reads none of them itself.
 
     UNDERSPAN_KEEP double GetDimExo() const { return m_dDimExo; }
     UNDERSPAN_KEEP void SetDimExo(double offset) { m_dDimExo = offset; }
@@ -219,6 +221,7 @@ public:
     UNDERSPAN_KEEP DWORD GetData(DWORD) const { return m_dwData; }
     UNDERSPAN_KEEP void SetData(DWORD data) { m_dwData = data; }
 
+    /// Where the pen stands.
     CVector m_vPen;
 
     // These have getters only: the host writes them directly.

@@ -7,12 +7,15 @@
 
 class CDesselView;
 
+/// The base of every drawing entity.
 class UNDERSPAN_API CDrawObject : public CObject {
 public:
     enum TrackerState { normal, selected, active };
 
+    /// The fixed number of the kind, such as 0 for a line and 4 for an arc.
     virtual long GetEttKind() const = 0;
 
+    /// The name of the line type the entity is drawn in.
     UNDERSPAN_KEEP CString GetsLineType() const { return m_sLineType; }
     UNDERSPAN_KEEP void SetsLineType(const CString& name) { m_sLineType = name; }
 

@@ -4,6 +4,7 @@
 #include "underspan/sibling_inline/cell_table.h"
 #include "underspan/sibling_inline/dessel/canvas.h"
 
+/// A canvas that keeps the spacing of a table for whoever draws it.
 class UNDERSPAN_API CGridDessel : public CDessel {
 public:
     UNDERSPAN_KEEP long GetSpace() const { return m_nSpace; }
@@ -13,6 +14,7 @@ private:
     long m_nSpace = 0;
 };
 
+/// One cell of a `CGridDesselEx`: its text.
 struct CGridDesCell {
     CString m_sText;
 };
@@ -28,6 +30,7 @@ public:
     UNDERSPAN_KEEP long GetRowCount() const { return m_table.RowCount(); }
     UNDERSPAN_KEEP long GetColumnCount() const { return m_table.ColumnCount(); }
 
+    /// The size of one row or column, or of all of them.
     BOOL SetRowHeight(long row, double height);
     BOOL SetColumnWidth(long column, double width);
     void SetRowHeightAll(double height);
@@ -35,11 +38,13 @@ public:
     double GetRowHeight(long row) const;
     double GetColumnWidth(long column) const;
 
+    /// The cell shown there: the table's own, or one put there with `SetCell`.
     CGridDesCell* GetCell(int row, int column) const;
     /// Puts a cell that stays the caller's in place of another, which is not freed: the table's own
     /// cells last until their row or column goes.
     BOOL SetCell(int row, int column, CGridDesCell* cell);
 
+    // Settings kept for whoever draws the table; the canvas reads none of them itself.
     UNDERSPAN_KEEP int GetGridLines() const { return m_nGridLines; }
     UNDERSPAN_KEEP void SetGridLines(int mode) { m_nGridLines = mode; }
     UNDERSPAN_KEEP CDPoint GetBasePoint() const { return m_xyBasePoint; }

@@ -23,6 +23,7 @@ public:
         return m_vArr[index];
     }
 
+    // Plain accessors of the fields below.
     UNDERSPAN_KEEP DWORD GetDataW() const { return m_dwDataW; }
     UNDERSPAN_KEEP void SetDataW(DWORD width) { m_dwDataW = width; }
     UNDERSPAN_KEEP DWORD GetDataL() const { return m_dwDataL; }
@@ -60,6 +61,7 @@ public:
 /// A group of bodies, in order and by name.
 class UNDERSPAN_API CObVector3dMap {
 public:
+    /// The bodies in order, and by name, and the group that holds this one.
     UNDERSPAN_KEEP CPtrList* GetVector3dList() const { return &m_list; }
     UNDERSPAN_KEEP CMapStringToPtr* GetVector3dMap() const { return &m_byName; }
     UNDERSPAN_KEEP CObVector3dMap* GetParent() const { return m_pParent; }
@@ -93,6 +95,7 @@ public:
     UNDERSPAN_KEEP void MirrorByPoint(CDPoint, CDPoint) override {}
     UNDERSPAN_KEEP void Serialize(CArchive&) override {}
 
+    // Plain accessors of the fields below.
     UNDERSPAN_KEEP int GetFaceSetType() const { return m_nFaceSetType; }
     UNDERSPAN_KEEP int GetDrawStyle() const { return m_nDrawStyle; }
     UNDERSPAN_KEEP int GetVerticesNum() const { return m_nVerticesNum; }
@@ -116,6 +119,7 @@ public:
     CString m_sName;
 };
 
+/// The lights of a view, as the host's own records.
 class UNDERSPAN_API CLightingEffect {
 public:
     UNDERSPAN_KEEP long GetSize() const { return m_lights.GetSize(); }

@@ -8,7 +8,9 @@
 
 namespace underspan {
 
+/// A place on a line and the direction of travel there.
 struct Pose {
+    /// The unit direction of travel, and the point `offset` to the right of the place.
     CDPoint Tangent() const { return ToDPointFromRadian(heading); }
     CDPoint Beside(double offset) const { return point + Tangent().RotateInv90() * offset; }
 
@@ -37,8 +39,11 @@ public:
     /// Continues the line. A length of 0 adds nothing.
     void Append(double length, double startCurvature, double endCurvature);
 
+    /// The length of all the stretches, and the pose at the end of the last.
     double Length() const { return m_length; }
     Pose End() const { return m_end; }
+    /// The pose `distance` from the start; before the start and past the end it runs on along the
+    /// tangent there.
     Pose At(double distance) const;
 
     /// The places whose normal passes through `point`, the nearest first. One beyond an end is as

@@ -15,6 +15,7 @@ struct CFnStr {
     double m_dValue = 0;
 };
 
+/// The base of a contour generator: its grids, the field and the levels at which it is cut.
 class UNDERSPAN_API CContour {
 public:
     using FieldTable = std::vector<std::vector<CFnStr>>;
@@ -45,6 +46,7 @@ public:
     double GetPlane(unsigned plane) const;
 
     std::vector<double> m_planes;
+    /// The lower and upper corners of the sampled area.
     CDPoint m_xyLower;
     CDPoint m_xyUpper;
     int m_nColFir = 0;

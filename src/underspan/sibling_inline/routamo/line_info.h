@@ -29,6 +29,7 @@ public:
 
     /// Drops all straights and curves, and starts afresh.
     void SetStart(CDPoint point, CDPoint direction, double station);
+    /// Appends a straight of `length`, in millimetres, along the current end's direction.
     void AddStraight(double length);
     /// Appends an intersection point: a clothoid, an arc and a clothoid, any of which may have no
     /// length. It turns right when `turn` is negative, else left. The radius must be positive.
@@ -47,12 +48,14 @@ public:
     /// NULL when there is no such element. The alignment owns it, until the next `SetStart`.
     CLineSplit* GetLineSplitByIp(long number) const;
     UNDERSPAN_KEEP CLineSplit* GetIPObj(long number) const { return GetLineSplitByIp(number); }
+    /// The first element, or NULL.
     CLineSplit* GetLineSplitStt() const;
 
     // ---- From stations to the plane ----
 
     /// The station of the end.
     double GetStationEpLine() const;
+    /// The point at the station and `offset` from the centre line, right of the travel positive.
     CDPoint GetXyLineDis(double station, double offset) const;
     /// The unit direction of travel, (cos, sin) from +x.
     CDPoint GetAngleAzimuth(double station) const;

@@ -44,12 +44,14 @@ public:
     UNDERSPAN_KEEP double getRadius() const { return m_dRadius; }
 
     int m_nID = 0;
+    /// The IDs of its three points, and of its three neighbours.
     int m_nP1 = 0;
     int m_nP2 = 0;
     int m_nP3 = 0;
     int m_nR1 = 0;
     int m_nR2 = 0;
     int m_nR3 = 0;
+    /// The centre and radius of its circumscribed circle.
     double m_dMx = 0;
     double m_dMy = 0;
     double m_dRadius = 0;

@@ -35,7 +35,9 @@ public:
     CString m_sText;
 };
 
+/// What a grid holds for one cell; `CGridCtrl` reads and writes it by position.
 struct CGridCell {
+    /// The kinds that `SetProcess` and `SetUserComboDialog` give a cell.
     static constexpr int kTypeProgress = 11;
     static constexpr int kTypeUserCombo = 14;
 
@@ -44,6 +46,7 @@ struct CGridCell {
     UINT m_nFormat = 0;
     /// Without one, the cell has the grid's background.
     std::optional<COLORREF> m_background;
+    /// State bits, and the kind of cell for whoever shows it.
     UINT m_nState = 0;
     int m_nType = 0;
     /// Also the index of the cell's image.
@@ -52,6 +55,7 @@ struct CGridCell {
     std::int32_t m_lParam = 0;
     /// Not owned.
     CUserDialog* m_pUserDialog = nullptr;
+    /// The two values that `SetCheck` was given with the check.
     std::array<long, 2> m_checkValues{};
 };
 

@@ -14,6 +14,7 @@ class CImageList;
 /// NULL or "". Unnamed `BOOL` arguments ask for a redraw, which a model does not need.
 class UNDERSPAN_API CGridCtrl : public CWnd {
 public:
+    /// Sets the counts as the four setters do.
     explicit CGridCtrl(int rows = 0, int columns = 0, int fixedRows = 0, int fixedColumns = 0);
 
     // ---- Rows and columns ----
@@ -44,6 +45,7 @@ public:
     UNDERSPAN_KEEP long GetFixedRows() const { return m_nFixedRows; }
     UNDERSPAN_KEEP long GetFixedCols() const { return m_nFixedColumns; }
 
+    /// In pixels; new rows are 20 high and new columns 80 wide.
     BOOL SetRowHeight(int row, int height);
     BOOL SetColumnWidth(int column, int width);
     void SetRowHeightAll(int height);
@@ -89,12 +91,14 @@ public:
 
     /// Every other getter of text reads through this one.
     virtual CString GetItemText(int row, int column) const;
+    /// The same as `GetItemText`.
     CString GetTextMatrix(int row, int column) const;
     /// The number that leads the text, or 0.
     double GetTextMatrixDouble(int row, int column) const;
     long GetTextMatrixLong(int row, int column) const;
     int GetTextMatrixInt(int row, int column) const;
 
+    /// Both replace the text alone.
     BOOL SetItemText(int row, int column, const CString& text);
     BOOL SetItemTextOnly(int row, int column, const CString& text);
     /// Sets the text and its DT_ format. The last argument is not read.
@@ -118,17 +122,21 @@ public:
 
     // ---- The rest of a cell ----
 
+    /// The cell shown there: the grid's own, or one that a subclass put there with `SetCell`.
     CGridCell* GetCell(int row, int column) const;
 
     /// DT_ flags.
     BOOL SetItemFormat(int row, int column, UINT format);
     UINT GetItemFormat(int row, int column) const;
+    /// The cell's own background.
     BOOL SetItemBkColour(int row, int column, COLORREF colour);
     /// The background to show: the cell's own, or else the grid's for fixed or for other cells.
     COLORREF GetItemBkColour(int row, int column) const;
     static constexpr UINT kStateMarked = 8;
+    /// The cell's state bits, of which the grid itself names only `kStateMarked`.
     BOOL SetItemState(int row, int column, UINT state);
     UINT GetItemState(int row, int column) const;
+    /// Stores the kind of cell for whoever shows it.
     BOOL SetCellType(int row, int column, int type);
 
     /// These four share one word.
