@@ -62,8 +62,9 @@ public:
     void SettingCover(double coverX, double coverY, BOOL apply, BOOL toLeft);
 
     /// Grows a circle, a rounded rectangle or a hollow section, whose hole shrinks; a negative
-    /// distance does the opposite. A corner whose radius is used up becomes square. Other kinds
-    /// stay. FALSE without a region.
+    /// distance does the opposite. A corner whose radius is used up becomes square. A contour of a
+    /// hollow section keeps a negative straight length while its corners stay rounded; once they
+    /// are square its lengths stop at 0. Other kinds stay. FALSE without a region.
     BOOL OffsetRebar(double distance);
     /// The same by separate amounts, and for a rectangle too. Radii follow `dx`. A contour that
     /// stays rounded takes its height from `dy` only when both amounts have the same sign.
