@@ -943,6 +943,9 @@ public:
                                      double length) const;
 
     /// Keeps the points on or left of the line from→to, or with `keepRight` those right of it.
+    /// Each point is judged by its direction from the midpoint of from and to. The midpoint itself
+    /// counts as lying at 0 degrees, as the start does in `IsLeft`: it is on the left only when
+    /// the line heads at 0 degrees or from 180 up to 360.
     static void TrimXyArrayByLine(CDPointArray& points, CDPoint from, CDPoint to, BOOL keepRight);
     /// Keeps the points strictly inside the circle, or the others when `keepInside` is FALSE.
     static void GetXyByCircleArea(CDPointArray& points, CDPoint centre, double radius,
