@@ -91,6 +91,26 @@ TEST(BarRegion, SizesStopAtZero) {
     EXPECT_EQ(Contours(engine).outer, CVector(0, 80, 0));
 }
 
+TEST(BarRegion, AHollowContourStopsItsSizesAtZeroOnlyOnceItsCornersAreSquare) {
+    const struct {
+        const char* what;
+        double offset;
+        CVector outer, hole;
+    } cases[] = {
+        {"both stay rounded", 5, {-10, 200, 55}, {40, -20, 15}},
+        {"the hole's corners run out", 30, {-10, 200, 80}, {20, 0, 0}},
+        {"the outer corners run out", -60, {0, 180, 0}, {40, -20, 80}},
+    };
+    for (const auto& [what, offset, outer, hole] : cases) {
+        SCOPED_TRACE(what);
+        CRebarPlacing engine;
+        engine.SettingRebar({0, 0}, -10, 200, 50, 40, -20, 20);
+        engine.OffsetRebar(offset);
+        EXPECT_EQ(Contours(engine).outer, outer);
+        EXPECT_EQ(Contours(engine).hole, hole);
+    }
+}
+
 TEST(BarRegion, ARectangleIgnoresAnEarlierRadiusAndTheOneValueOffset) {
     CRebarPlacing engine;
     engine.SettingRebar({0, 0}, 100, 100, 50);

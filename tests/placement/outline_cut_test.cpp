@@ -165,12 +165,27 @@ TEST(StretchOutline, EndsAtALengthFromTheFirstCrossing) {
 
 TEST(FilterPoints, EachFigureHasItsOwnRuleForTheBoundary) {
     const CDPointArray all{{-5, 5}, {0, 5}, {0, 20}, {5, 5}};
+    using Points = std::vector<CDPoint>;
+    // The line's midpoint (0, 5) is seen at 0 degrees: right of a line heading up, left of one
+    // heading down.
+    const struct {
+        const char* what;
+        CDPoint from, to;
+        Points left, right;
+    } lines[] = {
+        {"heading up", {0, 0}, {0, 10}, {{-5, 5}, {0, 20}}, {{0, 5}, {5, 5}}},
+        {"heading down", {0, 10}, {0, 0}, {{0, 5}, {0, 20}, {5, 5}}, {{-5, 5}}},
+    };
+    for (const auto& [what, from, to, left, right] : lines) {
+        SCOPED_TRACE(what);
+        for (const BOOL keepRight : {TRUE, FALSE}) {
+            CDPointArray points = all;
+            engine.TrimXyArrayByLine(points, from, to, keepRight);
+            EXPECT_TRUE(AllNear(points, keepRight ? right : left));
+        }
+    }
     for (const BOOL flag : {TRUE, FALSE}) {
-        using Points = std::vector<CDPoint>;
         CDPointArray points = all;
-        engine.TrimXyArrayByLine(points, {0, 0}, {0, 10}, flag);
-        EXPECT_TRUE(AllNear(points, flag ? Points{{5, 5}} : Points{{-5, 5}, {0, 5}, {0, 20}}));
-        points = all;
         engine.GetXyByCircleArea(points, {5, 5}, 5, flag);
         EXPECT_TRUE(AllNear(points, flag ? Points{{5, 5}} : Points{{-5, 5}, {0, 5}, {0, 20}}));
         points = all;

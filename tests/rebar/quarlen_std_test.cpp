@@ -174,6 +174,13 @@ TEST(Standards, CollectsThePointsThatBarsCover) {
     const CDPointArray directions{{3, 1}, {-1, 1}, {1, 0}, {0, 1}};
     kStandards.GetXyRangeOfRebarInfoCycle(points, covered, &straight, TRUE, TRUE, directions);
     EXPECT_TRUE(AllNear(covered, {points[0], points[1], points[2], points[0]}));
+
+    // Without its first bend point, the start leg runs to the second.
+    bent.m_nPosEnd = bent.m_nPosStt;
+    bent.m_xyMid2 = bent.m_xyMid1;
+    bent.m_xyMid1 = {};
+    kStandards.GetXyRangeOfRebarInfoCycle(points, covered, &bent, TRUE, FALSE, {});
+    EXPECT_TRUE(AllNear(covered, {points[0], points[1]}));
 }
 
 TEST(ShearDetail, FillsTheRowOfEachForm) {

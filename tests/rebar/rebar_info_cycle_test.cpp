@@ -2,6 +2,7 @@
 
 #include "support/archives.h"
 #include "support/shapes.h"
+#include "underspan/rebar/rebar_type.h"
 
 using namespace underspan;
 using namespace underspan::test;
@@ -40,6 +41,39 @@ TEST(CycleBar, AddsUpItsLegsAndBend) {
     bar.m_dLengthFactor = 2;
     EXPECT_EQ(bar.GetLength(TRUE), 300.5);
     EXPECT_EQ(bar.GetWeigth(TRUE), 601);
+}
+
+TEST(CycleBar, LengthsRunAlongTheSetPointsOnly) {
+    const CDPoint unset;
+    const struct {
+        const char* what;
+        CDPoint mid1, mid2;
+        double radius, start, bend, end;
+    } cases[] = {
+        {"second bend point alone", unset, {0, 100}, 0, 900, 0, 800},
+        {"second bend point alone, with a radius", unset, {0, 100}, 100, 900, 0, 800},
+        {"first bend point alone", {0, 100}, unset, 100, 900, 0, 800},
+        {"straight", unset, unset, 100, 1000, 0, 0},
+    };
+    for (const auto& [what, mid1, mid2, radius, start, bend, end] : cases) {
+        SCOPED_TRACE(what);
+        CRebarInfoCycle bar;
+        bar.m_xyStt = {0, 1000};
+        bar.m_xyMid1 = mid1;
+        bar.m_xyMid2 = mid2;
+        bar.m_xyEnd = mid1.IsZero() && mid2.IsZero() ? CDPoint(600, 200) : CDPoint(800, 100);
+        bar.m_dRadMid = radius;
+        EXPECT_EQ(bar.GetLengthStt(), start);
+        EXPECT_EQ(bar.GetLengthMid(FALSE), bend);
+        EXPECT_EQ(bar.GetLengthMid(TRUE), bend);
+        EXPECT_EQ(bar.GetLengthEnd(), end);
+        EXPECT_EQ(bar.GetLength(FALSE), start + bend + end);
+
+        // Recognition measures the same chain.
+        CRebarType shapes;
+        shapes.SetRebar(&bar);
+        EXPECT_NEAR(shapes.m_tvArr.GetLength(), start + bend + end, 1e-9);
+    }
 }
 
 TEST(CycleBar, SkewCorrectsHorizontalDistances) {

@@ -84,11 +84,20 @@ BarRegion BarRegion::Grown(double distance) const {
     BarRegion grown = *this;
     switch (m_nRegionKind) {
         case kCircleRegion: return Grown(distance, distance);
-        case kHollowRegion:
-            // In this form a negative radius is a square corner.
-            grown.m_dR1 = std::max(m_dR1, 0.0);
-            grown.m_dR2 = std::max(m_dR2, 0.0);
-            return grown.Grown(distance, distance);
+        case kHollowRegion: {
+            // In this form a negative radius is a square corner, and a contour's straight edges
+            // stop at zero only once its corners are square; while they are rounded they keep
+            // whatever length they had.
+            const auto grownContour = [](RoundedRect contour, double amount) {
+                contour.radius = std::max(contour.radius, 0.0);
+                Grow(contour, amount, amount);
+                if (contour.radius == 0) ClampSizes(contour);
+                return contour;
+            };
+            grown.SetHoleSizes(grownContour(Hole(), -distance));
+            grown.SetOuter(grownContour(Outer(), distance));
+            return grown;
+        }
         case kRoundedRegion: {
             RoundedRect outer = Outer();
             Grow(outer, distance, distance);

@@ -122,7 +122,8 @@ void CRebarPlacing::TrimXyArrayByLine(CDPointArray& points, CDPoint from, CDPoin
     const DegreeSpan leftSide{heading, heading + 180};
     const CDPoint middle = Midpoint(from, to);
     points.RemoveIf([&](CDPoint point) {
-        const bool onLeft = point == middle || leftSide.Contains(DegreesAbout(middle, point));
+        // The midpoint itself has the zero direction, whose angle is 0.
+        const bool onLeft = leftSide.Contains(DegreesAbout(middle, point));
         return onLeft != !keepRight;
     });
 }

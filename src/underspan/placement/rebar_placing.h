@@ -62,8 +62,9 @@ public:
     void SettingCover(double coverX, double coverY, BOOL apply, BOOL toLeft);
 
     /// Grows a circle, a rounded rectangle or a hollow section, whose hole shrinks; a negative
-    /// distance does the opposite. A corner whose radius is used up becomes square. Other kinds
-    /// stay. FALSE without a region.
+    /// distance does the opposite. A corner whose radius is used up becomes square. A contour of a
+    /// hollow section keeps a negative straight length while its corners stay rounded; once they
+    /// are square its lengths stop at 0. Other kinds stay. FALSE without a region.
     BOOL OffsetRebar(double distance);
     /// The same by separate amounts, and for a rectangle too. Radii follow `dx`. A contour that
     /// stays rounded takes its height from `dy` only when both amounts have the same sign.
@@ -942,6 +943,9 @@ public:
                                      double length) const;
 
     /// Keeps the points on or left of the line from→to, or with `keepRight` those right of it.
+    /// Each point is judged by its direction from the midpoint of from and to. The midpoint itself
+    /// counts as lying at 0 degrees, as the start does in `IsLeft`: it is on the left only when
+    /// the line heads at 0 degrees or from 180 up to 360.
     static void TrimXyArrayByLine(CDPointArray& points, CDPoint from, CDPoint to, BOOL keepRight);
     /// Keeps the points strictly inside the circle, or the others when `keepInside` is FALSE.
     static void GetXyByCircleArea(CDPointArray& points, CDPoint centre, double radius,

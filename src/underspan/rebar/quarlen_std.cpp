@@ -27,9 +27,10 @@ bool IsAbreast(CDPoint point, CDPoint from, CDPoint to, bool byX) {
 
 CDPointArray PointsCoveredBy(const CRebarInfoCycle& bar, const CDPointArray& points, bool byX,
                              const CDPointArray& directions) {
-    const bool endsAtBend = bar.m_nPosStt == bar.m_nPosEnd && !bar.m_xyMid1.IsZero();
-    const CDPoint from = bar.m_xyStt;
-    const CDPoint to = endsAtBend ? bar.m_xyMid1 : bar.m_xyEnd;
+    // With equal position codes only the start leg counts, which ends at the first set bend point.
+    const std::vector<CDPoint> corners = DrawnCornersOf(bar, false);
+    const CDPoint from = corners.front();
+    const CDPoint to = bar.m_nPosStt == bar.m_nPosEnd ? corners[1] : corners.back();
     const bool asLines = directions.GetSize() == points.GetSize();
 
     CDPointArray covered;

@@ -53,7 +53,8 @@ public:
     // ---- The points that a bar covers ----
 
     /// Puts in `out`, or with `append` adds to it, the points that `bar` covers. It reaches from
-    /// its start to its end, or only to its first bend when both position codes are equal.
+    /// its start to its end, or only to its first set bend point when both position codes are
+    /// equal (to its end when it has none).
     ///
     /// When `dirs` holds a direction for each point, a point is covered when its line meets that
     /// stretch. Otherwise its x, or its y without `byX`, must lie in the stretch, ends included.

@@ -50,6 +50,19 @@ bool TouchesSquare(CDPoint from, CDPoint to, CDPoint centre, double halfSide) {
 
 }  // namespace
 
+std::vector<CDPoint> underspan::DrawnCornersOf(const CycleBarFields& bar, bool forPicking) {
+    std::vector<CDPoint> corners{bar.m_xyStt};
+    const auto addSet = [&](std::initializer_list<CDPoint> points) {
+        for (const CDPoint& point : points) {
+            if (!point.IsZero()) corners.push_back(point);
+        }
+    };
+    addSet({bar.m_xyMid1, bar.m_xyMid2});
+    if (forPicking) addSet({bar.m_xyMid3, bar.m_xyMid4});
+    corners.push_back(bar.m_xyEnd);
+    return corners;
+}
+
 double CRebarInfoCycle::dPickBox = 50;
 
 CRebarInfoCycle::CRebarInfoCycle(long nPosStt, long nPosEnd, long nIdxStt, long nIdxEnd,
@@ -118,11 +131,8 @@ double CRebarInfoCycle::GetMinY() const { return ExtentOf(*this, &CDPoint::y, tr
 double CRebarInfoCycle::GetMaxY() const { return ExtentOf(*this, &CDPoint::y, true).high; }
 
 BOOL CRebarInfoCycle::IsSelect(CDPoint xy) {
-    CDPoint reached = m_xyStt;
-    for (const CDPoint& corner : {m_xyMid1, m_xyMid2, m_xyMid3, m_xyMid4}) {
-        if (corner.IsZero()) continue;
-        if (TouchesSquare(reached, corner, xy, dPickBox)) return m_bSelect = TRUE;
-        reached = corner;
-    }
-    return m_bSelect = TouchesSquare(reached, m_xyEnd, xy, dPickBox);
+    const std::vector<CDPoint> corners = DrawnCornersOf(*this, true);
+    const auto touched = std::ranges::adjacent_find(
+        corners, [&](CDPoint from, CDPoint to) { return TouchesSquare(from, to, xy, dPickBox); });
+    return m_bSelect = touched != corners.end();
 }

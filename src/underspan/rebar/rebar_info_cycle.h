@@ -1,6 +1,8 @@
 /// One main bar of an arrangement cycle, as it is drawn in a section.
 #pragma once
 
+#include <vector>
+
 #include "underspan/outline/twin_vector_array.h"
 
 namespace underspan {
@@ -49,6 +51,11 @@ struct UNDERSPAN_API CycleBarFields {
     BOOL m_bSkewDivide = FALSE;    ///< Set alone, it lengthens them.
 };
 
+/// The points that the drawn line of a bar runs through, in order: its start, those of its middle
+/// points that are set, and its end. `m_xyMid3` and `m_xyMid4` count only `forPicking`. An unset
+/// point is left out rather than taken as the origin, so that no stretch runs through (0, 0).
+std::vector<CDPoint> DrawnCornersOf(const CycleBarFields& bar, bool forPicking);
+
 }  // namespace underspan
 
 /// A start leg, a bend, an end leg and perhaps an extension with a bend of its own; or a path.
@@ -78,15 +85,17 @@ public:
     BOOL IsExtendedRebar() const;
 
     // ---- Lengths ----
-    // The parts are rounded to whole millimetres, and are 0 when their points are unset. An arc is
-    // a quarter circle, or with `bByAngle` sweeps between its ends about `m_xyCen`.
+    // The parts are rounded to whole millimetres, and are 0 when their points are unset. The legs
+    // run between set points only, as the bar is drawn. An arc is a quarter circle, or with
+    // `bByAngle` sweeps between its ends about `m_xyCen`.
 
     /// The length of the path, or the start leg, the middle bend as a quarter circle, the end leg
     /// and the extension together. Times `m_dLengthFactor` with `bFactor`.
     double GetLength(BOOL bFactor) const;
-    /// Up to the middle bend; all of a straight bar.
+    /// From the start to the first set middle point; all of a straight bar.
     double GetLengthStt() const;
-    /// The middle bend from `m_xyMid1` to `m_xyMid2`; its chord when it is no arc.
+    /// The middle bend from `m_xyMid1` to `m_xyMid2`, 0 unless both are set; its chord when it is
+    /// no arc.
     double GetLengthMid(BOOL bByAngle) const;
     /// From the last set middle point to `m_xyEnd`.
     double GetLengthEnd() const;

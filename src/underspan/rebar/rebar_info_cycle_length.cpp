@@ -31,11 +31,13 @@ double CRebarInfoCycle::GetLengthPtToPt(CDPoint from, CDPoint to) const {
 }
 
 double CRebarInfoCycle::GetLengthStt() const {
-    return Whole(GetLengthPtToPt(m_xyStt, m_xyMid1.IsZero() ? m_xyEnd : m_xyMid1));
+    const std::vector<CDPoint> corners = DrawnCornersOf(*this, false);
+    return Whole(GetLengthPtToPt(corners[0], corners[1]));
 }
 
 double CRebarInfoCycle::GetLengthMid(BOOL bByAngle) const {
-    if (m_xyMid2.IsZero()) return 0;
+    // Without both of its ends the bar is not drawn with a bend.
+    if (m_xyMid1.IsZero() || m_xyMid2.IsZero()) return 0;
     const bool isArc = m_dRadMid > 0 && !m_bStraightMid;
     if (!isArc) return Whole(GetLengthPtToPt(m_xyMid2, m_xyMid1));
 
@@ -45,8 +47,10 @@ double CRebarInfoCycle::GetLengthMid(BOOL bByAngle) const {
 }
 
 double CRebarInfoCycle::GetLengthEnd() const {
-    const CDPoint lastCorner = m_xyMid2.IsZero() ? m_xyMid1 : m_xyMid2;
-    return lastCorner.IsZero() ? 0 : Whole(GetLengthPtToPt(lastCorner, m_xyEnd));
+    const std::vector<CDPoint> corners = DrawnCornersOf(*this, false);
+    // A straight bar is all start leg.
+    if (corners.size() == 2) return 0;
+    return Whole(GetLengthPtToPt(corners[corners.size() - 2], m_xyEnd));
 }
 
 double CRebarInfoCycle::GetLengthMidExt(BOOL bByAngle) const {

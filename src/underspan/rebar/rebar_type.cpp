@@ -158,13 +158,12 @@ CTwinVectorArray DrawnChainOf(const CRebarInfoCycle& bar) {
     const auto add = [&](const CTwinVector& element) {
         if (!AlmostEqual(StartOf(element), EndOf(element))) chain.Add(element);
     };
-    const bool hasMid1 = !bar.m_xyMid1.IsZero();
-    const bool hasMid2 = !bar.m_xyMid2.IsZero();
-    const CDPoint firstCorner = hasMid1 ? bar.m_xyMid1 : hasMid2 ? bar.m_xyMid2 : bar.m_xyEnd;
-
-    add(Segment(bar.m_xyStt, firstCorner));
-    if (hasMid1 && hasMid2) add(MiddleBendOf(bar));
-    add(Segment(hasMid2 ? bar.m_xyMid2 : firstCorner, bar.m_xyEnd));
+    const std::vector<CDPoint> corners = DrawnCornersOf(bar, false);
+    // With both middle points set, the second stretch is the bend between them.
+    const bool hasBend = corners.size() == 4;
+    for (std::size_t i = 1; i < corners.size(); ++i) {
+        add(hasBend && i == 2 ? MiddleBendOf(bar) : Segment(corners[i - 1], corners[i]));
+    }
     if (bar.m_bUseExt1) add(Segment(bar.m_xyEnd, bar.m_xyExt1));
     if (bar.m_bUseExt2) add(Segment(bar.m_xyExt1, bar.m_xyExt2));
     return chain;

@@ -71,7 +71,9 @@ BOOL GetXyzCrossSegAndSeg(const CVector& start1, const CVector& end1, const CVec
                           const CVector& end2, CVector& meeting) {
     const auto link = CommonPerpendicular(start1, end1, start2, end2);
     if (!link) return FALSE;
-    const bool crosses = Overshoot(link->onSecond, start1, end1) <= kCrossingSlack &&
+    // Each foot is judged on its own segment: the foot on the second line stands off the first
+    // by the whole distance, and would fail the first segment's test once that distance matters.
+    const bool crosses = Overshoot(link->onFirst, start1, end1) <= kCrossingSlack &&
                          Overshoot(link->onSecond, start2, end2) <= kCrossingSlack;
     meeting = link->onSecond;
     return crosses;

@@ -13,16 +13,22 @@ UNDERSPAN_API BOOL GetXyzNearestLineAndLine(const CVector& point1, const CVector
 // In the next three, parallel segments and segments of no length never meet, and `meeting` lies on
 // the second.
 
-/// Whether the segments pass within `tolerance` of each other. `meeting` is written only on TRUE.
+/// Whether the lines of the segments pass within `tolerance` of each other at a point of the second
+/// line that lies within both segments, to 1e-7 mm² in the same sense as below. That point stands
+/// off the first line by up to `tolerance`, so near the first segment's ends it must fall a little
+/// inside them, the more so the larger the distance. `meeting` receives it, and only on TRUE.
 UNDERSPAN_API BOOL GetXyzMatchSegAndSeg(const CVector& start1, const CVector& end1,
                                         const CVector& start2, const CVector& end2,
                                         CVector& meeting, double tolerance);
-/// The same for the unbounded line through `linePoint1` and `linePoint2`.
+/// The same for the unbounded line through `linePoint1` and `linePoint2`: only the second segment
+/// bounds the point.
 UNDERSPAN_API BOOL GetXyzMatchLineAndSeg(const CVector& linePoint1, const CVector& linePoint2,
                                          const CVector& start, const CVector& end, CVector& meeting,
                                          double tolerance);
 /// Whether the segments cross when seen along their common perpendicular, however far apart they
-/// are. `meeting` is written also when only their lines cross.
+/// are: each end p of that perpendicular lies within its own segment, taken as
+/// (start - p) . (end - p) <= 1e-4 mm², which lets it pass an end by a hair. `meeting` receives
+/// the end on the second segment's line also on FALSE, unless they are parallel or of no length.
 UNDERSPAN_API BOOL GetXyzCrossSegAndSeg(const CVector& start1, const CVector& end1,
                                         const CVector& start2, const CVector& end2,
                                         CVector& meeting);
