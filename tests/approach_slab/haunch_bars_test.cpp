@@ -293,6 +293,61 @@ TEST(HaunchBars, MainBarCountDoesNotDependOnTheSlabsCompassDirection) {
     }
 }
 
+/// A slab at the end of the bridge, toward +x from a base line on x = 0 from its left end at
+/// y = 10000 to y = 0, turned with its input by `turn` degrees: 400 thick, a haunch 300 deep whose
+/// lower face 2 is 330 long and whose slope is vertical, the default covers, spacings and
+/// diameters.
+void SetUprightHaunchSlab(CApsApp& slab, CBasicConcInfo& code, double turn) {
+    slab.SetDataDefaultCover();
+    slab.SetDataDefaultShearWarp();
+    slab.SetDataDefaultRebar();
+    slab.m_pBasicConcInfo = &code;
+    slab.m_bStt = FALSE;
+    slab.m_dLenHor1 = 5300;
+    slab.m_dLenSlope = 0;
+    slab.m_dLenHor2 = 330;
+    slab.m_dThick = 400;
+    slab.m_dHeightHunch = 300;
+    slab.m_tvArrInput.Add(Segment({0, 10000}, {0, 0}, FromUtf8(u8"기준면")));
+    CRebarPlacing::RotateTvArr(slab.m_tvArrInput, {}, turn);
+    slab.m_xyDir = ToDPointFromDegree(turn);
+}
+
+TEST(HaunchBars, StepThatLandsOnAPartsLengthIsThatPartsEndInAnyFrame) {
+    // Side covers 100: lower face 2's bar runs from the knee (250, 80) to the start face's cover
+    // line x = 100, exactly one spacing of 150; the slope's bar climbs x = 250 to the lower cover
+    // line y = 380, exactly two. So the stations stand at the face, at the knee and 150 and 300 up
+    // the slope, and the schedule has the cover base line and three bars across the slab, each
+    // 9800 long between the side cover lines.
+    const CDPoint expected[] = {{100, 102.5}, {250, 102.5}, {227.5, 230}, {227.5, 380}};
+    CBasicConcInfo code(TRUE);
+    {
+        CApsApp slab;
+        SetUprightHaunchSlab(slab, code, 0);
+        slab.SyncAps(FALSE);
+        CDPointArray stations;
+        slab.GetXyRebarSideHunchSup(stations, TRUE, TRUE);
+        ASSERT_EQ(stations.GetSize(), 4);
+        for (int i = 0; i < 4; ++i) ExpectPoint(stations[i], expected[i]);
+    }
+    // Turned, the covers along the slab come out of rotations and crossings a rounding away from
+    // 100; a second schedule of the same record runs in the normal frame.
+    for (const double turn :
+         {0.0, 15.0, 35.0, 70.0, 120.0, 145.0, 175.0, 225.0, 280.0, 285.0, 295.0}) {
+        SCOPED_TRACE(testing::Message() << turn << " degrees");
+        CApsApp slab;
+        SetUprightHaunchSlab(slab, code, turn);
+        for (const char* schedule : {"first schedule", "second schedule"}) {
+            SCOPED_TRACE(schedule);
+            slab.SetDataDefaultRebarJewon();
+            const CRebar& row = *slab.m_pArrRebar[kApsHunchSup];
+            EXPECT_EQ(row.m_nCount, 4);
+            EXPECT_NEAR(row.m_dLengthMax_A, 9800, 1e-5);
+            EXPECT_EQ(row.m_dLengthMin_A, 0);
+        }
+    }
+}
+
 TEST(HaunchBars, NoSlabOrNoUsableSpacingGivesNoHaunchBars) {
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const struct {

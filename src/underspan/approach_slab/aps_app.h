@@ -136,9 +136,10 @@ public:
     /// Side-view positions of the haunch distribution bars, 22.5 inside the haunch main bar, from
     /// the start face toward the slope's top: along the horizontal part with `bHor` (at the face,
     /// then every `GetCTCHunchSup` from the knee), along the slope with `bSlope` (every spacing
-    /// up to the lower cover line, none at the knee). A haunch bar that is the slope alone has its
-    /// one horizontal position 22.5 above the slope's start. None unless the spacing is above
-    /// 1e-5.
+    /// up to the lower cover line, none at the knee). A step within 1e-5 of a part's length is
+    /// that part's end, so the count does not depend on the slab's frame. A haunch bar that is the
+    /// slope alone has its one horizontal position 22.5 above the slope's start. None unless the
+    /// spacing is above 1e-5.
     void GetXyRebarSideHunchSup(CDPointArray& xyArr, BOOL bSlope, BOOL bHor);
     /// The haunch main bars in plan, along the slab from the cover base line cut to the sides'
     /// lines, as many whole `GetCTCHunchMain` spacings as fit centred on it (within 1e-5). Whole

@@ -126,10 +126,12 @@ void CApsApp::GetXyRebarSideHunchSup(CDPointArray& xyArr, BOOL bSlope, BOOL bHor
         const CDPoint along = slope.GetXyDir(FALSE);
         const CDPoint inward = Turned(along, m_bStt ? -90 : 90) * kBarOffset;
         if (!ComparePoint(along, CDPoint(), "=", kTolerance)) {
-            // None stands at the knee; a step that lands on the slope's end still counts.
+            // None stands at the knee; a step that lands on the slope's end, within the
+            // dimension tolerance, still counts. The length comes out of covers and crossings, so
+            // an exact test would let rounding add or drop the last bar with the slab's frame.
             const double length = slope.GetLength(FALSE);
             CDPoint station = StartOf(slope);
-            for (double run = spacing; run <= length; run += spacing) {
+            for (double run = spacing; !Compare(length, run, "<", kTolerance); run += spacing) {
                 station += along * spacing;
                 xyArr.Add(station + inward);
             }
@@ -148,10 +150,10 @@ void CApsApp::GetXyRebarSideHunchSup(CDPointArray& xyArr, BOOL bSlope, BOOL bHor
             flatBars.Add(StartOf(flat) + inward);
             if (!ComparePoint(along, CDPoint(), "=", kTolerance)) {
                 // The last gap, up to the start face, is at most one spacing: a step that lands on
-                // the face gives way to the face's own station.
+                // the face, within the dimension tolerance, gives way to the face's own station.
                 const double length = flat.GetLength(FALSE);
                 CDPoint station = StartOf(flat);
-                for (double run = spacing; length > run; run += spacing) {
+                for (double run = spacing; Compare(length, run, ">", kTolerance); run += spacing) {
                     station += along * spacing;
                     flatBars.Add(station + inward);
                 }
