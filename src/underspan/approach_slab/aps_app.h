@@ -131,7 +131,9 @@ public:
     /// The haunch main bar in side view, at the lower cover under the haunch and up its slope to
     /// the upper cover line (or the far end's): the horizontal part "접속슬래브하부수평면2" then
     /// the sloped part "접속슬래브하부경사면", or the sloped part alone where the slope starts
-    /// within the start face's cover.
+    /// within the start face's cover. Where two of the cover lines are parallel, or a part has no
+    /// length and so no line, the point that would move to their meeting stays where it is: the
+    /// figures do not depend on `m_xyOrgSide`.
     void GetTvRebarSideHunch(CTwinVectorArray& tvArr);
     /// Side-view positions of the haunch distribution bars, 22.5 inside the haunch main bar, from
     /// the start face toward the slope's top: along the horizontal part with `bHor` (at the face,

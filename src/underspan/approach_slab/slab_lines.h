@@ -22,6 +22,20 @@ inline CDPoint MeetingOfLines(const CTwinVector& first, const CTwinVector& secon
     return MeetingOfLines(StartOf(first), first.GetXyDir(FALSE), second);
 }
 
+/// Where the line through `point` along `direction` meets the line of `element`, or `kept` where
+/// the two do not meet: parallel lines, and an element or a direction of no length, leave a bar's
+/// point where it is, never at the frame's origin, so that no figure depends on the frame.
+inline CDPoint MeetingOr(CDPoint kept, CDPoint point, CDPoint direction,
+                         const CTwinVector& element) {
+    GetXyMatchLineAndLine(point, direction, StartOf(element), element.GetXyDir(FALSE), kept);
+    return kept;
+}
+
+/// Where the lines of two elements meet, or `kept`.
+inline CDPoint MeetingOr(CDPoint kept, const CTwinVector& first, const CTwinVector& second) {
+    return MeetingOr(kept, StartOf(first), first.GetXyDir(FALSE), second);
+}
+
 /// Whether the two elements meet within both of their extents, and where.
 inline bool SegmentsMeet(const CTwinVector& first, const CTwinVector& second, CDPoint& hit) {
     return GetXyMatchSegAndSeg(StartOf(first), EndOf(first), StartOf(second), EndOf(second), hit,
