@@ -103,45 +103,46 @@ void SetUprightHaunchSlab(CApsApp& slab, CBasicConcInfo& code, double turn) {
     slab.m_xyDir = Direction(false, turn);
 }
 
-TEST(ScheduleInvariance, SameRowsInEveryFrameFromEitherSideAfterASecondScheduleAndAfterALoad) {
-    const struct {
-        const char* what;
-        void (*setSlab)(CApsApp&, CBasicConcInfo&, double);
-    } slabs[] = {
-        {"square slab", SetSquareSlab},
-        {"square slab at the end", SetSquareSlabAtEnd},
-        {"skewed slab", SetSkewedSlab},
-        {"upright haunch", SetUprightHaunchSlab},
-    };
+/// Expects the slab that `setSlab` gives, turned by every 5 degrees and described from either
+/// side of its base line, to schedule the rows of the unturned slab: first, on a second schedule,
+/// and after a store and load.
+void ExpectSameRowsInEveryFrame(void (*setSlab)(CApsApp&, CBasicConcInfo&, double)) {
     CBasicConcInfo code(TRUE);
-    for (const auto& [what, setSlab] : slabs) {
-        SCOPED_TRACE(what);
-        CApsApp reference;
-        setSlab(reference, code, 0);
-        reference.SetDataDefaultRebarJewon();
-        const std::vector<RowFigures> expected = Figures(reference);
+    CApsApp reference;
+    setSlab(reference, code, 0);
+    reference.SetDataDefaultRebarJewon();
+    const std::vector<RowFigures> expected = Figures(reference);
 
-        for (int turn = 0; turn < 360; turn += 5) {
-            for (const BOOL start : {TRUE, FALSE}) {
-                SCOPED_TRACE(testing::Message() << turn << " degrees, start " << start);
-                CApsApp slab;
-                setSlab(slab, code, turn);
-                slab.m_bStt = start;
-                slab.SetDataDefaultRebarJewon();
-                EXPECT_EQ(Differences(Figures(slab), expected), "") << "first schedule";
-                slab.SetDataDefaultRebarJewon();
-                EXPECT_EQ(Differences(Figures(slab), expected), "") << "second schedule";
+    for (int turn = 0; turn < 360; turn += 5) {
+        for (const BOOL start : {TRUE, FALSE}) {
+            SCOPED_TRACE(testing::Message() << turn << " degrees, start " << start);
+            CApsApp slab;
+            setSlab(slab, code, turn);
+            slab.m_bStt = start;
+            slab.SetDataDefaultRebarJewon();
+            EXPECT_EQ(Differences(Figures(slab), expected), "") << "first schedule";
+            slab.SetDataDefaultRebarJewon();
+            EXPECT_EQ(Differences(Figures(slab), expected), "") << "second schedule";
 
-                // The archive holds no outline: the host hands its input back after the load.
-                CApsApp loaded;
-                Load(loaded, Stored(slab));
-                loaded.m_tvArrInput = slab.m_tvArrInput;
-                loaded.m_pBasicConcInfo = &code;
-                loaded.SetDataDefaultRebarJewon();
-                EXPECT_EQ(Differences(Figures(loaded), expected), "") << "loaded and rescheduled";
-            }
+            // The archive holds no outline: the host hands its input back after the load.
+            CApsApp loaded;
+            Load(loaded, Stored(slab));
+            loaded.m_tvArrInput = slab.m_tvArrInput;
+            loaded.m_pBasicConcInfo = &code;
+            loaded.SetDataDefaultRebarJewon();
+            EXPECT_EQ(Differences(Figures(loaded), expected), "") << "loaded and rescheduled";
         }
     }
+}
+
+TEST(ScheduleInvariance, SquareSlab) { ExpectSameRowsInEveryFrame(SetSquareSlab); }
+
+TEST(ScheduleInvariance, SquareSlabAtTheEnd) { ExpectSameRowsInEveryFrame(SetSquareSlabAtEnd); }
+
+TEST(ScheduleInvariance, SkewedSlab) { ExpectSameRowsInEveryFrame(SetSkewedSlab); }
+
+TEST(ScheduleInvariance, HaunchPartsOfWholeSpacings) {
+    ExpectSameRowsInEveryFrame(SetUprightHaunchSlab);
 }
 
 }  // namespace
