@@ -293,6 +293,123 @@ TEST(HaunchBars, MainBarCountDoesNotDependOnTheSlabsCompassDirection) {
     }
 }
 
+/// A slab at the end of the bridge, toward +x from a base line on x = 0 from its left end at
+/// y = 10000 to y = 0, turned with its input by `turn` degrees: 400 thick, a haunch 300 deep whose
+/// lower face 2 is 330 long and whose slope is vertical, the default covers, spacings and
+/// diameters.
+void SetUprightHaunchSlab(CApsApp& slab, CBasicConcInfo& code, double turn) {
+    slab.SetDataDefaultCover();
+    slab.SetDataDefaultShearWarp();
+    slab.SetDataDefaultRebar();
+    slab.m_pBasicConcInfo = &code;
+    slab.m_bStt = FALSE;
+    slab.m_dLenHor1 = 5300;
+    slab.m_dLenSlope = 0;
+    slab.m_dLenHor2 = 330;
+    slab.m_dThick = 400;
+    slab.m_dHeightHunch = 300;
+    slab.m_tvArrInput.Add(Segment({0, 10000}, {0, 0}, FromUtf8(u8"기준면")));
+    CRebarPlacing::RotateTvArr(slab.m_tvArrInput, {}, turn);
+    slab.m_xyDir = ToDPointFromDegree(turn);
+}
+
+TEST(HaunchBars, StepThatLandsOnAPartsLengthIsThatPartsEndInAnyFrame) {
+    // Side covers 100: lower face 2's bar runs from the knee (250, 80) to the start face's cover
+    // line x = 100, exactly one spacing of 150; the slope's bar climbs x = 250 to the lower cover
+    // line y = 380, exactly two. So the stations stand at the face, at the knee and 150 and 300 up
+    // the slope, and the schedule has the cover base line and three bars across the slab, each
+    // 9800 long between the side cover lines.
+    const CDPoint expected[] = {{100, 102.5}, {250, 102.5}, {227.5, 230}, {227.5, 380}};
+    CBasicConcInfo code(TRUE);
+    {
+        CApsApp slab;
+        SetUprightHaunchSlab(slab, code, 0);
+        slab.SyncAps(FALSE);
+        CDPointArray stations;
+        slab.GetXyRebarSideHunchSup(stations, TRUE, TRUE);
+        ASSERT_EQ(stations.GetSize(), 4);
+        for (int i = 0; i < 4; ++i) ExpectPoint(stations[i], expected[i]);
+    }
+    // Turned, the covers along the slab come out of rotations and crossings a rounding away from
+    // 100; a second schedule of the same record runs in the normal frame.
+    for (const double turn :
+         {0.0, 15.0, 35.0, 70.0, 120.0, 145.0, 175.0, 225.0, 280.0, 285.0, 295.0}) {
+        SCOPED_TRACE(testing::Message() << turn << " degrees");
+        CApsApp slab;
+        SetUprightHaunchSlab(slab, code, turn);
+        for (const char* schedule : {"first schedule", "second schedule"}) {
+            SCOPED_TRACE(schedule);
+            slab.SetDataDefaultRebarJewon();
+            const CRebar& row = *slab.m_pArrRebar[kApsHunchSup];
+            EXPECT_EQ(row.m_nCount, 4);
+            EXPECT_NEAR(row.m_dLengthMax_A, 9800, 1e-5);
+            EXPECT_EQ(row.m_dLengthMin_A, 0);
+        }
+    }
+}
+
+TEST(HaunchBars, MainBarKeepsItsPointsWhereLinesDoNotMeetWhereverTheSideViewStands) {
+    // A base line on x = 0 from y = 0 to 10000, the slab toward -x, 300 thick with a haunch 450
+    // deep, covers 80 above and below. The side view starts at the side origin P0; the figures
+    // are written from it.
+    //
+    // Lower face 2 100 long, a vertical slope, side covers 100: the start face's cover line
+    // x = -100 runs through the end (-100, 80) of lower face 2's moved line, so that part's start
+    // lands on its end. It keeps its line y = 80, which meets the slope's cover line x = -20: legs
+    // of 80 and 670 - 80.
+    //
+    // No lower face 2, a slope of 150 over 450, side covers 150: lower face 2 is a point at P0 and
+    // has no line, so neither of its ends moves and the slope's bar starts there. The slope's
+    // cover line runs through 80 (3, 1) / √10 along (-1, 3) / √10 and meets the upper cover line
+    // y = 670 at x = 800 / (3√10) - 670 / 3.
+    const double slopeTopX = 800 / (3 * std::sqrt(10.0)) - 670.0 / 3;
+    const struct {
+        const char* what;
+        double flatLength, slopeLength, sideCover;
+        CDPoint flatFrom, flatTo, slopeTo;
+    } cases[] = {
+        {"start face's cover line through the knee",
+         100,
+         0,
+         100,
+         {-100, 80},
+         {-20, 80},
+         {-20, 670}},
+        {"lower face 2 of no length", 0, 150, 150, {0, 0}, {0, 0}, {slopeTopX, 670}},
+    };
+    CBasicConcInfo code(TRUE);
+    for (const auto& [what, flatLength, slopeLength, sideCover, flatFrom, flatTo, slopeTo] :
+         cases) {
+        for (const CDPoint origin : {CDPoint(0, 0), CDPoint(5000, 0), CDPoint(-3000, 2000)}) {
+            SCOPED_TRACE(testing::Message()
+                         << what << ", side origin " << origin.x << ", " << origin.y);
+            CApsApp slab;
+            slab.SetDataDefaultCover();
+            slab.SetDataDefaultShearWarp();
+            slab.SetDataDefaultRebar();
+            slab.m_pBasicConcInfo = &code;
+            slab.m_dCoverSide = sideCover;
+            slab.m_dLenHor1 = 5000;
+            slab.m_dLenSlope = slopeLength;
+            slab.m_dLenHor2 = flatLength;
+            slab.m_dThick = 300;
+            slab.m_dHeightHunch = 450;
+            slab.m_tvArrInput.Add(Segment({0, 0}, {0, 10000}, FromUtf8(u8"기준면")));
+            slab.m_xyOrgSide = origin;
+            slab.SetDataDefaultRebarJewon();
+
+            CTwinVectorArray bar;
+            slab.GetTvRebarSideHunch(bar);
+            ASSERT_EQ(bar.GetSize(), 2);
+            ExpectElement(bar[0], origin + flatFrom, origin + flatTo);
+            ExpectElement(bar[1], origin + flatTo, origin + slopeTo);
+            const CRebar& row = *slab.m_pArrRebar[kApsHunchMain];
+            EXPECT_NEAR(row.m_dLengthMax_A, Distance(flatFrom, flatTo), kFigure);
+            EXPECT_NEAR(row.m_dLengthMax_B, Distance(flatTo, slopeTo), kFigure);
+        }
+    }
+}
+
 TEST(HaunchBars, NoSlabOrNoUsableSpacingGivesNoHaunchBars) {
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const struct {

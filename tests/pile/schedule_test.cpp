@@ -1,5 +1,6 @@
 #include "pile/readings.h"
 #include "support/archives.h"
+#include "underspan/placement/rebar_placing.h"
 #include "underspan/rebar/basic_conc_info.h"
 
 namespace underspan::test {
@@ -52,6 +53,48 @@ TEST(CageSchedule, ListsThePierFootingsSteel) {
                      row.m_dLengthMax_D, row.m_dLength_R, row.m_dLengthJoint, 1.0 * row.m_nJoint}),
             lengths);
         EXPECT_EQ(row.m_dLengthMin_A + row.m_dLengthMin_B, 0);
+    }
+}
+
+TEST(CageSchedule, IsTheSameForTheFootingMovedAndTurned) {
+    // Every count is for all the piles, so the arrangement over the footing enters it too. With
+    // edge distances of 1500 and spacings of 3000 the pier footing's rows hold (12500 - 3000) /
+    // 3000 = 3.17 spacings; a footing 15000 long has rows of exactly four, whose length comes out
+    // of crossings of the turned footing's edges.
+    const struct {
+        const char* what;
+        double width, length;
+        Numbers counts;
+    } footings[] = {
+        {"pier footing", 9400, 12500, {4, 4, 4}},
+        {"rows of whole spacings", 12000, 15000, {5, 5, 5, 5}},
+    };
+    for (const auto& [what, width, length, counts] : footings) {
+        SCOPED_TRACE(what);
+        CExPileApp reference = Footing(width, length, 0);
+        SetBoredPiles(reference, 18000);
+        std::vector<Bytes> expected;
+        for (CRebar* row : Schedule(reference)) expected.push_back(Stored(*row));
+        ASSERT_EQ(RowCounts(reference), counts);
+
+        for (const CDPoint move : {CDPoint(0, 0), CDPoint(-250000.5, 130000.25)}) {
+            for (int turn = 0; turn < 360; turn += 5) {
+                SCOPED_TRACE(testing::Message()
+                             << turn << " degrees, moved by " << move.x << ", " << move.y);
+                CExPileApp group = Footing(width, length, 0);
+                CTwinVectorArray plan = group.m_tvArrPlanFooting;
+                CRebarPlacing::RotateTvArr(plan, CDPoint(0, 0), turn);
+                CRebarPlacing::MoveRebar(plan, move);
+                group.SetTvArrPlanFooting(plan);
+                SetBoredPiles(group, 18000);
+                EXPECT_EQ(RowCounts(group), counts);
+                const auto& rows = Schedule(group);
+                ASSERT_EQ(rows.GetSize(), static_cast<INT_PTR>(expected.size()));
+                for (std::size_t i = 0; i < expected.size(); ++i) {
+                    EXPECT_EQ(Stored(*rows[i]), expected[i]) << "row " << i;
+                }
+            }
+        }
     }
 }
 

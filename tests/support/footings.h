@@ -20,9 +20,9 @@ inline CExPileApp Footing(double width, double length, double pileDia) {
     return group;
 }
 
-/// A pier footing on three rows of four bored piles, with the default cage.
-inline CExPileApp PierFooting(double pileLength = 18000) {
-    CExPileApp group = Footing(9400, 12500, 0);
+/// Bored piles of 1200 by `pileLength` in the default layout over the footing, with the default
+/// cage.
+inline void SetBoredPiles(CExPileApp& group, double pileLength) {
     group.m_nType = kCastInPlacePile;
     group.SetDataDefaultNormal();
     group.m_dDia = 1200;
@@ -31,6 +31,12 @@ inline CExPileApp PierFooting(double pileLength = 18000) {
     group.SetDataDefaultPos();
     group.SetPileArray();
     group.SetDatDefaultHyunTaRebar();
+}
+
+/// A pier footing on three rows of four bored piles, with the default cage.
+inline CExPileApp PierFooting(double pileLength = 18000) {
+    CExPileApp group = Footing(9400, 12500, 0);
+    SetBoredPiles(group, pileLength);
     return group;
 }
 

@@ -131,14 +131,17 @@ public:
     /// The haunch main bar in side view, at the lower cover under the haunch and up its slope to
     /// the upper cover line (or the far end's): the horizontal part "접속슬래브하부수평면2" then
     /// the sloped part "접속슬래브하부경사면", or the sloped part alone where the slope starts
-    /// within the start face's cover.
+    /// within the start face's cover. Where two of the cover lines are parallel, or a part has no
+    /// length and so no line, the point that would move to their meeting stays where it is: the
+    /// figures do not depend on `m_xyOrgSide`.
     void GetTvRebarSideHunch(CTwinVectorArray& tvArr);
     /// Side-view positions of the haunch distribution bars, 22.5 inside the haunch main bar, from
     /// the start face toward the slope's top: along the horizontal part with `bHor` (at the face,
     /// then every `GetCTCHunchSup` from the knee), along the slope with `bSlope` (every spacing
-    /// up to the lower cover line, none at the knee). A haunch bar that is the slope alone has its
-    /// one horizontal position 22.5 above the slope's start. None unless the spacing is above
-    /// 1e-5.
+    /// up to the lower cover line, none at the knee). A step within 1e-5 of a part's length is
+    /// that part's end, so the count does not depend on the slab's frame. A haunch bar that is the
+    /// slope alone has its one horizontal position 22.5 above the slope's start. None unless the
+    /// spacing is above 1e-5.
     void GetXyRebarSideHunchSup(CDPointArray& xyArr, BOOL bSlope, BOOL bHor);
     /// The haunch main bars in plan, along the slab from the cover base line cut to the sides'
     /// lines, as many whole `GetCTCHunchMain` spacings as fit centred on it (within 1e-5). Whole

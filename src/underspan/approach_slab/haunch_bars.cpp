@@ -37,8 +37,8 @@ void LayCentred(CDPointArray& out, CDPoint from, CDPoint to, double spacing) {
 /// the haunch bars stand across the slab's full width, beyond the wing-wall haunches.
 CTwinVector CutBaseLine(const CTwinVectorArray& cover) {
     CTwinVector base = cover.GetTvByInfo(names::BaseLine());
-    base.m_v1 = MeetingOfLines(base, cover.GetTvByInfo(names::LeftSide()));
-    base.m_v2 = MeetingOfLines(base, cover.GetTvByInfo(names::RightSide()));
+    base.m_v1 = MeetingOr(base.m_v1, base, cover.GetTvByInfo(names::LeftSide()));
+    base.m_v2 = MeetingOr(base.m_v2, base, cover.GetTvByInfo(names::RightSide()));
     if (base.m_v2.y < base.m_v1.y) std::swap(base.m_v1, base.m_v2);
     return base;
 }
@@ -71,15 +71,15 @@ void CApsApp::GetTvRebarSideHunch(CTwinVectorArray& tvArr) {
 
     CTwinVector flat;
     if (!m_tvArrSide.GetTvByInfo(names::LowerFace2(), flat)) {
-        slope.m_v2 = MeetingOfLines(top, slope);
-        slope.m_v1 = MeetingOfLines(EndOf(slope), slope.GetXyDir(TRUE), startFace);
+        slope.m_v2 = MeetingOr(slope.m_v2, top, slope);
+        slope.m_v1 = MeetingOr(slope.m_v1, EndOf(slope), slope.GetXyDir(TRUE), startFace);
         tvArr.Add(slope);
         return;
     }
 
     CRebarPlacing::Offset(flat.m_v1, flat.m_v2, sign * m_dCoverLower);
     // The slope part climbs to the upper cover line, or to the far end's on a short slab.
-    slope.m_v2 = MeetingOfLines(top, slope);
+    slope.m_v2 = MeetingOr(slope.m_v2, top, slope);
     CDPoint hit;
     if (SegmentsMeet(endFace, slope, hit)) slope.m_v2 = hit;
     // A slope that starts within the start face's cover is the whole haunch bar.
@@ -88,8 +88,11 @@ void CApsApp::GetTvRebarSideHunch(CTwinVectorArray& tvArr) {
         tvArr.Add(slope);
         return;
     }
-    flat.m_v1 = MeetingOfLines(flat, startFace);
-    flat.m_v2 = MeetingOfLines(slope, flat);
+    // Both ends of the horizontal part slide along the line it was moved to: where the start
+    // face's cover line runs through its end, its start lands there, and it keeps its line.
+    const CTwinVector flatLine = flat;
+    flat.m_v1 = MeetingOr(flat.m_v1, flatLine, startFace);
+    flat.m_v2 = MeetingOr(flat.m_v2, slope, flatLine);
     slope.m_v1 = flat.m_v2;
     tvArr.Add(flat);
     tvArr.Add(slope);
@@ -117,7 +120,7 @@ void CApsApp::GetXyRebarSideHunchSup(CDPointArray& xyArr, BOOL bSlope, BOOL bHor
 
     if (bSlope) {
         // The slope's bars stand up to the top of the haunch, where it meets the lower cover line.
-        slope.m_v2 = MeetingOfLines(slope, lowerCover);
+        slope.m_v2 = MeetingOr(slope.m_v2, slope, lowerCover);
         CDPoint hit;
         if (GetXyMatchSegAndLine(StartOf(slope), EndOf(slope), StartOf(endCover),
                                  endCover.GetXyDir(FALSE), hit)) {
@@ -126,10 +129,12 @@ void CApsApp::GetXyRebarSideHunchSup(CDPointArray& xyArr, BOOL bSlope, BOOL bHor
         const CDPoint along = slope.GetXyDir(FALSE);
         const CDPoint inward = Turned(along, m_bStt ? -90 : 90) * kBarOffset;
         if (!ComparePoint(along, CDPoint(), "=", kTolerance)) {
-            // None stands at the knee; a step that lands on the slope's end still counts.
+            // None stands at the knee; a step that lands on the slope's end, within the
+            // dimension tolerance, still counts. The length comes out of covers and crossings, so
+            // an exact test would let rounding add or drop the last bar with the slab's frame.
             const double length = slope.GetLength(FALSE);
             CDPoint station = StartOf(slope);
-            for (double run = spacing; run <= length; run += spacing) {
+            for (double run = spacing; !Compare(length, run, "<", kTolerance); run += spacing) {
                 station += along * spacing;
                 xyArr.Add(station + inward);
             }
@@ -148,10 +153,10 @@ void CApsApp::GetXyRebarSideHunchSup(CDPointArray& xyArr, BOOL bSlope, BOOL bHor
             flatBars.Add(StartOf(flat) + inward);
             if (!ComparePoint(along, CDPoint(), "=", kTolerance)) {
                 // The last gap, up to the start face, is at most one spacing: a step that lands on
-                // the face gives way to the face's own station.
+                // the face, within the dimension tolerance, gives way to the face's own station.
                 const double length = flat.GetLength(FALSE);
                 CDPoint station = StartOf(flat);
-                for (double run = spacing; length > run; run += spacing) {
+                for (double run = spacing; Compare(length, run, ">", kTolerance); run += spacing) {
                     station += along * spacing;
                     flatBars.Add(station + inward);
                 }
@@ -241,10 +246,9 @@ void CApsApp::GetTvCuttingAreaHunchRebar(CTwinVectorArray& tvArr) {
 
     // On a skewed base line the mark reaches 100 beyond the skew over its height.
     const CTwinVector centre = GetTvCenterPlan();
+    // A line that misses the base line leaves its own point.
     const auto onBase = [&](CDPoint point, CDPoint direction) {
-        CDPoint hit;
-        GetXyMatchLineAndLine(point, direction, StartOf(base), base.GetXyDir(FALSE), hit);
-        return hit;
+        return MeetingOr(point, point, direction, base);
     };
     const CDPoint above = onBase(CDPoint(centre.m_v1.x, centre.m_v2.y + halfHeight), m_xyDir);
     const CDPoint below = onBase(CDPoint(centre.m_v1.x, centre.m_v2.y - halfHeight), m_xyDir);

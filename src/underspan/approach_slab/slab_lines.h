@@ -8,18 +8,18 @@
 
 namespace underspan::approach_slab {
 
-/// Where the line through `point` along `direction` meets the line of `element`, the infinite
-/// line through its start in its direction. The origin when the two are parallel: the slab's
-/// computations go on with that degenerate point, as with a missing element.
-inline CDPoint MeetingOfLines(CDPoint point, CDPoint direction, const CTwinVector& element) {
-    CDPoint hit;
-    GetXyMatchLineAndLine(point, direction, StartOf(element), element.GetXyDir(FALSE), hit);
-    return hit;
+/// Where the line through `point` along `direction` meets the line of `element`, or `kept` where
+/// the two do not meet: parallel lines, and an element or a direction of no length, leave a bar's
+/// point where it is, never at the frame's origin, so that no figure depends on the frame.
+inline CDPoint MeetingOr(CDPoint kept, CDPoint point, CDPoint direction,
+                         const CTwinVector& element) {
+    GetXyMatchLineAndLine(point, direction, StartOf(element), element.GetXyDir(FALSE), kept);
+    return kept;
 }
 
-/// Where the lines of two elements meet; the origin when they are parallel.
-inline CDPoint MeetingOfLines(const CTwinVector& first, const CTwinVector& second) {
-    return MeetingOfLines(StartOf(first), first.GetXyDir(FALSE), second);
+/// Where the lines of two elements meet, or `kept`.
+inline CDPoint MeetingOr(CDPoint kept, const CTwinVector& first, const CTwinVector& second) {
+    return MeetingOr(kept, StartOf(first), first.GetXyDir(FALSE), second);
 }
 
 /// Whether the two elements meet within both of their extents, and where.

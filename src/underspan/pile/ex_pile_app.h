@@ -78,8 +78,9 @@ public:
     /// pile is too slim gets a negative count.
     void SetDatDefaultHyunTaRebar();
     /// Sets the edge distances, then fills the footing with as many rows and piles as `GetCtc`
-    /// allows, in at least one row, and computes their plan points. It overrides `m_bUserDist`.
-    /// Without both reference elements it sets only the edge distances.
+    /// allows, in at least one row, and computes their plan points. A row line within 1e-5 of a
+    /// whole number of pile spacings holds them all. It overrides `m_bUserDist`. Without both
+    /// reference elements it sets only the edge distances.
     void SetDataDefaultPos();
     /// `SetSideDistOfOrg` for every row on its own line. The plan points are not recomputed.
     void SetDataDefaultOrg();

@@ -1,4 +1,5 @@
 // The pile group in plan: origin line, row lines, pile points and the default layout.
+#include "underspan/geometry/compare.h"
 #include "underspan/geometry/intersections.h"
 #include "underspan/geometry/rounding.h"
 #include "underspan/outline/element.h"
@@ -87,7 +88,10 @@ void CountDefaultPiles(CExPileData& group, CTwinVectorArray& rowLines, double sp
     const double shortest = rowLines.GetLengthMin();
     for (long row = 0; row < rowLines.GetSize(); ++row) {
         const double length = group.m_bOrgIndividual ? rowLines[row].GetLength(FALSE) : shortest;
-        group.m_arrOrgInfo[row]->m_nQtyPile = WholeCount((length - edges) / spacing) + 1;
+        // The row lines come out of crossings of the footing's edges: a row whole spacings long,
+        // within the dimension tolerance, keeps its last pile in any frame.
+        group.m_arrOrgInfo[row]->m_nQtyPile =
+            WholeCount((length - edges + kTolerance) / spacing) + 1;
     }
 }
 
