@@ -92,12 +92,12 @@ public:
     /// The length of the path, or the start leg, the middle bend as a quarter circle, the end leg
     /// and the extension together. Times `m_dLengthFactor` with `bFactor`.
     double GetLength(BOOL bFactor) const;
-    /// From the start to the first set middle point; all of a straight bar.
+    /// From the start to the first of `m_xyMid1` and `m_xyMid2` that is set; all of a straight bar.
     double GetLengthStt() const;
     /// The middle bend from `m_xyMid1` to `m_xyMid2`, 0 unless both are set; its chord when it is
     /// no arc.
     double GetLengthMid(BOOL bByAngle) const;
-    /// From the last set middle point to `m_xyEnd`.
+    /// From the last of `m_xyMid1` and `m_xyMid2` that is set to `m_xyEnd`; 0 when neither is.
     double GetLengthEnd() const;
     /// The extension's bend alone. As an arc it ignores the skew.
     double GetLengthMidExt(BOOL bByAngle) const;
