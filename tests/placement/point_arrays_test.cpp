@@ -89,12 +89,17 @@ TEST(PointArrays, RepeatsGoAmongManyPointsInStepsThatGrowWithThePoints) {
 TEST(PointArrays, OddCoordinatesRepeatAsTheComparisonHasIt) {
     const double nan = std::nan("");
     const double inf = HUGE_VAL;
-    const struct { const char* what; CDPointArray points; BOOL useTolerance; size_t left; } cases[] = {
-        {"NaN equals nothing",          {{nan, 0}, {nan, 0}}, TRUE, 2},
-        {"infinities differ by NaN",    {{inf, 0}, {inf, 0}}, TRUE, 2},
+    const struct {
+        const char* what;
+        CDPointArray points;
+        BOOL useTolerance;
+        size_t left;
+    } cases[] = {
+        {"NaN equals nothing", {{nan, 0}, {nan, 0}}, TRUE, 2},
+        {"infinities differ by NaN", {{inf, 0}, {inf, 0}}, TRUE, 2},
         {"a huge pair a tolerance off", {{1e300, 0}, {1e300, 0.4}}, TRUE, 1},
-        {"-0 is 0 when exact",          {{-0.0, 0}, {0.0, -0.0}}, FALSE, 1},
-        {"exact tells 0.3 from 0",      {{0, 0}, {0.3, 0}}, FALSE, 2},
+        {"-0 is 0 when exact", {{-0.0, 0}, {0.0, -0.0}}, FALSE, 1},
+        {"exact tells 0.3 from 0", {{0, 0}, {0.3, 0}}, FALSE, 2},
     };
     for (const auto& [what, points, useTolerance, left] : cases) {
         SCOPED_TRACE(what);

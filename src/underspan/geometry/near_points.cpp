@@ -50,15 +50,8 @@ long NearPoints::FindFirst(CDPoint point) const {
         }
         return -1L;
     };
-    switch (m_search) {
-        case Search::nothing:
-            return -1;
-        case Search::everything:
-            return firstNear(m_all);
-        case Search::sameValue:
-        case Search::cells:
-            break;
-    }
+    if (m_search == Search::nothing) return -1;
+    if (m_search == Search::everything) return firstNear(m_all);
     if (!IsFinite(point)) return -1;
 
     const Cell home = CellOf(point);
@@ -76,16 +69,10 @@ long NearPoints::FindFirst(CDPoint point) const {
 }
 
 void NearPoints::Remember(CDPoint point, long key) {
-    switch (m_search) {
-        case Search::nothing:
-            return;
-        case Search::everything:
-            m_all.push_back({point, key});
-            return;
-        case Search::sameValue:
-        case Search::cells:
-            if (IsFinite(point)) m_cells[CellOf(point)].push_back({point, key});
-            return;
+    if (m_search == Search::everything) {
+        m_all.push_back({point, key});
+    } else if (m_search != Search::nothing && IsFinite(point)) {
+        m_cells[CellOf(point)].push_back({point, key});
     }
 }
 
