@@ -169,7 +169,7 @@ TEST(CageLevels, CloseLevelsAreComparedOnlyWithTheirNeighbours) {
 
     const unsigned long long before = StepsCounted();
     EXPECT_NEAR(pile.GetCtcRoundRebar(0, TRUE), 0.2, 1e-6);
-    EXPECT_LT(StepsCounted() - before, 10ULL * hoops.GetSize());
+    EXPECT_LT(StepsCounted() - before, 20ULL * hoops.GetSize());
 }
 
 TEST(CageLevels, ZoneListIsLaidBothWaysFromTheHead) {

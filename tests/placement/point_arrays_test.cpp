@@ -74,8 +74,9 @@ TEST(PointArrays, RepeatsGoAmongManyPointsInStepsThatGrowWithThePoints) {
     Engine::RemoveSamePoint(kept, TRUE);
     Engine::RemoveSamePoint(vectors, FALSE);
     Engine::SetCorrectLevelOfDouble(saved);
-    // Three removals of 2 × kDistinct points, each point compared with twenty at most.
-    EXPECT_LT(StepsCounted() - before, 3ULL * 2 * kDistinct * 20);
+    // Three removals of 2 × kDistinct points, each point looking into nine cells and comparing
+    // itself with the few points in them.
+    EXPECT_LT(StepsCounted() - before, 3ULL * 2 * kDistinct * 30);
 
     ASSERT_EQ(points.GetSize(), kDistinct);
     ASSERT_EQ(kept.GetSize(), kDistinct);

@@ -59,6 +59,7 @@ long NearPoints::FindFirst(CDPoint point) const {
     long first = -1;
     for (int dx = -reach; dx <= reach; ++dx) {
         for (int dy = -reach; dy <= reach; ++dy) {
+            CountSteps();
             const auto cell = m_cells.find({home.x + dx, home.y + dy});
             if (cell == m_cells.end()) continue;
             const long key = firstNear(cell->second);

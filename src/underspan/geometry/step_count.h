@@ -1,7 +1,8 @@
 /// A running count of the inner steps that the library's searches and walks take, kept per
-/// thread: points compared while repeats are removed, pairs of outline sides tried while
-/// fragments are joined, chords summed along a curve. It lets a test bound the work of a call
-/// without timing it: read the count before and after.
+/// thread: cells looked into and points compared while repeats are removed, pairs of lines tried
+/// while loose lines are cut and pairs of side lines while their faces are traced, chords summed
+/// along a curve. It lets a test bound the work of a call without timing it: read the count
+/// before and after.
 #pragma once
 
 #include "underspan/platform/types.h"
