@@ -274,11 +274,36 @@ TEST(Catenary, BoundsThatCannotBeWalkedEndAtOnce) {
     EXPECT_EQ(GetXByLengthCatenaryArch(kSpan, kRise, kM, kCrown, 5, -kInfinity), 5);
     EXPECT_EQ(GetXByLengthCatenaryArch(kSpan, kRise, kM, kCrown, 1e18, 100), 1e18);
 
+    EXPECT_EQ(GetLengthCatenaryArch(kSpan, kRise, 0.5, kCrown, 0, 100), 0.0);  // no axis
+
     CDPoint meeting;
     for (const double factor : {kNaN, kInfinity, 1e16}) {
         SCOPED_TRACE(factor);
         EXPECT_FALSE(GetXyMatchLineAndCatenaryArch(kSpan, kRise, kM, kCrown, {0, -1000}, {1, 0},
                                                    &meeting, 0, factor));
+    }
+}
+
+TEST(Catenary, AHugeRangeTakesAMillionChordsAtMost) {
+    // With rise / (m - 1) = 1 / b, where cosh(b x) is the curve, the axis is a true catenary of
+    // parameter a = 1e6 mm, and its length from 0 to x is a sinh(x / a).
+    constexpr double kA = 1e6;
+    const double trueSpan = 2 * std::acosh(2.0) / std::log(2.7182818284) * kA;
+    const struct {
+        const char* what;
+        double span, m, from, to, length;
+    } cases[] = {
+        {"an ordinary range", trueSpan, 2, 0, 1e4, kA * std::sinh(0.01)},
+        {"two million chords of 10", trueSpan, 2, 0, 2e7, kA * std::sinh(20)},
+        {"a flat axis far out", kSpan, 1, 1e17, 2e17, 1e17},
+        {"an axis that climbs beyond doubles", kSpan, 2, 0, 1e8, 0},
+        {"a nearly flat axis that climbs beyond doubles", kSpan, 1.000001, 1e17, 2e17, 0},
+    };
+    for (const auto& [what, span, m, from, to, length] : cases) {
+        SCOPED_TRACE(what);
+        const unsigned long long before = StepsCounted();
+        EXPECT_NEAR(GetLengthCatenaryArch(span, kA, m, kCrown, from, to), length, 1e-9 * length);
+        EXPECT_LE(StepsCounted() - before, 1000000U);
     }
 }
 

@@ -156,6 +156,22 @@ TEST(CageLevels, ASpacingThatNoLongerMovesTheDepthEndsTheCage) {
     }
 }
 
+TEST(CageLevels, CloseLevelsAreComparedOnlyWithTheirNeighbours) {
+    // D 1200 and L 40000 with a zone-3 spacing of 0.2 mm: some 170,000 levels.
+    CExPileApp pile;
+    pile.m_dDia = 1200;
+    pile.m_dLength = 40000;
+    pile.SetDatDefaultHyunTaRebar();
+    pile.m_pRebar->m_dHoop[5][0] = 0.2;
+    CTwinVectorArray hoops;
+    pile.GetTvFrontRoundRebar(hoops, 0, TRUE);
+    ASSERT_GT(hoops.GetSize(), 150000);
+
+    const unsigned long long before = StepsCounted();
+    EXPECT_NEAR(pile.GetCtcRoundRebar(0, TRUE), 0.2, 1e-6);
+    EXPECT_LT(StepsCounted() - before, 20ULL * hoops.GetSize());
+}
+
 TEST(CageLevels, ZoneListIsLaidBothWaysFromTheHead) {
     CExPileApp pile = Cage();
     pile.m_xyArrHyuntaZone = {{1, 100}, {2, 150}, {1, 300}};

@@ -57,6 +57,59 @@ TEST(PointArrays, NoDuplicateSurvives) {
     EXPECT_EQ(vectors, CVectorArray({{1, 1, 0}, {1, 1, 5}}));
 }
 
+TEST(PointArrays, RepeatsGoAmongManyPointsInStepsThatGrowWithThePoints) {
+    // 0, 1, ... 49999 and each again 0.3 off, in turn: the first half stays, in order.
+    constexpr int kDistinct = 50000;
+    CDPointArray points, vectorsAsPoints;
+    CVectorArray vectors;
+    for (int i = 0; i < kDistinct; ++i) points.Add({i * 1.0, 7});
+    for (int i = 0; i < kDistinct; ++i) points.Add({i + 0.3, 7.3});
+    for (const CDPoint& point : points) vectors.Add(CVector(point, 1));
+
+    const unsigned long long before = StepsCounted();
+    Engine::RemoveSamePoint(points, TRUE, 0.5, -1, TRUE);
+    const double saved = Engine::GetCorrectLevelOfDouble();
+    Engine::SetCorrectLevelOfDouble(0.5);
+    CVectorArray kept = vectors;
+    Engine::RemoveSamePoint(kept, TRUE);
+    Engine::RemoveSamePoint(vectors, FALSE);
+    Engine::SetCorrectLevelOfDouble(saved);
+    // Three removals of 2 × kDistinct points, each point looking into nine cells and comparing
+    // itself with the few points in them.
+    EXPECT_LT(StepsCounted() - before, 3ULL * 2 * kDistinct * 30);
+
+    ASSERT_EQ(points.GetSize(), kDistinct);
+    ASSERT_EQ(kept.GetSize(), kDistinct);
+    for (int i = 0; i < kDistinct; i += 997) {
+        EXPECT_EQ(points[i], CDPoint(i, 7));
+        EXPECT_EQ(kept[i], CVector(i, 7, 1));
+    }
+    EXPECT_TRUE(vectors.IsEmpty());  // every point had its repeat
+}
+
+TEST(PointArrays, OddCoordinatesRepeatAsTheComparisonHasIt) {
+    const double nan = std::nan("");
+    const double inf = HUGE_VAL;
+    const struct {
+        const char* what;
+        CDPointArray points;
+        BOOL useTolerance;
+        size_t left;
+    } cases[] = {
+        {"NaN equals nothing", {{nan, 0}, {nan, 0}}, TRUE, 2},
+        {"infinities differ by NaN", {{inf, 0}, {inf, 0}}, TRUE, 2},
+        {"a huge pair a tolerance off", {{1e300, 0}, {1e300, 0.4}}, TRUE, 1},
+        {"-0 is 0 when exact", {{-0.0, 0}, {0.0, -0.0}}, FALSE, 1},
+        {"exact tells 0.3 from 0", {{0, 0}, {0.3, 0}}, FALSE, 2},
+    };
+    for (const auto& [what, points, useTolerance, left] : cases) {
+        SCOPED_TRACE(what);
+        CDPointArray copy = points;
+        Engine::RemoveSamePoint(copy, useTolerance, 0.5, -1, TRUE);
+        EXPECT_EQ(static_cast<size_t>(copy.GetSize()), left);
+    }
+}
+
 TEST(PointArrays, LengthsIgnoreAnUnpairedPoint) {
     CDPointArray lines{{0, 0}, {0, 2}, {1, 0}, {1, 3}, {2, 0}, {2, 3}, {3, 0}, {3, 2}, {99, 99}};
     EXPECT_EQ(Engine::GetMaxLength(lines), 3);

@@ -19,6 +19,21 @@ void Scramble(CTwinVectorArray& lines, std::mt19937& random) {
     }
 }
 
+double ChordLength(const CTwinVectorArray& lines) {
+    double length = 0;
+    for (const CTwinVector& line : lines) length += Distance(StartOf(line), EndOf(line));
+    return length;
+}
+
+/// Whether an element runs between the two points, either way, to within 0.01.
+bool HasLine(const CTwinVectorArray& outline, CDPoint from, CDPoint to) {
+    return std::ranges::any_of(outline, [&](const CTwinVector& element) {
+        const CDPoint start = StartOf(element), end = EndOf(element);
+        return (Near(start, from, 0.01) && Near(end, to, 0.01)) ||
+               (Near(start, to, 0.01) && Near(end, from, 0.01));
+    });
+}
+
 TEST(TraceRegions, ASquareIsFoundOnceInEachSense) {
     CTwinVectorArray source = Box(0, 0, 100, 100);
     source[0].m_strInfo = "bottom";
@@ -168,6 +183,53 @@ TEST(LooseLines, CrossingsCloseTogetherAreCutOnce) {
     CRebarPlacing::ConvertFragmentLine(star);
     EXPECT_LE(star.GetSize(), 8 * 8);
     EXPECT_NEAR(star.GetLength(), 8000, 1e-6);
+}
+
+TEST(LooseLines, PiecesOnOneChordAreNotCutAgainstEachOther) {
+    // Two arcs on one chord, both ways, among five lines. Each chord line crosses the others at
+    // most once, so the lines are cut only where two of them really cross: the lines (-900,-6900)
+    // to (3300,3300), (3300,300) to (300,12400) and (300,12400) to (2900,300), and each arc's
+    // chord, at two points each, 7 + 2 × 5 fragments in all.
+    const auto arc = [](CDPoint from, CDPoint to, double code, double halfChords) {
+        const double halfChord = Distance(from, to) / 2;
+        return CTwinVector(CVector(from, code), CVector(to, halfChords * halfChord));
+    };
+    const CTwinVectorArray drawing{
+        Segment({-900, -6900}, {3300, 3300}),     arc({3300, 3300}, {-400, 0}, 1, 4.875),
+        arc({-400, 0}, {3300, 3300}, -1, -1.625), Segment({3300, 3300}, {3300, 300}),
+        Segment({3300, 300}, {300, 12400}),       Segment({300, 12400}, {2900, 300}),
+        Segment({2900, 300}, {-900, -6900})};
+    CTwinVectorArray fragments = drawing;
+    CRebarPlacing::ConvertFragmentLine(fragments);
+    EXPECT_EQ(fragments.GetSize(), 17);
+    EXPECT_NEAR(ChordLength(fragments), ChordLength(drawing), 1e-6);
+
+    // Seven lines make 49 fragments at most, so 98 side lines, each tried against each other in
+    // two rounds, and each cut looks along all fragments once per piece.
+    constexpr unsigned long long kMostSteps = 2 * 98 * 98 + 2 * 49 * 49;
+    CTwinVectorArray lines = drawing, outline;
+    const unsigned long long before = StepsCounted();
+    EXPECT_TRUE(CRebarPlacing::GetTvArrOutLine(lines, outline));
+    EXPECT_LE(StepsCounted() - before, kMostSteps);
+    // The line from (-900,-6900) meets the one down to (2900,300) at t = 6470 / 7734 of its
+    // length, and borders the drawing from its start to there.
+    const double t = 6470.0 / 7734;
+    EXPECT_TRUE(HasLine(outline, {-900, -6900}, {-900 + 4200 * t, -6900 + 10200 * t}));
+    EXPECT_TRUE(HasLine(outline, {3300, 3300}, {3300, 300}));
+    EXPECT_TRUE(HasLine(outline, {2900, 300}, {-900, -6900}));
+}
+
+TEST(LooseLines, TwoLinesAHairOffParallelAreCutOnceEach) {
+    // 1.4e-5 degrees apart, a little more than the parallel tolerance: rounding once cut the
+    // pieces round their crossing into hundreds.
+    CTwinVectorArray lines{
+        Segment({-2138123.7152968673, 8215207.6929751532},
+                {9060155.6158637106, 1751196.1805072301}),
+        Segment({1646513.3622319768, 6030593.678160103}, {6947841.8034646232, 2970491.099543442})};
+    const double length = ChordLength(lines);
+    CRebarPlacing::ConvertFragmentLine(lines);
+    EXPECT_EQ(lines.GetSize(), 4);
+    EXPECT_NEAR(ChordLength(lines), length, 1e-6);
 }
 
 }  // namespace

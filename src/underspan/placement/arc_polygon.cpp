@@ -1,9 +1,11 @@
 // Arc polygons: the geometry of single pieces, and edits in place.
 #include <optional>
+#include <vector>
 
 #include "underspan/geometry/arcs.h"
 #include "underspan/geometry/compare.h"
 #include "underspan/geometry/lines.h"
+#include "underspan/geometry/near_points.h"
 #include "underspan/placement/polygon_piece.h"
 #include "underspan/placement/rebar_placing.h"
 
@@ -161,16 +163,25 @@ void CRebarPlacing::RemoveMinLengthLine(CVectorArray& polygon, double minLength)
 }
 
 void CRebarPlacing::RemoveSamePoint(CVectorArray& vectors, BOOL keepOne) {
-    for (INT_PTR i = 0; i + 1 < vectors.GetSize();) {
-        const INT_PTR sizeBefore = vectors.GetSize();
-        for (INT_PTR j = vectors.GetUpperBound(); j > i; --j) {
-            if (AlmostEqual(vectors[i], vectors[j], m_dCorrectLevelOfDouble)) vectors.RemoveAt(j);
+    // Each vector that repeats one kept before it goes, and is counted against the first kept
+    // vector that it repeats; without keepOne a kept vector that was repeated goes as well.
+    NearPoints kept(m_dCorrectLevelOfDouble);
+    std::vector<bool> repeated(vectors.GetSize(), false);
+    std::vector<bool> gone(vectors.GetSize(), false);
+    for (long i = 0; i < vectors.GetSize(); ++i) {
+        const long first = kept.FindFirst(vectors[i]);
+        if (first >= 0) {
+            repeated[first] = true;
+            gone[i] = true;
+        } else {
+            kept.Remember(vectors[i], i);
         }
-        if (!keepOne && vectors.GetSize() < sizeBefore)
-            vectors.RemoveAt(i);
-        else
-            ++i;
     }
+    CVectorArray left;
+    for (long i = 0; i < vectors.GetSize(); ++i) {
+        if (!gone[i] && (keepOne || !repeated[i])) left.Add(vectors[i]);
+    }
+    vectors = std::move(left);
 }
 
 void CRebarPlacing::RemoveMeanlessVector(CVectorArray& polygon) {

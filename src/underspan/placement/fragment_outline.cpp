@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "underspan/geometry/intersections.h"
+#include "underspan/geometry/step_count.h"
 #include "underspan/placement/outline_joints.h"
 #include "underspan/placement/rebar_placing.h"
 
@@ -38,13 +39,22 @@ std::optional<CDPoint> LinesMeet(const CTwinVector& first, const CTwinVector& se
     return found ? std::optional(hit) : std::nullopt;
 }
 
+/// Whether the chords of two elements run the same way or opposite ways. Where they also lie on
+/// one line, they meet at no one point: rounding alone would place one, and every cut there would
+/// make fresh pieces for rounding to cut again.
+bool ChordsAreParallel(const CTwinVector& first, const CTwinVector& second) {
+    return CRebarPlacing::IsParallel(Direction(StartOf(first), EndOf(first)),
+                                     Direction(StartOf(second), EndOf(second)), kTolerance);
+}
+
 /// The first point strictly between the ends of `line` at which another of `lines` meets it.
 std::optional<CDPoint> FirstCut(const CTwinVector& line, const CTwinVectorArray& lines) {
     for (const CTwinVector& other : lines) {
         if (&other == &line) continue;
+        CountSteps();
         const auto hit = ChordsMeet(line, other);
         if (hit && LiesBetween(*hit, line.m_v1, line.m_v2) && !HasEndAt(line, *hit) &&
-            !line.IsParallel(&other, kTolerance)) {
+            !line.IsParallel(&other, kTolerance) && !ChordsAreParallel(line, other)) {
             return hit;
         }
     }
@@ -67,6 +77,7 @@ std::vector<CTwinVector*> CrossingSides(const CTwinVector& side, CTwinVectorArra
     std::vector<CTwinVector*> crossing;
     for (CTwinVector& other : sides) {
         if (other.m_nID == side.m_nID) continue;
+        CountSteps();
         const auto hit = ChordsMeet(side, other);
         const auto isSettled = [&](bool atStart) {
             return IsJoined(other, atStart) && AlmostEqual(*hit, EndAt(other, atStart));
@@ -104,8 +115,14 @@ BOOL CRebarPlacing::GetTvArrOutLine(CTwinVectorArray& lines, CTwinVectorArray& o
 }
 
 void CRebarPlacing::ConvertFragmentLine(CTwinVectorArray& lines) {
+    // The pieces of a line lie on its chord, which crosses each other line once at most: n lines
+    // give n × n fragments at most. Only rounding among crossings closer together than the
+    // tolerance could cut on, so the cutting stops there.
+    const double mostFragments = static_cast<double>(lines.GetSize()) * lines.GetSize();
     for (int i = 0; i < lines.GetSize(); ++i) {
-        while (const auto cut = FirstCut(lines[i], lines)) {
+        while (lines.GetSize() < mostFragments) {
+            const auto cut = FirstCut(lines[i], lines);
+            if (!cut) break;
             lines[lines.Add(lines[i])].m_v1 = *cut;
             lines[i].m_v2 = *cut;
         }

@@ -1,7 +1,9 @@
+#include <unordered_set>
 #include <vector>
 
 #include "underspan/geometry/angles.h"
 #include "underspan/geometry/compare.h"
+#include "underspan/geometry/near_points.h"
 #include "underspan/outline/element.h"
 #include "underspan/placement/line_array.h"
 #include "underspan/placement/polygon_piece.h"
@@ -56,15 +58,25 @@ void KeepOneOfEachRun(auto& array) {
     array.SetSize(std::unique(array.begin(), array.end()) - array.begin());
 }
 
-/// Removes each point that is `same` as one kept before it.
-void KeepFirstOfEach(CDPointArray& points, auto same) {
-    std::vector<CDPoint> kept;
+/// Removes each point that lies within `tolerance` of one kept before it.
+void KeepFirstOfEach(CDPointArray& points, double tolerance) {
+    NearPoints kept(tolerance);
+    long index = 0;
     points.RemoveIf([&](CDPoint point) {
-        if (std::ranges::any_of(kept, [&](CDPoint other) { return same(other, point); })) {
-            return true;
-        }
-        kept.push_back(point);
+        if (kept.FindFirst(point) >= 0) return true;
+        kept.Remember(point, index++);
         return false;
+    });
+}
+
+/// Removes each point whose coordinate `key` equals, exactly, that of one kept before it.
+void KeepFirstOfEachValue(CDPointArray& points, double CDPoint::*key) {
+    std::unordered_set<double> kept;
+    points.RemoveIf([&](CDPoint point) {
+        const double value = point.*key;
+        if (std::isnan(value)) return false;  // equal to nothing, not even itself
+        // Adding 0 turns -0 into 0, which compares equal to it.
+        return !kept.insert(value + 0.0).second;
     });
 }
 
@@ -160,7 +172,7 @@ void CRebarPlacing::RemoveSamePoint(CDPointArray& points, BOOL useTolerance, dou
                                     long sortKey, BOOL ascending) {
     if (sortKey == kSortByX || sortKey == kSortByY) points.Sort(sortKey == kSortByX, ascending);
     const double within = useTolerance ? tolerance : 0;
-    KeepFirstOfEach(points, [&](CDPoint a, CDPoint b) { return AlmostEqual(a, b, within); });
+    KeepFirstOfEach(points, within);
 }
 
 void CRebarPlacing::RemoveMinLengthLine(CDPointArray& lines, double minLength) {
@@ -205,7 +217,7 @@ void CRebarPlacing::GetXyAlonePoint(const CDPointArray& source, CDPointArray& re
 
     result = source;
     result.RemoveIf([&](CDPoint point) { return !IsIncludeArea(point, base, quadrants); });
-    KeepFirstOfEach(result, [&](CDPoint a, CDPoint b) { return a.*key == b.*key; });
+    KeepFirstOfEachValue(result, key);
     result.Sort(byX, TRUE);
     if (!zeroOther) return;
     for (CDPoint& point : result) point.*other = 0;

@@ -1,8 +1,10 @@
 #include "underspan/base_extras/geometry/catenary.h"
 
 #include <cmath>
+#include <limits>
 
 #include "underspan/geometry/intersections.h"
+#include "underspan/geometry/step_count.h"
 
 namespace {
 
@@ -11,6 +13,9 @@ constexpr double kMillimetresPerMetre = 1000;
 constexpr double kEulerTenDecimals = 2.7182818284;
 constexpr double kLengthChord = 10;
 constexpr double kSearchChord = 500;
+/// A range that would take more chords of 10 mm than this is measured by this many equal chords.
+constexpr double kMostLengthChords = 1e6;
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
 bool AreFinite(double a, double b) { return std::isfinite(a) && std::isfinite(b); }
 
@@ -19,6 +24,38 @@ struct Catenary {
     CDPoint At(double x) const { return GetXyCatenaryArch(span, rise, m, crown, x); }
     double Chord(double from, double to) const { return underspan::Distance(At(from), At(to)); }
     CDPoint TangentAt(double x) const { return GetDirCatenaryArch(span, rise, m, crown, x); }
+
+    /// From `from` on by chords `width` apart in x, the last one ending at `to`. NaN when a chord
+    /// cannot move on, and as soon as the sum is no longer finite.
+    double LengthByChordsOf(double width, double from, double to) const {
+        double length = 0;
+        CDPoint start = At(from);
+        for (double current = from;;) {
+            const double next = to < current + width ? to : current + width;
+            if (next == current && next != to) return kNaN;
+            const CDPoint end = At(next);
+            underspan::CountSteps();
+            length += underspan::Distance(start, end);
+            if (next == to || !std::isfinite(length)) return length;
+            current = next;
+            start = end;
+        }
+    }
+
+    /// By `count` chords of equal width in x, `from` < `to`.
+    double LengthByEqualChords(double from, double to, double count) const {
+        const double range = to - from;
+        if (!std::isfinite(range)) return kNaN;  // longer than any double
+        double length = 0;
+        CDPoint start = At(from);
+        for (double i = 1; i <= count && std::isfinite(length); ++i) {
+            const CDPoint end = At(i == count ? to : from + range * (i / count));
+            underspan::CountSteps();
+            length += underspan::Distance(start, end);
+            start = end;
+        }
+        return length;
+    }
 
     double span, rise, m;
     CDPoint crown;
@@ -49,14 +86,10 @@ double GetLengthCatenaryArch(double span, double rise, double m, CDPoint crown, 
                              double x2) {
     if (!AreFinite(x1, x2)) return 0.0;
     const Catenary arch{span, rise, m, crown};
-    double length = 0;
-    for (double current = x1;;) {
-        const double next = x2 < current + kLengthChord ? x2 : current + kLengthChord;
-        if (next == current && next != x2) return 0.0;
-        length += arch.Chord(current, next);
-        if (next == x2) return length;
-        current = next;
-    }
+    const double length = x2 - x1 > kLengthChord * kMostLengthChords
+                              ? arch.LengthByEqualChords(x1, x2, kMostLengthChords)
+                              : arch.LengthByChordsOf(kLengthChord, x1, x2);
+    return std::isfinite(length) ? length : 0.0;
 }
 
 double GetXByLengthCatenaryArch(double span, double rise, double m, CDPoint crown, double x0,

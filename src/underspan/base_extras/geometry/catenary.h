@@ -18,8 +18,12 @@ UNDERSPAN_API CDPoint GetXyCatenaryArch(double span, double rise, double m, CDPo
 UNDERSPAN_API CDPoint GetDirCatenaryArch(double span, double rise, double m, CDPoint crown,
                                          double x);
 
-/// The length of the axis from `x1` to `x2` by chords at most 10 mm apart in x; for x2 < x1 the
-/// straight distance. 0 for bounds that are not finite or too large for a chord to move on.
+/// The length of the axis from `x1` to `x2` by chords 10 mm apart in x, the last one shorter; a
+/// range that would take more than a million such chords is measured by a million chords of equal
+/// width instead. For x2 < x1 the straight distance. 0 for bounds that are not finite or so large
+/// that a chord of 10 mm cannot move on, and wherever the sum is not a finite number: a length
+/// beyond the range of doubles, as where the axis climbs out of it, or an axis that is no number
+/// (m below 1).
 UNDERSPAN_API double GetLengthCatenaryArch(double span, double rise, double m, CDPoint crown,
                                            double x1, double x2);
 
