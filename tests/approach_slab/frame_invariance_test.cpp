@@ -48,17 +48,21 @@ std::string Differences(const std::vector<RowFigures>& got, const std::vector<Ro
                                            "radius",     "lap length", "length"};
     std::ostringstream out;
     for (std::size_t kind = 0; kind < want.size(); ++kind) {
-        const RowFigures& g = got[kind];
-        const RowFigures& w = want[kind];
+        const RowFigures& gotRow = got[kind];
+        const RowFigures& wantRow = want[kind];
         const auto row = [&]() -> std::ostream& { return out << "row " << kind << ": "; };
-        if (g.mark != w.mark)
-            row() << "mark " << ToUtf8(g.mark) << ", not " << ToUtf8(w.mark) << "\n";
-        if (g.shape != w.shape) row() << "shape " << g.shape << ", not " << w.shape << "\n";
-        if (g.count != w.count) row() << "count " << g.count << ", not " << w.count << "\n";
-        if (g.laps != w.laps) row() << "laps " << g.laps << ", not " << w.laps << "\n";
-        for (std::size_t i = 0; i < w.lengths.size(); ++i) {
-            if (!(std::abs(g.lengths[i] - w.lengths[i]) <= 1e-5)) {
-                row() << kLengths[i] << " " << g.lengths[i] << ", not " << w.lengths[i] << "\n";
+        if (gotRow.mark != wantRow.mark)
+            row() << "mark " << ToUtf8(gotRow.mark) << ", not " << ToUtf8(wantRow.mark) << "\n";
+        if (gotRow.shape != wantRow.shape)
+            row() << "shape " << gotRow.shape << ", not " << wantRow.shape << "\n";
+        if (gotRow.count != wantRow.count)
+            row() << "count " << gotRow.count << ", not " << wantRow.count << "\n";
+        if (gotRow.laps != wantRow.laps)
+            row() << "laps " << gotRow.laps << ", not " << wantRow.laps << "\n";
+        for (std::size_t i = 0; i < wantRow.lengths.size(); ++i) {
+            if (!(std::abs(gotRow.lengths[i] - wantRow.lengths[i]) <= 1e-5)) {
+                row() << kLengths[i] << " " << gotRow.lengths[i] << ", not " << wantRow.lengths[i]
+                      << "\n";
             }
         }
     }
@@ -83,24 +87,6 @@ void SetSquareSlabAtEnd(CApsApp& slab, CBasicConcInfo& code, double turn) {
 
 void SetSkewedSlab(CApsApp& slab, CBasicConcInfo& code, double turn) {
     whole_slab::Prepare(slab, &code, kSkewedInput, turn);
-}
-
-/// A base line on x = 0 from y = 0 to 10000, the slab toward +x, 400 thick with a haunch 300 deep
-/// under a lower face 2 of 330 and a vertical slope; the default covers, spacings and diameters.
-/// Lower face 2's haunch bar is one spacing long and the slope's two.
-void SetUprightHaunchSlab(CApsApp& slab, CBasicConcInfo& code, double turn) {
-    slab.SetDataDefaultCover();
-    slab.SetDataDefaultShearWarp();
-    slab.SetDataDefaultRebar();
-    slab.m_pBasicConcInfo = &code;
-    slab.m_bStt = FALSE;
-    slab.m_dLenHor1 = 5300;
-    slab.m_dLenSlope = 0;
-    slab.m_dLenHor2 = 330;
-    slab.m_dThick = 400;
-    slab.m_dHeightHunch = 300;
-    slab.m_tvArrInput = Outline({{u8"기준면", {0, 0}, {0, 10000}}}, turn);
-    slab.m_xyDir = Direction(false, turn);
 }
 
 /// Expects the slab that `setSlab` gives, turned by every 5 degrees and described from either

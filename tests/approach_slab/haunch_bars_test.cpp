@@ -293,26 +293,6 @@ TEST(HaunchBars, MainBarCountDoesNotDependOnTheSlabsCompassDirection) {
     }
 }
 
-/// A slab at the end of the bridge, toward +x from a base line on x = 0 from its left end at
-/// y = 10000 to y = 0, turned with its input by `turn` degrees: 400 thick, a haunch 300 deep whose
-/// lower face 2 is 330 long and whose slope is vertical, the default covers, spacings and
-/// diameters.
-void SetUprightHaunchSlab(CApsApp& slab, CBasicConcInfo& code, double turn) {
-    slab.SetDataDefaultCover();
-    slab.SetDataDefaultShearWarp();
-    slab.SetDataDefaultRebar();
-    slab.m_pBasicConcInfo = &code;
-    slab.m_bStt = FALSE;
-    slab.m_dLenHor1 = 5300;
-    slab.m_dLenSlope = 0;
-    slab.m_dLenHor2 = 330;
-    slab.m_dThick = 400;
-    slab.m_dHeightHunch = 300;
-    slab.m_tvArrInput.Add(Segment({0, 10000}, {0, 0}, FromUtf8(u8"기준면")));
-    CRebarPlacing::RotateTvArr(slab.m_tvArrInput, {}, turn);
-    slab.m_xyDir = ToDPointFromDegree(turn);
-}
-
 TEST(HaunchBars, StepThatLandsOnAPartsLengthIsThatPartsEndInAnyFrame) {
     // Side covers 100: lower face 2's bar runs from the knee (250, 80) to the start face's cover
     // line x = 100, exactly one spacing of 150; the slope's bar climbs x = 250 to the lower cover

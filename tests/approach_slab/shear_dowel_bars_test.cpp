@@ -91,6 +91,31 @@ TEST_F(SquareSlabBars, SideShearLinesRunFromTheSecondDistributionBarToTheStartCo
     }
 }
 
+TEST(ShearBars, SideShearLineOnTheStartCoverStandsInEveryFrame) {
+    // The worked square slab 6200 long: the side cover lines stand 120 and 6120 from the base
+    // line, and the second upper distribution bar 150 from the far one, 5850 = 13 * 450 from the
+    // start face's cover line. So fourteen lines, the last on that cover line, whichever way the
+    // slab is turned and from either side of its base line.
+    CBasicConcInfo code(TRUE);
+    for (int turn = 0; turn < 360; turn += 5) {
+        for (const BOOL start : {TRUE, FALSE}) {
+            SCOPED_TRACE(testing::Message() << turn << " degrees, start " << start);
+            CApsApp slab;
+            whole_slab::Prepare(slab, &code, kSquareInput, turn);
+            slab.m_dLenHor1 = 5500;
+            slab.m_dCTCShear = 450;
+            slab.m_bStt = start;
+            slab.SyncAps(FALSE);
+            CTwinVectorArray lines;
+            slab.GetTvRebarSideShear(lines);
+            ASSERT_EQ(lines.GetSize(), 14);
+            const double away = start ? -1 : 1;
+            ExpectElement(lines[0], {away * 5970, 620}, {away * 5970, 380});
+            ExpectElement(lines[13], {away * 120, 620}, {away * 120, 380});
+        }
+    }
+}
+
 TEST_F(SquareSlabBars, StirrupsStandAtTheStartCoverLineAndOneLowerSpacingOn) {
     slab.m_placeStirrup.m_nCountBlock = 3;
     slab.m_placeStirrup.m_xyArrBlock.Add(CDPoint(4, 100));

@@ -21,6 +21,7 @@
 #include "support/worked_slabs.h"
 #include "underspan/approach_slab/approach_slab.h"
 #include "underspan/approach_slab/element_names.h"
+#include "underspan/geometry/angles.h"
 #include "underspan/placement/rebar_placing.h"
 
 namespace underspan::test {
@@ -198,6 +199,26 @@ inline double Length(const CTwinVector& element) { return element.GetLength(FALS
 }  // namespace mat_slabs
 
 // ---- A record as a host fills it for a whole schedule ----
+
+/// A slab at the end of the bridge, toward +x from a base line on x = 0 from its left end at
+/// y = 10000 to y = 0, turned with its input by `turn` degrees: 400 thick, a haunch 300 deep whose
+/// lower face 2 is 330 long and whose slope is vertical, the default covers, spacings and
+/// diameters.
+inline void SetUprightHaunchSlab(CApsApp& slab, CBasicConcInfo& code, double turn) {
+    slab.SetDataDefaultCover();
+    slab.SetDataDefaultShearWarp();
+    slab.SetDataDefaultRebar();
+    slab.m_pBasicConcInfo = &code;
+    slab.m_bStt = FALSE;
+    slab.m_dLenHor1 = 5300;
+    slab.m_dLenSlope = 0;
+    slab.m_dLenHor2 = 330;
+    slab.m_dThick = 400;
+    slab.m_dHeightHunch = 300;
+    slab.m_tvArrInput.Add(Segment({0, 10000}, {0, 0}, FromUtf8(u8"기준면")));
+    CRebarPlacing::RotateTvArr(slab.m_tvArrInput, {}, turn);
+    slab.m_xyDir = ToDPointFromDegree(turn);
+}
 
 namespace whole_slab {
 

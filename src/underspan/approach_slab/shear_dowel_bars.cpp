@@ -126,13 +126,15 @@ void CApsApp::GetTvRebarSideShear(CTwinVectorArray& tvArr) {
     if (sups.GetSize() < 2) return;
 
     // From the second upper distribution bar toward the start face, one spacing apart; a bar
-    // that lands exactly on the start face's cover line still counts.
+    // that lands on the start face's cover line, within the dimension tolerance, still counts.
+    // The reach comes out of the plan's crossings, so an exact test would let rounding drop that
+    // bar with the slab's frame.
     CDPoint station(sups[1].x, from.y);
     const double reach = Distance(station, to);
     const CDPoint along = Direction(from, to);
     CDPointArray stations;
     stations.Add(station);
-    for (double run = spacing; run <= reach; run += spacing) {
+    for (double run = spacing; AtLeast(reach, run); run += spacing) {
         station += along * spacing;
         stations.Add(station);
     }
