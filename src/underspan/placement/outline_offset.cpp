@@ -127,10 +127,14 @@ private:
         return m_outline.GetSize() > kTriangleSides && (m_closed || middle == 1);
     }
 
-    /// Where the element `before` runs into the one after `middle` first, `middle` vanishes.
+    /// Where the element `before` runs into the one after `middle` first, `middle` vanishes, but
+    /// only when its moved line runs back to front between the lines of its neighbours: a short
+    /// element with a deep cover may be passed by its neighbours' segments and still stand.
     bool Swallow(std::size_t before, std::size_t middle) {
         if (!CanLose(middle)) return false;
         const std::size_t after = (middle + 1) % m_standing.size();
+        // The two free ends of an open outline are no neighbours.
+        if (after == 0 && !m_closed) return false;
         const CTwinVector arriving = m_standing[before].Course();
         const CTwinVector between = m_standing[middle].Course();
         if (m_kind == OffsetKind::kTapered && (after == 0 || AreParallel(arriving, between))) {
@@ -144,25 +148,12 @@ private:
         if (corner && Distance(arriving.m_v1, *corner) < Distance(arriving.m_v1, *shortcut)) {
             return false;
         }
-        if (MayCrossAtFarSide(middle) && KeepsItsDirection(arriving, m_standing[middle], leaving)) {
-            return false;
-        }
+        if (KeepsItsDirection(arriving, m_standing[middle], leaving)) return false;
 
         MeetAt(*m_standing[before].element, *m_standing[after].element, *shortcut);
         CollapseTo(*m_standing[middle].element, *shortcut);
         m_standing.erase(m_standing.begin() + static_cast<std::ptrdiff_t>(middle));
         return true;
-    }
-
-    /// An element's neighbours also meet at the opposite corner of a triangle, and when it is the
-    /// rest of the outline that gives way: a single side, or several that are short.
-    bool MayCrossAtFarSide(std::size_t middle) const {
-        const std::size_t count = m_standing.size();
-        double farSide = 0;
-        for (std::size_t i = middle + 2; i < middle + count - 1; ++i) {
-            farSide += m_standing[i % count].element->GetDist();
-        }
-        return count <= kTriangleSides + 1 || farSide < m_standing[middle].element->GetDist();
     }
 
     bool KeepsItsDirection(const CTwinVector& before, const Standing& middle,
@@ -249,15 +240,19 @@ private:
         return hits.count > 0 ? Joint(hits.points[0]) : Joint();
     }
 
-    /// The first element vanishes where the chords of the last and the second cross, even in an
-    /// open outline.
+    /// The first element of a closed outline vanishes where the chords of the last and the second
+    /// cross, when its moved line runs back to front between theirs.
     void CutOffFirst() {
         // In a triangle those two meet anyway, at the opposite corner.
-        if (m_standing.size() <= kTriangleSides) return;
+        if (!m_closed || m_standing.size() <= kTriangleSides) return;
         CTwinVector& last = m_outline[m_outline.GetUpperBound()];
         CTwinVector& second = m_outline[1];
         CDPoint hit;
         if (!last.GetXyMatchbyTwinVector(second, hit)) return;
+        if (m_standing.front().element == &m_outline[0] &&
+            KeepsItsDirection(last, m_standing.front(), second)) {
+            return;
+        }
         MeetAt(last, second, hit);
         CollapseTo(m_outline[0], hit);
     }
