@@ -151,7 +151,8 @@ BOOL CTwinVector::GetXyMatchbyTwinVector(const CTwinVector& other, CDPoint& hit)
 }
 
 BOOL CTwinVector::IsParallel(const CTwinVector* other, double toleranceDegrees) const {
-    return other && AreParallelDirections(GetXyDir(FALSE), other->GetXyDir(FALSE), toleranceDegrees);
+    return other &&
+           AreParallelDirections(GetXyDir(FALSE), other->GetXyDir(FALSE), toleranceDegrees);
 }
 
 BOOL CTwinVector::IsXyOnTv(const CDPoint* point, double tolerance) const {
