@@ -1,3 +1,7 @@
+#include <algorithm>
+#include <optional>
+#include <random>
+
 #include "support/shapes.h"
 #include "underspan/placement/placement.h"
 
@@ -312,6 +316,161 @@ TEST(OffsetOutline, DegenerateOutlinesReturn) {
         offset(broken, 10);
         EXPECT_LT(broken.GetSize(), 8) << what;
     }
+}
+
+TEST(OffsetOutline, AShortFaceUnderADeepCoverStandsWhereverItStarts) {
+    // Counter-clockwise; the face from (4000, 2000) runs 100 at 120 degrees and carries the cover
+    // 300, the others 100, all inwards (to the left).
+    const double root3 = std::sqrt(3.0);
+    const CDPoint shortFrom(4000, 2000), shortTo(3950, 2000 + 50 * root3);
+    const CDPoint slopeTo(3950 - 1500 * root3, 3500 + 50 * root3);
+    const CTwinVectorArray slab = ClosedPath(
+        {{-4000, -4000}, {4000, -4000}, shortFrom, shortTo, slopeTo, {-4000, slopeTo.y}});
+    // The moved lines y = -3900, x = 3900, sqrt(3) x + y = 4000 sqrt(3) + 1400,
+    // x + sqrt(3) y = 3900 + 2000 sqrt(3), y = 3400 + 50 sqrt(3) and x = -3900 meet in turn at:
+    const std::vector<CDPoint> corners{{-3900, -3900},
+                                       {3900, -3900},
+                                       {3900, 1400 + 100 * root3},
+                                       {4050 - 300 * root3, 2300 - 50 * root3},
+                                       {3750 - 1400 * root3, 3400 + 50 * root3},
+                                       {-3900, 3400 + 50 * root3}};
+    for (int first = 0; first < slab.GetSize(); ++first) {
+        SCOPED_TRACE(testing::Message() << "from " << first);
+        CTwinVectorArray outline = StartingAt(slab, first);
+        CRebarPlacing::SetCoverForTv(&outline[(2 - first + 6) % 6], -300);
+        CRebarPlacing::GetOffsetTvArray(outline, -100.0, FALSE, kChainTolerance);
+        ASSERT_EQ(outline.GetSize(), 6);
+        std::vector<CDPoint> expected;
+        for (int i = 0; i <= 6; ++i) expected.push_back(corners[(first + i) % 6]);
+        EXPECT_TRUE(AllNear(Corners(outline), expected, 1e-6));
+    }
+}
+
+TEST(OffsetOutline, AnOpenOutlineJoinsNothingAcrossItsFreeEnds) {
+    const double root89 = std::sqrt(89.0);
+    const struct {
+        const char* what;
+        std::vector<CDPoint> path;
+        std::vector<CDPoint> corners;
+    } cases[] = {
+        // The last element ends 4 short of the first start; its moved line meets the one before
+        // it at (15, 15 - 10 sqrt(2)), a little past its own moved end.
+        {"nearly closed",
+         {{0, 0}, {1000, 0}, {1000, 1000}, {5, 5}, {5, 1}},
+         {{0, 10},
+          {990, 10},
+          {990, 990 - 10 * std::sqrt(2)},
+          {15, 15 - 10 * std::sqrt(2)},
+          {15, 1}}},
+        // The last element crosses the second; the moved last line is 5x + 8y = 5500 + 10 sqrt(89).
+        {"last crosses the second",
+         {{0, 0}, {100, 0}, {100, 1000}, {-500, 1000}, {300, 500}},
+         {{0, 10},
+          {90, 10},
+          {90, 990},
+          {-484 + 2 * root89, 990},
+          {300 + 50 / root89, 500 + 80 / root89}}},
+    };
+    for (const auto& [what, path, corners] : cases) {
+        SCOPED_TRACE(what);
+        CTwinVectorArray outline = OpenPath(path);
+        CRebarPlacing::GetOffsetTvArray(outline, -10.0, FALSE, kChainTolerance);
+        ASSERT_EQ(outline.GetSize(), 4);
+        EXPECT_TRUE(AllNear(Corners(outline), corners, 1e-6));
+    }
+}
+
+/// Where the line through `a` along `alongA` meets the line through `b` along `alongB`.
+CDPoint LinesMeet(CDPoint a, CDPoint alongA, CDPoint b, CDPoint alongB) {
+    const double across = alongA.x * alongB.y - alongA.y * alongB.x;
+    const CDPoint between = b - a;
+    const double t = (between.x * alongB.y - between.y * alongB.x) / across;
+    return a + alongA * t;
+}
+
+/// Whether the segments a-b and c-d have a point in common.
+bool SegmentsTouch(CDPoint a, CDPoint b, CDPoint c, CDPoint d) {
+    const auto side = [](CDPoint from, CDPoint to, CDPoint point) {
+        return (to.x - from.x) * (point.y - from.y) - (to.y - from.y) * (point.x - from.x);
+    };
+    return side(a, b, c) * side(a, b, d) <= 0 && side(c, d, a) * side(c, d, b) <= 0;
+}
+
+/// A random straight outline, its covers and the corners of its moved lines, where every moved
+/// line keeps its direction between its neighbours and the moved outline does not cross itself.
+struct CoveredOutline {
+    CTwinVectorArray outline;
+    std::vector<CDPoint> corners;
+};
+
+std::optional<CoveredOutline> RandomCoveredOutline(std::mt19937& random) {
+    std::uniform_int_distribution<int> cornerCount(3, 10);
+    std::uniform_real_distribution<double> unit(0, 1);
+    const int count = cornerCount(random);
+    const bool convex = unit(random) < 0.5, open = unit(random) < 0.25;
+    std::vector<double> angles;
+    for (int i = 0; i < count; ++i) angles.push_back(unit(random) * kTwoPi);
+    std::ranges::sort(angles);
+    std::vector<CDPoint> points;
+    for (const double angle : angles) {
+        const double radius = convex ? 5000 : 1000 + 5000 * unit(random);
+        points.push_back(ToDPointFromRadian(angle) * radius);
+    }
+    if (unit(random) < 0.5) std::ranges::reverse(points);
+    if (!open) points.push_back(points.front());
+
+    const int elements = static_cast<int>(points.size()) - 1;
+    std::vector<CDPoint> along, through;
+    CTwinVectorArray outline;
+    for (int i = 0; i < elements; ++i) {
+        // Whole millimetres, which the cover tag holds exactly.
+        const double cover = std::round(800 * unit(random)) - 400;
+        const CDPoint direction = (points[i + 1] - points[i]).Unit();
+        const CDPoint right(direction.y, -direction.x);
+        along.push_back(direction);
+        through.push_back(points[i] + right * cover);
+        outline.Add(Segment(points[i], points[i + 1]));
+        CRebarPlacing::SetCoverForTv(&outline[i], cover);
+    }
+
+    std::vector<CDPoint> corners;
+    for (int i = 0; i < elements; ++i) {
+        const int before = (i + elements - 1) % elements;
+        if (open && i == 0) {
+            corners.push_back(through[0]);
+            continue;
+        }
+        const double across = along[before].x * along[i].y - along[before].y * along[i].x;
+        if (std::abs(across) < std::sin(ToRadian(5))) return std::nullopt;
+        corners.push_back(LinesMeet(through[before], along[before], through[i], along[i]));
+    }
+    corners.push_back(open ? through.back() + (points.back() - points[elements - 1])
+                           : corners.front());
+    for (int i = 0; i < elements; ++i) {
+        if ((corners[i + 1] - corners[i]).GetDot(along[i]) < 1) return std::nullopt;
+        for (int j = i + 2; j < elements; ++j) {
+            if (!open && i == 0 && j == elements - 1) continue;
+            if (SegmentsTouch(corners[i], corners[i + 1], corners[j], corners[j + 1])) {
+                return std::nullopt;
+            }
+        }
+    }
+    return CoveredOutline{outline, corners};
+}
+
+TEST(OffsetOutline, StraightOutlinesMeetAtTheCornersOfTheirMovedLines) {
+    std::mt19937 random(20261229);
+    int checked = 0;
+    for (int attempt = 0; attempt < 3000; ++attempt) {
+        const std::optional<CoveredOutline> drawn = RandomCoveredOutline(random);
+        if (!drawn) continue;
+        ++checked;
+        CTwinVectorArray outline = drawn->outline;
+        CRebarPlacing::GetOffsetTvArray(outline, 0.0, FALSE, kChainTolerance);
+        ASSERT_EQ(outline.GetSize(), drawn->outline.GetSize()) << attempt;
+        ASSERT_TRUE(AllNear(Corners(outline), drawn->corners, 1e-5)) << attempt;
+    }
+    EXPECT_GT(checked, 1000);
 }
 
 TEST(OffsetOutline, TaperGrowsWithTheLength) {

@@ -150,6 +150,26 @@ TEST(PointArrays, TurnsAndMirrors) {
     EXPECT_FALSE(Engine::IsParallel({1, 0}, {1, 1e-4}, 0.001));
 }
 
+TEST(PointArrays, DirectionsAreParallelWithinTheToleranceOfAHalfTurn) {
+    // Degrees from +x, at the library's tolerance of 1e-5 degrees; the lengths play no part.
+    const struct {
+        double degrees;
+        bool parallel;
+    } cases[] = {
+        {0, true},           {0.9e-5, true}, {1.1e-5, false},      {-0.9e-5, true},
+        {-1.1e-5, false},    {3e-5, false},  {6e-5, false},        {0.01, false},
+        {90, false},         {180, true},    {180 - 0.9e-5, true}, {180 + 1.1e-5, false},
+        {180 + 6e-5, false}, {270, false},
+    };
+    for (const auto& [degrees, parallel] : cases) {
+        SCOPED_TRACE(degrees);
+        EXPECT_EQ(Engine::IsParallel({1, 0}, ToDPointFromDegree(degrees), 1e-5), parallel);
+        EXPECT_EQ(Engine::IsParallel({-250, 0}, ToDPointFromDegree(degrees) * 4000, 1e-5),
+                  parallel);
+    }
+    EXPECT_TRUE(Engine::IsParallel({0, 0}, {3, 4}, 1e-5));
+}
+
 TEST(PointArrays, AReversedOutlineCoversTheSameGround) {
     CTwinVectorArray outline;
     outline.Add(Segment({-100, 0}, {0, 0}, "leg"));

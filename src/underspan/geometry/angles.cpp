@@ -1,5 +1,7 @@
 #include "underspan/geometry/angles.h"
 
+#include "underspan/geometry/compare.h"
+
 using namespace underspan;
 
 namespace {
@@ -14,6 +16,22 @@ double WithinOneTurn(double angle, double turn) {
 }
 
 }  // namespace
+
+bool underspan::AreParallelDirections(const CDPoint& first, const CDPoint& second,
+                                      double toleranceDegrees) {
+    const CDPoint relative = first.GetRelativeAngle(second);
+    // A sine this far from 0 puts the angle over 5e-5 degrees from a half turn, more than the arc
+    // cosine below can be out, so small tolerances need not take it. NaN goes on to the full test.
+    constexpr double kClearSine = 1e-6;
+    constexpr double kLargestQuickTolerance = 1e-5;
+    if (toleranceDegrees <= kLargestQuickTolerance &&
+        std::abs(relative.y) > kClearSine * (std::abs(relative.x) + std::abs(relative.y))) {
+        return false;
+    }
+    const double angle = relative.GetAngleDegree();
+    return AlmostEqual(angle, 0, toleranceDegrees) || AlmostEqual(angle, 180, toleranceDegrees) ||
+           AlmostEqual(angle, 360, toleranceDegrees);
+}
 
 double GetNormalizedRadian(double radians) { return WithinOneTurn(radians, kTwoPi); }
 

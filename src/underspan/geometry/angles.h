@@ -13,6 +13,10 @@ inline constexpr double kTwoPi = 2 * kPi;
 /// How far beyond an end of its sweep a direction still lies on an arc, in radians.
 inline constexpr double kSweepTolerance = 1e-7;
 
+/// Whether the angle from `first` to `second` is within `toleranceDegrees` of 0, 180 or 360, as
+/// `GetAngleDegree` measures it; (0, 0) is parallel to any direction.
+bool AreParallelDirections(const CDPoint& first, const CDPoint& second, double toleranceDegrees);
+
 }  // namespace underspan
 
 constexpr double ToRadian(double degrees) { return degrees * underspan::kPi / 180; }

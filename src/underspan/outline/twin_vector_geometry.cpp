@@ -1,4 +1,5 @@
 // The element as a shape: lengths, points, directions and relations.
+#include "underspan/geometry/angles.h"
 #include "underspan/geometry/arcs.h"
 #include "underspan/geometry/compare.h"
 #include "underspan/geometry/intersections.h"
@@ -150,12 +151,8 @@ BOOL CTwinVector::GetXyMatchbyTwinVector(const CTwinVector& other, CDPoint& hit)
 }
 
 BOOL CTwinVector::IsParallel(const CTwinVector* other, double toleranceDegrees) const {
-    if (!other) return FALSE;
-    const double angle = GetXyDir(FALSE).GetRelativeAngle(other->GetXyDir(FALSE)).GetAngleDegree();
-    const auto isAbout = [&](double degrees) {
-        return AlmostEqual(angle, degrees, toleranceDegrees);
-    };
-    return isAbout(0) || isAbout(180) || isAbout(360);
+    return other &&
+           AreParallelDirections(GetXyDir(FALSE), other->GetXyDir(FALSE), toleranceDegrees);
 }
 
 BOOL CTwinVector::IsXyOnTv(const CDPoint* point, double tolerance) const {

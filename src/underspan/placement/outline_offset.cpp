@@ -1,8 +1,13 @@
 // Offsetting outlines: every element moves sideways, and the neighbours are joined again.
+#include <array>
+#include <bit>
+#include <cstdint>
+#include <memory>
 #include <optional>
 #include <utility>
 #include <vector>
 
+#include "underspan/geometry/angles.h"
 #include "underspan/geometry/arcs.h"
 #include "underspan/geometry/intersections.h"
 #include "underspan/placement/arc_piece.h"
@@ -16,6 +21,13 @@ using namespace underspan;
 namespace {
 
 constexpr int kTriangleSides = 3;
+
+/// Whether two points are the same to the bit, which tells 0 from -0.
+bool SameBits(CDPoint first, CDPoint second) {
+    using Bits = std::array<std::uint64_t, 2>;
+    return std::bit_cast<Bits>(std::array{first.x, first.y}) ==
+           std::bit_cast<Bits>(std::array{second.x, second.y});
+}
 
 using Joint = std::optional<CDPoint>;
 
@@ -85,7 +97,7 @@ public:
         m_standing.reserve(outline.GetSize());
         for (CTwinVector& element : outline) {
             if (IsPoint(element)) continue;
-            m_standing.push_back({&element, StartOf(element), EndOf(element)});
+            m_standing.emplace_back(element);
         }
     }
 
@@ -99,16 +111,41 @@ public:
 private:
     /// An element that has not vanished, and its ends before any trimming.
     struct Standing {
-        /// A short step may be trimmed to nothing at one end before it is extended at the other.
-        CTwinVector Course() const {
-            CTwinVector course(element->m_v1, element->m_v2);
-            if (IsPoint(course)) course.SetFromPoint(movedStart, movedEnd);
-            return course;
+        explicit Standing(CTwinVector& moved)
+            : element(&moved), movedStart(StartOf(moved)), movedEnd(EndOf(moved)) {}
+
+        /// The element, or the line it was moved to where it has been trimmed to a point: a short
+        /// step may be trimmed to nothing at one end before it is extended at the other.
+        const CTwinVector& Course() const {
+            if (!IsPoint(*element)) return *element;
+            if (!trimmedAway) trimmedAway = std::make_unique<CTwinVector>();
+            *trimmedAway = CTwinVector(element->m_v1, element->m_v2);
+            trimmedAway->SetFromPoint(movedStart, movedEnd);
+            return *trimmedAway;
+        }
+
+        /// The direction of `course`, this element's straight course, worked out again only when
+        /// its ends have moved.
+        CDPoint LineDirection(const CTwinVector& course) const {
+            if (&course != element) return course.GetXyDir(FALSE);
+            if (SameBits(StartOf(course), directionFrom) && SameBits(EndOf(course), directionTo)) {
+                return direction;
+            }
+            const CDPoint fresh = course.GetXyDir(FALSE);
+            directionFrom = StartOf(course);
+            directionTo = EndOf(course);
+            direction = fresh;
+            return fresh;
         }
 
         CTwinVector* element;
         CDPoint movedStart;
         CDPoint movedEnd;
+        mutable std::unique_ptr<CTwinVector> trimmedAway;
+        // No element starts and ends at the same point, so this pair of ends is never found.
+        mutable CDPoint directionFrom;
+        mutable CDPoint directionTo;
+        mutable CDPoint direction;
     };
 
     void JoinNeighbours() {
@@ -127,26 +164,32 @@ private:
         return m_outline.GetSize() > kTriangleSides && (m_closed || middle == 1);
     }
 
-    /// Where the element `before` runs into the one after `middle` first, `middle` vanishes.
+    /// Where the element `before` runs into the one after `middle` first, `middle` vanishes, but
+    /// only when its moved line runs back to front between the lines of its neighbours: a short
+    /// element with a deep cover may be passed by its neighbours' segments and still stand.
     bool Swallow(std::size_t before, std::size_t middle) {
         if (!CanLose(middle)) return false;
         const std::size_t after = (middle + 1) % m_standing.size();
-        const CTwinVector arriving = m_standing[before].Course();
-        const CTwinVector between = m_standing[middle].Course();
-        if (m_kind == OffsetKind::kTapered && (after == 0 || AreParallel(arriving, between))) {
+        // The two free ends of an open outline are no neighbours.
+        if (after == 0 && !m_closed) return false;
+        const CTwinVector& arriving = m_standing[before].Course();
+        if (m_kind == OffsetKind::kTapered &&
+            (after == 0 || AreParallel(arriving, m_standing[middle].Course()))) {
             return false;
         }
 
-        const CTwinVector leaving = m_standing[after].Course();
-        const Joint shortcut = CrossingNear(EndOf(arriving), arriving, leaving);
+        const CTwinVector& leaving = m_standing[after].Course();
+        const Joint shortcut =
+            JoinsAsLine(arriving) && JoinsAsLine(leaving)
+                ? SegmentsCross(m_standing[before], arriving, m_standing[after], leaving)
+                : CrossingNear(EndOf(arriving), arriving, leaving);
         if (!shortcut) return false;
+        const CTwinVector& between = m_standing[middle].Course();
         const Joint corner = Crossing(arriving, between);
         if (corner && Distance(arriving.m_v1, *corner) < Distance(arriving.m_v1, *shortcut)) {
             return false;
         }
-        if (MayCrossAtFarSide(middle) && KeepsItsDirection(arriving, m_standing[middle], leaving)) {
-            return false;
-        }
+        if (KeepsItsDirection(arriving, m_standing[middle], leaving)) return false;
 
         MeetAt(*m_standing[before].element, *m_standing[after].element, *shortcut);
         CollapseTo(*m_standing[middle].element, *shortcut);
@@ -154,20 +197,9 @@ private:
         return true;
     }
 
-    /// An element's neighbours also meet at the opposite corner of a triangle, and when it is the
-    /// rest of the outline that gives way: a single side, or several that are short.
-    bool MayCrossAtFarSide(std::size_t middle) const {
-        const std::size_t count = m_standing.size();
-        double farSide = 0;
-        for (std::size_t i = middle + 2; i < middle + count - 1; ++i) {
-            farSide += m_standing[i % count].element->GetDist();
-        }
-        return count <= kTriangleSides + 1 || farSide < m_standing[middle].element->GetDist();
-    }
-
     bool KeepsItsDirection(const CTwinVector& before, const Standing& middle,
                            const CTwinVector& after) const {
-        const CTwinVector element = middle.Course();
+        const CTwinVector& element = middle.Course();
         // An arc that is moved through its centre comes out going the long way round.
         if (GoesTheLongWay(element)) return false;
         const Joint start = JointOf(before, element);
@@ -177,14 +209,30 @@ private:
     }
 
     void Join(const Standing& first, const Standing& second) const {
-        if (const Joint joint = JointOf(first.Course(), second.Course())) {
-            MeetAt(*first.element, *second.element, *joint);
-        }
+        const CTwinVector& firstCourse = first.Course();
+        const CTwinVector& secondCourse = second.Course();
+        const Joint joint = JoinsAsLine(firstCourse) && JoinsAsLine(secondCourse)
+                                ? JointOfLines(firstCourse, first.LineDirection(firstCourse),
+                                               secondCourse, second.LineDirection(secondCourse))
+                                : JointOf(firstCourse, secondCourse);
+        if (joint) MeetAt(*first.element, *second.element, *joint);
     }
 
     static void MeetAt(CTwinVector& first, CTwinVector& second, CDPoint joint) {
         MoveEnds(first, StartOf(first), joint);
         MoveEnds(second, joint, EndOf(second));
+    }
+
+    /// Where two straight courses cross, as `GetXyMatchTvAndTv` finds it.
+    static Joint SegmentsCross(const Standing& first, const CTwinVector& firstCourse,
+                               const Standing& second, const CTwinVector& secondCourse) {
+        CDPoint hit;
+        const bool found =
+            GetXyMatchLineAndLine(StartOf(firstCourse), first.LineDirection(firstCourse),
+                                  StartOf(secondCourse), second.LineDirection(secondCourse), hit) &&
+            LiesBetween(hit, StartOf(firstCourse), EndOf(firstCourse), kSegmentHitTolerance) &&
+            LiesBetween(hit, StartOf(secondCourse), EndOf(secondCourse), kSegmentHitTolerance);
+        return found ? Joint(hit) : Joint();
     }
 
     static Joint Crossing(const CTwinVector& first, const CTwinVector& second) {
@@ -202,9 +250,10 @@ private:
     }
 
     Joint JointOf(const CTwinVector& first, const CTwinVector& second) const {
-        const bool bothLines = JoinsAsLine(first) && JoinsAsLine(second);
-        if ((bothLines || m_kind == OffsetKind::kTapered) && AreParallel(first, second)) return {};
-        if (bothLines) return JointOfLines(first, second);
+        if (JoinsAsLine(first) && JoinsAsLine(second)) {
+            return JointOfLines(first, first.GetXyDir(FALSE), second, second.GetXyDir(FALSE));
+        }
+        if (m_kind == OffsetKind::kTapered && AreParallel(first, second)) return {};
         // Intersecting a joint that has stayed closed adds noise, or finds only the other corner.
         if (AlmostEqual(EndOf(first), StartOf(second))) return EndOf(first);
         if (JoinsAsLine(first)) return JointOfLineAndArc(first, second, EndOf(first));
@@ -212,10 +261,13 @@ private:
         return JointOfArcs(first, second);
     }
 
-    static Joint JointOfLines(const CTwinVector& first, const CTwinVector& second) {
+    /// Nothing for parallel lines.
+    static Joint JointOfLines(const CTwinVector& first, CDPoint firstDirection,
+                              const CTwinVector& second, CDPoint secondDirection) {
+        if (AreParallelDirections(firstDirection, secondDirection, kTolerance)) return {};
         CDPoint hit;
-        const BOOL found = GetXyMatchLineAndLine(StartOf(first), first.GetXyDir(FALSE),
-                                                 EndOf(second), -second.GetXyDir(FALSE), hit);
+        const BOOL found = GetXyMatchLineAndLine(StartOf(first), firstDirection, EndOf(second),
+                                                 -secondDirection, hit);
         return found ? Joint(hit) : Joint();
     }
 
@@ -249,15 +301,19 @@ private:
         return hits.count > 0 ? Joint(hits.points[0]) : Joint();
     }
 
-    /// The first element vanishes where the chords of the last and the second cross, even in an
-    /// open outline.
+    /// The first element of a closed outline vanishes where the chords of the last and the second
+    /// cross, when its moved line runs back to front between theirs.
     void CutOffFirst() {
         // In a triangle those two meet anyway, at the opposite corner.
-        if (m_standing.size() <= kTriangleSides) return;
+        if (!m_closed || m_standing.size() <= kTriangleSides) return;
         CTwinVector& last = m_outline[m_outline.GetUpperBound()];
         CTwinVector& second = m_outline[1];
         CDPoint hit;
         if (!last.GetXyMatchbyTwinVector(second, hit)) return;
+        if (m_standing.front().element == &m_outline[0] &&
+            KeepsItsDirection(last, m_standing.front(), second)) {
+            return;
+        }
         MeetAt(last, second, hit);
         CollapseTo(m_outline[0], hit);
     }

@@ -249,9 +249,7 @@ void CRebarPlacing::MakeStandardLine(CDPointArray& points) {
 }
 
 BOOL CRebarPlacing::IsParallel(CDPoint direction1, CDPoint direction2, double toleranceDegrees) {
-    const double angle = direction1.GetRelativeAngle(direction2).GetAngleDegree();
-    return AlmostEqual(angle, 0, toleranceDegrees) || AlmostEqual(angle, 180, toleranceDegrees) ||
-           AlmostEqual(angle, 360, toleranceDegrees);
+    return AreParallelDirections(direction1, direction2, toleranceDegrees);
 }
 
 double CRebarPlacing::GetAngleByWidthAndHeight(double width, double height) {

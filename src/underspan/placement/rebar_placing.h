@@ -851,8 +851,10 @@ public:
     /// again. With `sort` the outline is chained within `tolerance` first; without, it must be in
     /// order, but its straight elements and its first two may run either way.
     ///
-    /// Elements of no length are removed first. The others keep their names and texts, and those
-    /// that vanish in the offset stay as points. Gaps are bridged by straight elements named
+    /// Elements of no length are removed first. The others keep their names and texts. An element
+    /// vanishes only where its moved line would run back to front between its neighbours' moved
+    /// lines, whatever its place in the array; it stays as a point. The two ends of an open
+    /// outline are never joined to each other. Gaps are bridged by straight elements named
     /// "자동추가", except from the last element to the first. Arcs that turn the same way and meet
     /// at a corner are not intersected.
     static void GetOffsetTvArray(CTwinVectorArray& outline, double cover, BOOL sort,
