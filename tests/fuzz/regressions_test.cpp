@@ -1,0 +1,122 @@
+// Replays every input that once made a fuzz target fail, through the target's own work, and holds
+// each to a bound on the allocations it makes. fuzz/regressions/<target>/ holds the inputs as the
+// fuzzers take them; for the records target, the record kind's number and then its archive.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cctype>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <new>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "targets.h"
+
+namespace {
+
+/// The most allocations, and bytes allocated in all, that one input may take. Past either bound
+/// every allocation fails, so that a runaway input ends at once rather than when memory does.
+constexpr std::size_t kMostAllocations = 20'000'000;
+constexpr std::size_t kMostBytes = std::size_t{2} << 30;
+
+std::atomic<bool> counting{false};
+std::atomic<std::size_t> allocations{0};
+std::atomic<std::size_t> bytesAllocated{0};
+
+bool IsOverBound() { return allocations > kMostAllocations || bytesAllocated > kMostBytes; }
+
+}  // namespace
+
+// Every allocation through new, the library's included, passes here while an input runs.
+void* operator new(std::size_t size) {
+    if (counting) {
+        ++allocations;
+        bytesAllocated += size;
+        if (IsOverBound()) throw std::bad_alloc();
+    }
+    if (void* memory = std::malloc(size == 0 ? 1 : size)) return memory;
+    throw std::bad_alloc();
+}
+void operator delete(void* memory) noexcept { std::free(memory); }
+void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
+
+namespace {
+
+using Target = void (*)(std::span<const std::uint8_t>);
+
+struct Regression {
+    std::string target;
+    std::filesystem::path file;
+};
+
+void PrintTo(const Regression& regression, std::ostream* out) {
+    *out << regression.target << "/" << regression.file.filename().string();
+}
+
+Target TargetNamed(const std::string& name) {
+    if (name == "records") return underspan::fuzz::RunRecords;
+    if (name == "outlines") return underspan::fuzz::RunOutlines;
+    return underspan::fuzz::RunTexts;
+}
+
+std::vector<Regression> Regressions() {
+    std::vector<Regression> found;
+    for (const char* target : {"records", "outlines", "texts"}) {
+        const std::filesystem::path folder =
+            std::filesystem::path(UNDERSPAN_FUZZ_REGRESSIONS) / target;
+        if (!std::filesystem::is_directory(folder)) continue;
+        std::vector<std::filesystem::path> files;
+        for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+            if (entry.is_regular_file()) files.push_back(entry.path());
+        }
+        std::ranges::sort(files);
+        for (const auto& file : files) found.push_back({target, file});
+    }
+    return found;
+}
+
+std::vector<std::uint8_t> Read(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+class FuzzRegression : public testing::TestWithParam<Regression> {};
+
+TEST_P(FuzzRegression, EndsWithinItsBoundOnAllocations) {
+    const Regression& regression = GetParam();
+    const std::vector<std::uint8_t> bytes = Read(regression.file);
+    ASSERT_FALSE(bytes.empty()) << regression.file;
+
+    allocations = 0;
+    bytesAllocated = 0;
+    counting = true;
+    bool ranOut = false;
+    try {
+        TargetNamed(regression.target)(bytes);
+    } catch (const std::bad_alloc&) {
+        ranOut = true;
+    }
+    counting = false;
+    EXPECT_FALSE(ranOut) << "an allocation failed";
+    EXPECT_LE(allocations, kMostAllocations);
+    EXPECT_LE(bytesAllocated, kMostBytes);
+}
+
+std::string TestName(const testing::TestParamInfo<Regression>& info) {
+    std::string name = info.param.target + "_" + info.param.file.filename().string();
+    std::ranges::replace_if(
+        name, [](char character) { return !std::isalnum(static_cast<unsigned char>(character)); },
+        '_');
+    return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Corpus, FuzzRegression, testing::ValuesIn(Regressions()), TestName);
+
+}  // namespace
