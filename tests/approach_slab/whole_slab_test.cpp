@@ -556,6 +556,22 @@ TEST(WholeSlabDirection, NoDirectionOrOneAlongTheBaseLineGivesNoPlanScheduleOrAr
     }
 }
 
+TEST(WholeSlabDirection, ASlabBehindItsBaseLineHasHaunchBarsAcrossItsWidth) {
+    // The base line runs toward +y, so the slab belongs toward -x; this one is turned toward +x.
+    // Its plan runs round the other way, so its cover outline lies 100 outside the plan's
+    // 10000 - 2 × 20 = 9960 between the sides: the cut cover base line is 10160 long, 40 whole
+    // spacings of 250 and 41 bars, though the first cut lands on the line's far end.
+    CBasicConcInfo code(TRUE);
+    CApsApp slab;
+    Prepare(slab, &code, SkewedInput({0, 10000}));
+    slab.m_xyDir = CDPoint(1, 0);
+    slab.SyncAps(FALSE);
+    CTwinVectorArray bars, slopes;
+    slab.GetTvRebarPlanMainHunch(bars, slopes, FALSE);
+    EXPECT_EQ(bars.GetSize(), 41);
+    EXPECT_EQ(slopes.GetSize(), 41);
+}
+
 TEST(WholeSlabBadInput, WithoutADesignCodeTheDefaultTablesGiveTheSameRows) {
     CBasicConcInfo code(TRUE);
     CApsApp withCode, without;
