@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <span>
+#include <vector>
 
 #include "records.h"
 #include "support/worked_slabs.h"
@@ -26,12 +27,20 @@ constexpr double kMostAsked = 1e6;
 bool TooMany(double count) { return count > kMostAsked; }
 
 /// How many bars or levels `length` asks for, laid out every `spacing`. A spacing that is not
-/// positive lays nothing.
-double Asked(double length, double spacing) { return spacing > 0 ? std::abs(length) / spacing : 0; }
+/// positive lays nothing, and a NaN length asks for nothing, so that it hides no other term.
+double Asked(double length, double spacing) {
+    if (!(spacing > 0) || std::isnan(length)) return 0;
+    const double asked = std::abs(length) / spacing;
+    // An infinite length over an infinite spacing is no number either.
+    return std::isnan(asked) ? 0 : asked;
+}
 
+/// The counts that ask for something: a negative or NaN count asks for nothing.
 double SumOf(const auto& counts) {
     double sum = 0;
-    for (const double count : counts) sum += std::max(count, 0.0);
+    for (const double count : counts) {
+        if (count > 0) sum += count;
+    }
     return sum;
 }
 
@@ -58,8 +67,12 @@ double LevelsAsked(const CExPileApp& piles, long kind, const std::array<double, 
     const CExPileDataRebar& cage = *piles.m_pRebar;
     const auto spacing = [&](double value) { return value > 0 ? value : kCloseSpacing; };
     const double depth = std::abs(piles.m_dLength) + std::abs(cage.m_dMainTier[kTierCover][0]);
-    const double zone1 = std::min(std::abs(cage.m_dHoop[kHoopZone1][kind]), depth);
-    const double zone2 = std::min(std::abs(cage.m_dHoop[kHoopZone2][kind]), depth);
+    // Zones 1 and 2 end at the cage's foot, unless that is NaN, which stops no zone.
+    const auto withinCage = [&](double zone) {
+        return std::isnan(depth) ? std::abs(zone) : std::min(std::abs(zone), depth);
+    };
+    const double zone1 = withinCage(cage.m_dHoop[kHoopZone1][kind]);
+    const double zone2 = withinCage(cage.m_dHoop[kHoopZone2][kind]);
     return Asked(cage.m_dZoneTop, spacing(stored[0])) + Asked(zone1, spacing(stored[0])) +
            Asked(zone2, spacing(stored[1])) + Asked(depth, spacing(stored[2]));
 }
@@ -70,11 +83,11 @@ bool AsksTooMuch(const CExPileApp& piles) {
     if (TooMany(SumOf(cage.m_dMainTier[kTierBarCount])) || TooMany(SumOf(piles.m_dHyuntaQtyMain))) {
         return true;
     }
-    double hoopZones = 0;
+    std::vector<double> hoopZones;
     for (long i = 0; i < piles.m_xyArrHyuntaZone.GetSize(); ++i) {
-        hoopZones += std::max(piles.m_xyArrHyuntaZone.GetAt(i).x, 0.0);
+        hoopZones.push_back(piles.m_xyArrHyuntaZone.GetAt(i).x);
     }
-    if (TooMany(hoopZones)) return true;
+    if (TooMany(SumOf(hoopZones))) return true;
 
     const auto& tie = cage.m_dCrossTie;
     const std::array<double, 3> tieSpacings{tie[kTieSpacing1], tie[kTieSpacing2],
@@ -112,16 +125,23 @@ const CTwinVectorArray& SlabInput() {
     return input;
 }
 
-/// As far as the slab can reach in plan, along it or across it: the input's base line, the
-/// slab's lengths and every distance that widens or moves it.
+/// As far as the slab can reach in plan or in side view, along it or across it: the input's base
+/// line, the slab's lengths and depths, and every distance or cover that widens or moves it. A NaN
+/// reaches nowhere, so that it hides none of the others.
 double Reach(const CApsApp& slab) {
     constexpr double kMargins = 200;
     const CTwinVector base = SlabInput().GetTvByInfo(aps_names::BaseLine());
-    const double distances[] = {base.GetLength(FALSE), slab.m_dExtLeft,   slab.m_dExtRight,
-                                slab.m_dDistStt,       slab.m_dDistDowel, slab.m_dLenHor1,
-                                slab.m_dLenSlope,      slab.m_dLenHor2,   kMargins};
+    const double distances[] = {base.GetLength(FALSE), slab.m_dExtLeft,
+                                slab.m_dExtRight,      slab.m_dDistStt,
+                                slab.m_dDistDowel,     slab.m_dLenHor1,
+                                slab.m_dLenSlope,      slab.m_dLenHor2,
+                                slab.m_dThick,         slab.m_dHeightHunch,
+                                slab.m_dCoverUpper,    slab.m_dCoverLower,
+                                slab.m_dCoverSide,     kMargins};
     double reach = 0;
-    for (const double distance : distances) reach += std::abs(distance);
+    for (const double distance : distances) {
+        if (!std::isnan(distance)) reach += std::abs(distance);
+    }
     return reach;
 }
 
