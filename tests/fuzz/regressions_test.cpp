@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <atomic>
-#include <cctype>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -67,35 +66,16 @@ namespace {
 
 using Target = void (*)(std::span<const std::uint8_t>);
 
-struct Regression {
-    std::string target;
-    std::filesystem::path file;
-};
-
-void PrintTo(const Regression& regression, std::ostream* out) {
-    *out << regression.target << "/" << regression.file.filename().string();
-}
-
-Target TargetNamed(const std::string& name) {
-    if (name == "records") return underspan::fuzz::RunRecords;
-    if (name == "outlines") return underspan::fuzz::RunOutlines;
-    return underspan::fuzz::RunTexts;
-}
-
-std::vector<Regression> Regressions() {
-    std::vector<Regression> found;
-    for (const char* target : {"records", "outlines", "texts"}) {
-        const std::filesystem::path folder =
-            std::filesystem::path(UNDERSPAN_FUZZ_REGRESSIONS) / target;
-        if (!std::filesystem::is_directory(folder)) continue;
-        std::vector<std::filesystem::path> files;
-        for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-            if (entry.is_regular_file()) files.push_back(entry.path());
-        }
-        std::ranges::sort(files);
-        for (const auto& file : files) found.push_back({target, file});
+/// The inputs under fuzz/regressions/<target>/, in the order of their names.
+std::vector<std::filesystem::path> Regressions(const char* target) {
+    const std::filesystem::path folder = std::filesystem::path(UNDERSPAN_FUZZ_REGRESSIONS) / target;
+    std::vector<std::filesystem::path> files;
+    if (!std::filesystem::is_directory(folder)) return files;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        if (entry.is_regular_file()) files.push_back(entry.path());
     }
-    return found;
+    std::ranges::sort(files);
+    return files;
 }
 
 std::vector<std::uint8_t> Read(const std::filesystem::path& file) {
@@ -103,36 +83,41 @@ std::vector<std::uint8_t> Read(const std::filesystem::path& file) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-class FuzzRegression : public testing::TestWithParam<Regression> {};
+/// Runs each input of the target under the bound, and counts them.
+std::size_t Replay(const char* target, Target run) {
+    const std::vector<std::filesystem::path> files = Regressions(target);
+    for (const auto& file : files) {
+        SCOPED_TRACE(file.filename().string());
+        const std::vector<std::uint8_t> bytes = Read(file);
+        EXPECT_FALSE(bytes.empty());
 
-TEST_P(FuzzRegression, EndsWithinItsBoundOnAllocations) {
-    const Regression& regression = GetParam();
-    const std::vector<std::uint8_t> bytes = Read(regression.file);
-    ASSERT_FALSE(bytes.empty()) << regression.file;
-
-    allocations = 0;
-    bytesAllocated = 0;
-    counting = true;
-    bool ranOut = false;
-    try {
-        TargetNamed(regression.target)(bytes);
-    } catch (const std::bad_alloc&) {
-        ranOut = true;
+        allocations = 0;
+        bytesAllocated = 0;
+        counting = true;
+        bool ranOut = false;
+        try {
+            run(bytes);
+        } catch (const std::bad_alloc&) {
+            ranOut = true;
+        }
+        counting = false;
+        EXPECT_FALSE(ranOut) << "an allocation failed";
+        EXPECT_LE(allocations, kMostAllocations);
+        EXPECT_LE(bytesAllocated, kMostBytes);
     }
-    counting = false;
-    EXPECT_FALSE(ranOut) << "an allocation failed";
-    EXPECT_LE(allocations, kMostAllocations);
-    EXPECT_LE(bytesAllocated, kMostBytes);
+    return files.size();
 }
 
-std::string TestName(const testing::TestParamInfo<Regression>& info) {
-    std::string name = info.param.target + "_" + info.param.file.filename().string();
-    std::ranges::replace_if(
-        name, [](char character) { return !std::isalnum(static_cast<unsigned char>(character)); },
-        '_');
-    return name;
+TEST(FuzzRegressions, RecordInputsEndWithinTheBoundOnAllocations) {
+    EXPECT_GT(Replay("records", underspan::fuzz::RunRecords), 0u);
 }
 
-INSTANTIATE_TEST_SUITE_P(Corpus, FuzzRegression, testing::ValuesIn(Regressions()), TestName);
+TEST(FuzzRegressions, OutlineInputsEndWithinTheBoundOnAllocations) {
+    Replay("outlines", underspan::fuzz::RunOutlines);
+}
+
+TEST(FuzzRegressions, TextInputsEndWithinTheBoundOnAllocations) {
+    Replay("texts", underspan::fuzz::RunTexts);
+}
 
 }  // namespace
