@@ -4,6 +4,7 @@
 #include <span>
 
 #include "fuzz_input.h"
+#include "targets.h"
 #include "underspan/underspan.h"
 
 namespace underspan::fuzz {
@@ -81,10 +82,10 @@ void Run(FuzzInput& input) {
 }
 
 }  // namespace
-}  // namespace underspan::fuzz
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    underspan::fuzz::FuzzInput input(std::span(data, size));
-    underspan::fuzz::Run(input);
-    return 0;
+void RunOutlines(std::span<const std::uint8_t> bytes) {
+    FuzzInput input(bytes);
+    Run(input);
 }
+
+}  // namespace underspan::fuzz

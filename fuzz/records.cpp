@@ -1,79 +1,113 @@
 /// Loads a stored record from arbitrary bytes. Each load either succeeds or raises the archive
-/// exception; a record that loaded is stored again, copied and destroyed, and a pile foundation
-/// or an approach slab of a buildable size is also computed.
+/// exception; a record that loaded is stored again, copied and destroyed, and every pile
+/// foundation and approach slab that loaded is also computed.
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <memory>
 #include <span>
+#include <vector>
 
 #include "records.h"
 #include "support/worked_slabs.h"
+#include "targets.h"
+#include "underspan/approach_slab/element_names.h"
+#include "underspan/pile/cage.h"
 
 namespace underspan::fuzz {
 namespace {
 
-/// Piles are computed only when their sizes are those of a pile that could be built: up to this
-/// many rows, piles in a row and bars, lengths up to 100 m, and spacings of 10 mm or more (or none,
-/// which the defaults replace). That keeps one input from taking minutes or gigabytes; the library
-/// itself sets no such limit.
-constexpr long kMostRows = 20;
-constexpr long kMostPilesInARow = 50;
-constexpr double kMostBars = 1000;
-constexpr double kLongest = 100'000;
-constexpr double kCloserThanBuildable = 10;
+/// A record is computed unless its counts, or its lengths over its spacings, ask for more than
+/// this many bars, piles or levels: such a record asks for that work itself. Its geometry is not
+/// judged; a degenerate direction, crossing lines, NaN and zero lengths are the library's to
+/// answer.
+constexpr double kMostAsked = 1e6;
 
-bool IsLength(double value) { return std::abs(value) <= kLongest; }
-bool IsCount(double value) { return 0 <= value && value <= kMostBars; }
-bool IsSpacing(double value) {
-    return IsLength(value) && (value <= 0 || value >= kCloserThanBuildable);
+/// Whether the count, or a sum or product of counts, asks for more. NaN asks for nothing.
+bool TooMany(double count) { return count > kMostAsked; }
+
+/// How many bars or levels `length` asks for, laid out every `spacing`. A spacing that is not
+/// positive lays nothing, and a NaN length asks for nothing, so that it hides no other term.
+double Asked(double length, double spacing) {
+    if (!(spacing > 0) || std::isnan(length)) return 0;
+    const double asked = std::abs(length) / spacing;
+    // An infinite length over an infinite spacing is no number either.
+    return std::isnan(asked) ? 0 : asked;
 }
 
-bool IsBuildableCage(const CExPileApp& piles) {
-    if (!piles.m_pRebar) return false;
+/// The counts that ask for something: a negative or NaN count asks for nothing.
+double SumOf(const auto& counts) {
+    double sum = 0;
+    for (const double count : counts) {
+        if (count > 0) sum += count;
+    }
+    return sum;
+}
+
+// ---- Pile foundations ----
+
+/// The piles that the rows ask for: those of the rows held, and as many again as the last held
+/// row's for each row that the count adds (one where that row has none).
+double PilesAsked(const CExPileApp& piles) {
+    const long held = piles.m_arrOrgInfo.GetSize();
+    double asked = 0;
+    double last = 0;
+    for (long row = 0; row < std::min<long>(held, std::max(piles.m_nQtyOrg, 0L)); ++row) {
+        last = std::max(piles.m_arrOrgInfo.GetAt(row)->m_nQtyPile, 0L);
+        asked += last;
+    }
+    const double added = std::max<double>(piles.m_nQtyOrg - held, 0);
+    return asked + added * std::max(last, 1.0);
+}
+
+/// The levels of hoops or ties that a cage asks for: above the footing's bottom every first
+/// spacing, then zones 1 and 2 at their spacings, and the rest of the cage at the third. A
+/// spacing that is not positive gets one of the library's own, the closest of which stands in.
+double LevelsAsked(const CExPileApp& piles, long kind, const std::array<double, 3>& stored) {
     const CExPileDataRebar& cage = *piles.m_pRebar;
-    if (!IsLength(cage.m_dZoneTop) || !IsCount(cage.m_nQtyTier) || !IsCount(cage.m_nQtyZone)) {
-        return false;
-    }
-    for (const auto& row :
-         {cage.m_dMainTier[0], cage.m_dMainTier[1], cage.m_dMainTier[3], cage.m_dMainTier[4]}) {
-        if (!std::ranges::all_of(row, IsLength)) return false;
-    }
-    if (!std::ranges::all_of(cage.m_dMainTier[2], IsCount)) return false;
-    for (int i = 0; i < 3; ++i) {
-        if (!std::ranges::all_of(cage.m_dHoop[i], IsLength)) return false;
-        if (!std::ranges::all_of(cage.m_dHoop[3 + i], IsSpacing)) return false;
-    }
-    const auto& ties = cage.m_dCrossTie;
-    return IsLength(ties[0]) && IsCount(ties[1]) && IsSpacing(ties[2]) && IsLength(ties[3]) &&
-           IsCount(ties[4]) && IsSpacing(ties[5]) && IsLength(ties[6]) && IsSpacing(ties[7]) &&
-           IsSpacing(ties[8]) && IsSpacing(ties[9]);
+    const auto spacing = [&](double value) { return value > 0 ? value : kCloseSpacing; };
+    const double depth = std::abs(piles.m_dLength) + std::abs(cage.m_dMainTier[kTierCover][0]);
+    // Zones 1 and 2 end at the cage's foot, unless that is NaN, which stops no zone.
+    const auto withinCage = [&](double zone) {
+        return std::isnan(depth) ? std::abs(zone) : std::min(std::abs(zone), depth);
+    };
+    const double zone1 = withinCage(cage.m_dHoop[kHoopZone1][kind]);
+    const double zone2 = withinCage(cage.m_dHoop[kHoopZone2][kind]);
+    return Asked(cage.m_dZoneTop, spacing(stored[0])) + Asked(zone1, spacing(stored[0])) +
+           Asked(zone2, spacing(stored[1])) + Asked(depth, spacing(stored[2]));
 }
 
-bool IsBuildable(const CExPileApp& piles) {
-    if (piles.m_nQtyOrg < 0 || piles.m_nQtyOrg > kMostRows) return false;
-    if (piles.m_arrOrgInfo.GetSize() > kMostRows) return false;
-    for (long row = 0; row < piles.m_arrOrgInfo.GetSize(); ++row) {
-        const COrgInfo& info = *piles.m_arrOrgInfo.GetAt(row);
-        if (info.m_nQtyPile < 0 || info.m_nQtyPile > kMostPilesInARow) return false;
-        if (!IsLength(info.m_dDist)) return false;
+bool AsksTooMuch(const CExPileApp& piles) {
+    if (TooMany(static_cast<double>(piles.m_nQtyOrg)) || TooMany(PilesAsked(piles))) return true;
+    const CExPileDataRebar& cage = *piles.m_pRebar;
+    if (TooMany(SumOf(cage.m_dMainTier[kTierBarCount])) || TooMany(SumOf(piles.m_dHyuntaQtyMain))) {
+        return true;
     }
-    if (piles.m_arrPileAttr.GetSize() > kMostRows * kMostPilesInARow) return false;
-    if (!IsLength(piles.m_dLength) || !IsLength(piles.m_dDia)) return false;
-    if (!IsCount(piles.m_nHyuntaDan) || !std::ranges::all_of(piles.m_dHyuntaDiaMain, IsLength) ||
-        !std::ranges::all_of(piles.m_dHyuntaCover, IsLength) ||
-        !std::ranges::all_of(piles.m_dHyuntaQtyMain, IsCount)) {
-        return false;
-    }
+    std::vector<double> hoopZones;
     for (long i = 0; i < piles.m_xyArrHyuntaZone.GetSize(); ++i) {
-        const CDPoint zone = piles.m_xyArrHyuntaZone.GetAt(i);
-        if (!IsCount(zone.x) || !IsSpacing(zone.y)) return false;
+        hoopZones.push_back(piles.m_xyArrHyuntaZone.GetAt(i).x);
     }
-    return IsBuildableCage(piles);
+    if (TooMany(SumOf(hoopZones))) return true;
+
+    const auto& tie = cage.m_dCrossTie;
+    const std::array<double, 3> tieSpacings{tie[kTieSpacing1], tie[kTieSpacing2],
+                                            tie[kTieSpacing3]};
+    double tieLevels = 0;
+    for (long kind = 0; kind < kHoopKinds; ++kind) {
+        const auto& hoop = cage.m_dHoop;
+        const std::array<double, 3> hoopSpacings{
+            hoop[kHoopSpacing1][kind], hoop[kHoopSpacing2][kind], hoop[kHoopSpacing3][kind]};
+        if (TooMany(LevelsAsked(piles, kind, hoopSpacings))) return true;
+        tieLevels = std::max(tieLevels, LevelsAsked(piles, kind, tieSpacings));
+    }
+    // Each level holds the ties along y and those along x, each set the first and its further.
+    const double tiesPerLevel = SumOf(
+        std::array{std::ceil(tie[kTiesAlongYFurther]) + 1, std::ceil(tie[kTiesAlongXFurther]) + 1});
+    return TooMany(tieLevels) || TooMany(tiesPerLevel) || TooMany(tieLevels * tiesPerLevel);
 }
 
 void Compute(CExPileApp& piles) {
-    if (!IsBuildable(piles)) return;
+    if (AsksTooMuch(piles)) return;
     CBasicConcInfo code(FALSE);
     piles.KeepOrgInfo();
     piles.KeepPile();
@@ -82,31 +116,53 @@ void Compute(CExPileApp& piles) {
     piles.MakeRebarJewon(TRUE, &code);
 }
 
-bool IsBuildable(const CApsApp& slab) {
-    const double lengths[] = {
-        slab.m_dExtLeft,     slab.m_dExtRight,   slab.m_dDistStt,    slab.m_dDistDowel,
-        slab.m_dLenHor1,     slab.m_dLenSlope,   slab.m_dLenHor2,    slab.m_dThick,
-        slab.m_dHeightHunch, slab.m_dCoverUpper, slab.m_dCoverLower, slab.m_dCoverSide,
-        slab.m_dDiaDowel,    slab.m_dLenDowel,   slab.m_xyDir.x,     slab.m_xyDir.y};
-    const double spacings[] = {slab.m_dCTCMain[0], slab.m_dCTCMain[1], slab.m_dCTCSup[0],
-                               slab.m_dCTCSup[1],  slab.m_dCTCShear,   slab.m_dCTCDowel};
-    if (!std::ranges::all_of(lengths, IsLength) || !std::ranges::all_of(spacings, IsSpacing)) {
-        return false;
-    }
-    const CPlaceRebarByBlock& stirrups = slab.m_placeStirrup;
-    if (!IsCount(slab.m_nShearWarp) || !IsCount(stirrups.m_nCountBlock)) return false;
-    for (long i = 0; i < stirrups.m_xyArrBlock.GetSize(); ++i) {
-        const CDPoint block = stirrups.m_xyArrBlock.GetAt(i);
-        if (!IsCount(block.x) || !IsSpacing(block.y)) return false;
-    }
-    return true;
-}
+// ---- Approach slabs ----
 
 /// The skewed abutment of the example host: its input outline is not archived, so a loaded
 /// record is given one before it is scheduled.
+const CTwinVectorArray& SlabInput() {
+    static const CTwinVectorArray input = test::Outline(test::kSkewedInput);
+    return input;
+}
+
+/// As far as the slab can reach in plan or in side view, along it or across it: the input's base
+/// line, the slab's lengths and depths, and every distance or cover that widens or moves it. A NaN
+/// reaches nowhere, so that it hides none of the others.
+double Reach(const CApsApp& slab) {
+    constexpr double kMargins = 200;
+    const CTwinVector base = SlabInput().GetTvByInfo(aps_names::BaseLine());
+    const double distances[] = {base.GetLength(FALSE), slab.m_dExtLeft,
+                                slab.m_dExtRight,      slab.m_dDistStt,
+                                slab.m_dDistDowel,     slab.m_dLenHor1,
+                                slab.m_dLenSlope,      slab.m_dLenHor2,
+                                slab.m_dThick,         slab.m_dHeightHunch,
+                                slab.m_dCoverUpper,    slab.m_dCoverLower,
+                                slab.m_dCoverSide,     kMargins};
+    double reach = 0;
+    for (const double distance : distances) {
+        if (!std::isnan(distance)) reach += std::abs(distance);
+    }
+    return reach;
+}
+
+bool AsksTooMuch(const CApsApp& slab) {
+    const double reach = Reach(slab);
+    for (const int layer : {0, 1}) {
+        if (TooMany(Asked(reach, slab.m_dCTCMain[layer])) ||
+            TooMany(Asked(reach, slab.m_dCTCSup[layer]))) {
+            return true;
+        }
+    }
+    // Shear bars stand in columns across the slab, each bar as long as its lower main spacings
+    // and as far from the next.
+    const double shearColumns = Asked(reach, slab.m_dCTCShear);
+    const double shearRows = Asked(reach, 2 * slab.m_nShearWarp * slab.m_dCTCMain[1]) + 1;
+    return TooMany(Asked(reach, slab.m_dCTCDowel)) || TooMany(shearColumns * shearRows);
+}
+
 void Compute(CApsApp& slab) {
-    if (!IsBuildable(slab)) return;
-    slab.m_tvArrInput = test::Outline(test::kSkewedInput);
+    if (AsksTooMuch(slab)) return;
+    slab.m_tvArrInput = SlabInput();
     slab.SetDataDefaultRebarJewon();
     slab.CalAreaConc(FALSE, FALSE);
 }
@@ -134,12 +190,10 @@ void LoadStoreAndCopy(std::span<const std::uint8_t> bytes) {
 }
 
 }  // namespace
-}  // namespace underspan::fuzz
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    using namespace underspan::fuzz;
-    if (size == 0) return 0;
-    ForRecordKind(data[0],
-                  [&]<class Record>() { LoadStoreAndCopy<Record>(std::span(data + 1, size - 1)); });
-    return 0;
+void RunRecords(std::span<const std::uint8_t> bytes) {
+    if (bytes.empty()) return;
+    ForRecordKind(bytes[0], [&]<class Record>() { LoadStoreAndCopy<Record>(bytes.subspan(1)); });
 }
+
+}  // namespace underspan::fuzz

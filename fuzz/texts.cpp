@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "targets.h"
 #include "underspan/underspan.h"
 
 namespace {
@@ -44,7 +45,6 @@ void Run(std::string_view bytes) {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    Run(std::string_view(reinterpret_cast<const char*>(data), size));
-    return 0;
+void underspan::fuzz::RunTexts(std::span<const std::uint8_t> bytes) {
+    Run(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
 }

@@ -453,6 +453,125 @@ TEST(WholeSlabBadInput, EveryScheduleReturnsWithFiniteRowsAndNoNegativeCount) {
     }
 }
 
+/// The twenty rows as stored, and the area shapes' total area.
+struct StoredSchedule {
+    std::vector<Bytes> rows;
+    double area = 0;
+    INT_PTR areaShapes = 0;
+};
+
+StoredSchedule Schedule(const SlabInput& input, CDPoint direction, bool withoutBaseLine = false) {
+    CBasicConcInfo code(TRUE);
+    CApsApp slab;
+    Prepare(slab, &code, input);
+    slab.m_xyDir = direction;
+    if (withoutBaseLine) slab.m_tvArrInput.RemoveAt(0, 1);
+    slab.SetDataDefaultRebarJewon();
+    StoredSchedule schedule;
+    for (long kind = 0; kind < kApsBarKinds; ++kind)
+        schedule.rows.push_back(Stored(Row(slab, kind)));
+    slab.CalAreaConc(FALSE, FALSE);
+    schedule.area = Area(slab);
+    schedule.areaShapes = slab.m_pArrAreaConc.GetSize();
+    return schedule;
+}
+
+TEST(WholeSlabDirection, ADirectionOfAnyLengthGivesTheSlabOfItsUnitDirection) {
+    const struct {
+        const char* what;
+        const SlabInput* input;
+        CDPoint given, unit;
+    } cases[] = {
+        {"twice as long", &kSquareInput, {-2, 0}, {-1, 0}},
+        {"huge", &kSquareInput, {-1e300, 0}, {-1, 0}},
+        {"huge, against the slab", &kSquareInput, {1e300, 0}, {1, 0}},
+        {"tiny", &kSquareInput, {-1e-300, 0}, {-1, 0}},
+        {"the least double", &kSquareInput, {-5e-324, 0}, {-1, 0}},
+        {"skewed, five times as long", &kSkewedInput, {-3, -4}, {-0.6, -0.8}},
+    };
+    for (const auto& [what, input, given, unit] : cases) {
+        SCOPED_TRACE(what);
+        const StoredSchedule expected = Schedule(*input, unit);
+        const StoredSchedule got = Schedule(*input, given);
+        for (long kind = 0; kind < kApsBarKinds; ++kind) {
+            EXPECT_EQ(got.rows[kind], expected.rows[kind]) << "row " << kind;
+        }
+        EXPECT_EQ(got.area, expected.area);
+    }
+    // Twice the direction is not twice the slab: 39 upper main bars 5800 long, as always.
+    const StoredSchedule doubled = Schedule(kSquareInput, {-2, 0});
+    CRebar upperMain;
+    Load(upperMain, doubled.rows[kApsUpperMain1]);
+    EXPECT_EQ(upperMain.m_nCount, 39);
+    EXPECT_NEAR(upperMain.m_dLengthMax_A, 5800, kFigure);
+}
+
+TEST(WholeSlabDirection, NoDirectionOrOneAlongTheBaseLineGivesNoPlanScheduleOrArea) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    const struct {
+        const char* what;
+        const SlabInput* input;
+        CDPoint direction;
+    } cases[] = {
+        {"zero", &kSquareInput, {0, 0}},
+        {"NaN", &kSquareInput, {nan, 0}},
+        {"infinite", &kSquareInput, {-inf, 0}},
+        {"along the base line", &kSquareInput, {0, 1}},
+        {"against the base line", &kSquareInput, {0, -1}},
+        {"tiny, along the base line", &kSquareInput, {0, 1e-320}},
+        {"along a skewed base line", &kSkewedInput, {4000, 11000}},
+        {"against a skewed base line", &kSkewedInput, {-4e-3, -11e-3}},
+    };
+    for (const auto& [what, input, direction] : cases) {
+        SCOPED_TRACE(what);
+        const StoredSchedule missingBase = Schedule(*input, {-1, 0}, true);
+        const StoredSchedule got = Schedule(*input, direction);
+        for (long kind = 0; kind < kApsBarKinds; ++kind) {
+            EXPECT_EQ(got.rows[kind], missingBase.rows[kind]) << "row " << kind;
+            CRebar row;
+            Load(row, got.rows[kind]);
+            EXPECT_FALSE(row.IsTrue(FALSE)) << "row " << kind;
+        }
+        EXPECT_EQ(got.areaShapes, 0);
+
+        // The plan is empty, the haunch bars find nothing to stand on, and the frame is untouched.
+        CBasicConcInfo code(TRUE);
+        CApsApp slab;
+        Prepare(slab, &code, *input);
+        slab.m_xyDir = direction;
+        slab.SyncAps(FALSE);
+        EXPECT_EQ(slab.m_tvArrPlan.GetSize(), 0);
+        CTwinVectorArray bars, slopes;
+        slab.GetTvRebarPlanMainHunch(bars, slopes, FALSE);
+        EXPECT_EQ(bars.GetSize() + slopes.GetSize(), 0);
+        const auto bytes = [](CDPoint point) {
+            return Written([&](CArchive& ar) { ar << point; });
+        };
+        EXPECT_EQ(bytes(slab.m_xyDir), bytes(direction));
+        const auto outline = [](CTwinVectorArray elements) {
+            return Written([&](CArchive& ar) { elements.Serialize(ar, TRUE); });
+        };
+        EXPECT_EQ(outline(slab.m_tvArrInput), outline(Outline(*input)));
+    }
+}
+
+TEST(WholeSlabDirection, ASlabBehindItsBaseLineHasHaunchBarsAcrossItsWidth) {
+    // The base line runs toward +y, so the slab belongs toward -x; this one is turned toward +x.
+    // Its plan runs round the other way, so its cover outline lies 100 outside the plan's
+    // 10000 - 2 × 20 = 9960 between the sides: the cut cover base line is 10160 long, 40 whole
+    // spacings of 250 and 41 bars, though the first cut lands on the line's far end.
+    CBasicConcInfo code(TRUE);
+    CApsApp slab;
+    Prepare(slab, &code, SkewedInput({0, 10000}));
+    slab.m_xyDir = CDPoint(1, 0);
+    slab.SyncAps(FALSE);
+    CTwinVectorArray bars, slopes;
+    slab.GetTvRebarPlanMainHunch(bars, slopes, FALSE);
+    EXPECT_EQ(bars.GetSize(), 41);
+    EXPECT_EQ(slopes.GetSize(), 41);
+}
+
 TEST(WholeSlabBadInput, WithoutADesignCodeTheDefaultTablesGiveTheSameRows) {
     CBasicConcInfo code(TRUE);
     CApsApp withCode, without;

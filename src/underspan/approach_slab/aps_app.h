@@ -38,8 +38,13 @@ public:
     /// plan, the input and `m_xyDir` are turned back afterwards, else all three stay turned.
     /// `bAreaShape` makes the plan four-sided: the haunches become points where the sides' lines
     /// meet the base line's. `bMarginAll` widens the slab by 100 on each side and lengthens it by
-    /// 100; `bMarginSide` only widens it. An absent slab or base line leaves the plan empty and
-    /// the frame untouched.
+    /// 100; `bMarginSide` only widens it.
+    ///
+    /// The plan reads `m_xyDir`'s direction alone: a direction of another length is replaced by
+    /// its unit direction first, so it gives the same slab. An absent slab or base line, or a
+    /// direction that is zero, not finite or parallel to the base line (either way, within 1e-5
+    /// degrees), leaves the plan empty and the frame and `m_xyDir` untouched; the schedule's rows
+    /// and the area shapes are then empty too.
     void GetTvPlan(int bRotateBack, int bAreaShape, int bMarginAll, int bMarginSide);
     /// The slab's length along `m_xyDir` from the base line's left end (0) or right end (1) to the
     /// end edge's line, by the current plan; any other side gives the side view's total length

@@ -89,7 +89,9 @@ struct UNDERSPAN_API ApsDataFields {
     /// With `m_bSquareEnd`: the end edge passes through the left side's end and cuts the right
     /// side; clear, through the right side's end, cutting the left side.
     BOOL m_bSquareEndFromLeft = FALSE;
-    /// The unit direction of the slab in plan, from the base line toward its far end.
+    /// The unit direction of the slab in plan, from the base line toward its far end. Only its
+    /// direction counts: `CApsApp::GetTvPlan` sets it to length 1. A direction that is zero, not
+    /// finite or along the base line gives no plan, no schedule and no area shapes.
     CDPoint m_xyDir{-1, 0};
 
     // ---- Side view ----

@@ -34,11 +34,14 @@ void LayCentred(CDPointArray& out, CDPoint from, CDPoint to, double spacing) {
 }
 
 /// The cover outline's base line cut back to the lines of the two sides, running toward rising y:
-/// the haunch bars stand across the slab's full width, beyond the wing-wall haunches.
+/// the haunch bars stand across the slab's full width, beyond the wing-wall haunches. Both cuts
+/// are made on the whole line, so that a first cut that lands on its far end leaves the second
+/// one a line to cut.
 CTwinVector CutBaseLine(const CTwinVectorArray& cover) {
-    CTwinVector base = cover.GetTvByInfo(names::BaseLine());
-    base.m_v1 = MeetingOr(base.m_v1, base, cover.GetTvByInfo(names::LeftSide()));
-    base.m_v2 = MeetingOr(base.m_v2, base, cover.GetTvByInfo(names::RightSide()));
+    const CTwinVector whole = cover.GetTvByInfo(names::BaseLine());
+    CTwinVector base = whole;
+    base.m_v1 = MeetingOr(base.m_v1, whole, cover.GetTvByInfo(names::LeftSide()));
+    base.m_v2 = MeetingOr(base.m_v2, whole, cover.GetTvByInfo(names::RightSide()));
     if (base.m_v2.y < base.m_v1.y) std::swap(base.m_v1, base.m_v2);
     return base;
 }

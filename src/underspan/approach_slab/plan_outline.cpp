@@ -1,6 +1,10 @@
+#include <algorithm>
+#include <cmath>
+#include <limits>
 #include <optional>
 
 #include "underspan/approach_slab/aps_app.h"
+#include "underspan/approach_slab/bar_rows.h"
 #include "underspan/approach_slab/element_names.h"
 #include "underspan/geometry/angles.h"
 #include "underspan/geometry/compare.h"
@@ -53,6 +57,30 @@ std::optional<CTwinVector> Find(const CTwinVectorArray& outline, const CString& 
 }
 
 CDPoint ChordDirection(const CTwinVector& element) { return Direction(element.m_v1, element.m_v2); }
+
+/// How far from 1 the length of a unit direction may lie after rounding. A direction within it
+/// is read as it stands, so that its figures stay exactly as they were.
+constexpr double kUnitLengthRounding = 4 * std::numeric_limits<double>::epsilon();
+
+/// `m_xyDir` at length 1: the plan reads the direction alone. Nothing when it is no direction:
+/// zero, not finite, or along the base line either way. A base line of no length has no
+/// direction to run along.
+std::optional<CDPoint> SlabDirection(const CApsApp& slab, const CTwinVector& base) {
+    const CDPoint given = slab.m_xyDir;
+    if (!std::isfinite(given.x) || !std::isfinite(given.y) || given.IsZero()) return std::nullopt;
+    CDPoint unit = given;
+    if (!(std::abs(given.GetLength() - 1) <= kUnitLengthRounding)) {
+        // Scaled by its larger part first, so that the squares neither overflow nor underflow.
+        const double larger = std::max(std::abs(given.x), std::abs(given.y));
+        const CDPoint scaled(given.x / larger, given.y / larger);
+        unit = scaled / scaled.GetLength();
+    }
+    const CDPoint baseDirection = ChordDirection(base);
+    if (!baseDirection.IsZero() && approach_slab::RunsAlong(baseDirection, unit)) {
+        return std::nullopt;
+    }
+    return unit;
+}
 
 /// Where the line through `point` along `direction` reaches the level `y`; `point` itself when
 /// the line runs level.
@@ -284,7 +312,11 @@ void MakeAreaCorners(CTwinVectorArray& plan) {
 void CApsApp::GetTvPlan(int bRotateBack, int bAreaShape, int bMarginAll, int bMarginSide) {
     m_tvArrPlan.RemoveAll();
     m_tvArrPlan.m_strName = names::PlanOutline();
-    if (!m_bExist || m_tvArrInput.GetIdxByInfo(names::BaseLine()) < 0) return;
+    CTwinVector inputBase;
+    if (!m_bExist || !m_tvArrInput.GetTvByInfo(names::BaseLine(), inputBase)) return;
+    const std::optional<CDPoint> direction = SlabDirection(*this, inputBase);
+    if (!direction) return;
+    m_xyDir = *direction;
 
     const PlanDimensions dims = WithMargins(*this, bMarginAll != 0, bMarginSide != 0);
 

@@ -1,0 +1,123 @@
+// Replays every input that once made a fuzz target fail, through the target's own work, and holds
+// each to a bound on the allocations it makes. fuzz/regressions/<target>/ holds the inputs as the
+// fuzzers take them; for the records target, the record kind's number and then its archive.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <new>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "targets.h"
+
+namespace {
+
+/// The most allocations, and bytes allocated in all, that one input may take. Past either bound
+/// every allocation fails, so that a runaway input ends at once rather than when memory does.
+constexpr std::size_t kMostAllocations = 20'000'000;
+constexpr std::size_t kMostBytes = std::size_t{2} << 30;
+
+std::atomic<bool> counting{false};
+std::atomic<std::size_t> allocations{0};
+std::atomic<std::size_t> bytesAllocated{0};
+
+bool IsOverBound() { return allocations > kMostAllocations || bytesAllocated > kMostBytes; }
+
+}  // namespace
+
+// Every allocation through new, the library's included, passes here while an input runs. All
+// the plain forms are replaced together, so that each memory goes back the way it came.
+void* operator new(std::size_t size) {
+    if (counting) {
+        ++allocations;
+        bytesAllocated += size;
+        if (IsOverBound()) throw std::bad_alloc();
+    }
+    if (void* memory = std::malloc(size == 0 ? 1 : size)) return memory;
+    throw std::bad_alloc();
+}
+void* operator new[](std::size_t size) { return ::operator new(size); }
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
+    try {
+        return ::operator new(size);
+    } catch (const std::bad_alloc&) {
+        return nullptr;
+    }
+}
+void* operator new[](std::size_t size, const std::nothrow_t& nothrow) noexcept {
+    return ::operator new(size, nothrow);
+}
+void operator delete(void* memory) noexcept { std::free(memory); }
+void operator delete[](void* memory) noexcept { std::free(memory); }
+void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
+void operator delete[](void* memory, std::size_t) noexcept { std::free(memory); }
+void operator delete(void* memory, const std::nothrow_t&) noexcept { std::free(memory); }
+void operator delete[](void* memory, const std::nothrow_t&) noexcept { std::free(memory); }
+
+namespace {
+
+using Target = void (*)(std::span<const std::uint8_t>);
+
+/// The inputs under fuzz/regressions/<target>/, in the order of their names.
+std::vector<std::filesystem::path> Regressions(const char* target) {
+    const std::filesystem::path folder = std::filesystem::path(UNDERSPAN_FUZZ_REGRESSIONS) / target;
+    std::vector<std::filesystem::path> files;
+    if (!std::filesystem::is_directory(folder)) return files;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        if (entry.is_regular_file()) files.push_back(entry.path());
+    }
+    std::ranges::sort(files);
+    return files;
+}
+
+std::vector<std::uint8_t> Read(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+/// Runs each input of the target under the bound, and counts them.
+std::size_t Replay(const char* target, Target run) {
+    const std::vector<std::filesystem::path> files = Regressions(target);
+    for (const auto& file : files) {
+        SCOPED_TRACE(file.filename().string());
+        const std::vector<std::uint8_t> bytes = Read(file);
+        EXPECT_FALSE(bytes.empty());
+
+        allocations = 0;
+        bytesAllocated = 0;
+        counting = true;
+        bool ranOut = false;
+        try {
+            run(bytes);
+        } catch (const std::bad_alloc&) {
+            ranOut = true;
+        }
+        counting = false;
+        EXPECT_FALSE(ranOut) << "an allocation failed";
+        EXPECT_LE(allocations, kMostAllocations);
+        EXPECT_LE(bytesAllocated, kMostBytes);
+    }
+    return files.size();
+}
+
+TEST(FuzzRegressions, RecordInputsEndWithinTheBoundOnAllocations) {
+    EXPECT_GT(Replay("records", underspan::fuzz::RunRecords), 0u);
+}
+
+TEST(FuzzRegressions, OutlineInputsEndWithinTheBoundOnAllocations) {
+    Replay("outlines", underspan::fuzz::RunOutlines);
+}
+
+TEST(FuzzRegressions, TextInputsEndWithinTheBoundOnAllocations) {
+    Replay("texts", underspan::fuzz::RunTexts);
+}
+
+}  // namespace
