@@ -1,5 +1,9 @@
 #include "underspan/placement/prepared_area.h"
 
+#include <limits>
+#include <ranges>
+#include <utility>
+
 #include "underspan/geometry/compare.h"
 #include "underspan/geometry/intersections.h"
 #include "underspan/placement/rebar_placing.h"
@@ -7,6 +11,61 @@
 using namespace underspan;
 
 namespace {
+
+constexpr double kEverywhere = std::numeric_limits<double>::infinity();
+
+/// A share of a coordinate's size that covers what rounding adds to points worked out from it.
+constexpr double kRoundingShare = 1e-9;
+
+/// What rounding may add, per square millimetre of an edge's length, to a crossing with a line
+/// that nearly follows the edge: the edge is crossed only where its ends lie more than
+/// `kTolerance` apart across that line, which bounds how nearly the two run alike.
+constexpr double kNearlyAlongShare = 1e-10;
+
+double SizeOf(CDPoint point) { return std::max(std::abs(point.x), std::abs(point.y)); }
+
+/// How far beyond its points, or its circle, an edge may still hold a point, be crossed by a ray
+/// or cut a piece.
+double MarginOf(const AreaEdge& edge) {
+    const PolygonPiece& piece = edge.piece;
+    const double length = Distance(piece.start, piece.end);
+    double size = std::max(SizeOf(piece.start), SizeOf(piece.end));
+    if (edge.arc) size = std::max(size, SizeOf(edge.arc->centre) + edge.arc->radius);
+    return 2 * std::max(edge.reach, kChainTolerance) + kRoundingShare * size +
+           kNearlyAlongShare * length * length;
+}
+
+/// Where along `coordinate` the edge may matter. An edge that does not bound the area is
+/// listed everywhere, as is one that is not finite.
+EdgeSpan SpanOf(const AreaEdge& edge, auto coordinate) {
+    constexpr double kAnywhere = std::numeric_limits<double>::quiet_NaN();
+    if (!edge.Bounds()) return {kAnywhere, kAnywhere};
+    const double from = coordinate(edge.piece.start);
+    const double to = coordinate(edge.piece.end);
+    double low = std::min(from, to);
+    double high = std::max(from, to);
+    if (edge.arc) {
+        const double centre = coordinate(edge.arc->centre);
+        low = std::min(low, centre - edge.arc->radius);
+        high = std::max(high, centre + edge.arc->radius);
+    }
+    const double margin = MarginOf(edge);
+    const EdgeSpan span{low - margin, high + margin};
+    const bool finite = std::isfinite(from) && std::isfinite(to) && std::isfinite(span.low) &&
+                        std::isfinite(span.high);
+    return finite ? span : EdgeSpan{kAnywhere, kAnywhere};
+}
+
+auto EveryEdge(const std::vector<AreaEdge>& edges) {
+    return std::views::iota(std::uint32_t{0}, static_cast<std::uint32_t>(edges.size()));
+}
+
+EdgeBands BandsOf(const std::vector<AreaEdge>& edges, auto coordinate) {
+    std::vector<EdgeSpan> spans;
+    spans.reserve(edges.size());
+    for (const AreaEdge& edge : edges) spans.push_back(SpanOf(edge, coordinate));
+    return EdgeBands(std::move(spans));
+}
 
 AreaEdge EdgeOf(const PolygonPiece& piece) {
     // A straight piece holds the points from which its ends lie in opposite directions within the
@@ -18,20 +77,44 @@ AreaEdge EdgeOf(const PolygonPiece& piece) {
     return edge;
 }
 
+bool IsAlong(CDPoint ray, const AreaEdge& edge) {
+    return !edge.heading.IsZero() &&
+           AlmostEqual(ray.GetCrossProduct(edge.heading), 0, ToRadian(kTolerance));
+}
+
 /// A direction that no chord has. Its odd angle keeps the ray clear of the gaps and vertices of
 /// usual shapes, and decides what counts as inside a boundary that is not closed.
 CDPoint RayAcross(const std::vector<AreaEdge>& edges) {
     constexpr double kFirstDegrees = 3.34;
     CDPoint ray;
-    const auto isParallel = [&](const AreaEdge& edge) {
-        return !edge.heading.IsZero() &&
-               AlmostEqual(ray.GetCrossProduct(edge.heading), 0, ToRadian(kTolerance));
-    };
     for (int degrees = 0; degrees < 180; ++degrees) {
         ray = ToDPointFromDegree(kFirstDegrees + degrees);
-        if (std::ranges::none_of(edges, isParallel)) break;
+        if (std::ranges::none_of(edges, [&](const AreaEdge& edge) { return IsAlong(ray, edge); }))
+            break;
     }
     return ray;
+}
+
+/// A share of a coordinate's size by which a point must lie beyond an edge along a ray that no
+/// edge runs along, for rounding not to put the edge ahead of it.
+constexpr double kBehindShare = 1e-6;
+
+/// Fills in what a point test asks of the edge about the ray.
+void FaceRay(AreaEdge& edge, CDPoint ray, bool rayIsClear) {
+    const PolygonPiece& piece = edge.piece;
+    edge.startLevel = ray.GetCrossProduct(piece.start);
+    edge.endLevel = ray.GetCrossProduct(piece.end);
+    edge.acrossRay = ray.GetCrossProduct(edge.heading);
+
+    double farthest = std::max(ray.GetDot(piece.start), ray.GetDot(piece.end));
+    double size = std::max(SizeOf(piece.start), SizeOf(piece.end));
+    if (edge.arc) {
+        farthest = std::max(farthest, ray.GetDot(edge.arc->centre) + edge.arc->radius);
+        size = std::max(size, SizeOf(edge.arc->centre) + edge.arc->radius);
+    }
+    const double reach = farthest + MarginOf(edge) + kBehindShare * size;
+    const bool counts = rayIsClear && edge.Bounds() && !edge.heading.IsZero();
+    edge.alongReach = counts && std::isfinite(reach) ? reach : kEverywhere;
 }
 
 void CutLineAtStraightEdge(Splitter& splitter, const AreaEdge& edge) {
@@ -43,10 +126,9 @@ void CutLineAtStraightEdge(Splitter& splitter, const AreaEdge& edge) {
     const double nearer = std::min(std::abs(fromOffset), std::abs(toOffset));
     const double farther = std::max(std::abs(fromOffset), std::abs(toOffset));
 
-    CDPoint hit;
-    if (fromOffset * toOffset < 0 && farther > kTolerance &&
-        GetXyMatchLineAndLine(from, edge.heading, origin, splitter.Heading(), hit)) {
-        splitter.CutAt(hit);
+    if (fromOffset * toOffset < 0 && farther > kTolerance) {
+        const auto hit = LinesMeet(from, edge.heading, origin, splitter.Heading());
+        if (hit && IsFinite(*hit)) splitter.CutAt(*hit);
     }
     // Beside an edge within its reach the line counts as on it, from one end to the other.
     const double reach = farther <= edge.reach ? edge.reach : kChainTolerance;
@@ -95,26 +177,47 @@ void PreparedArea::Prepare(PolygonPieces pieces) {
     std::ranges::transform(pieces, std::back_inserter(m_edges), EdgeOf);
     m_isEmpty = m_edges.empty();
     m_ray = RayAcross(m_edges);
+    const bool rayIsClear =
+        std::ranges::none_of(m_edges, [&](const AreaEdge& edge) { return IsAlong(m_ray, edge); });
+    for (AreaEdge& edge : m_edges) FaceRay(edge, m_ray, rayIsClear);
 }
 
-Location PreparedArea::Locate(CDPoint point) const {
-    // A vertex on the ray counts as below it, for both of its edges alike.
-    const double level = m_ray.GetCrossProduct(point);
-    const auto isAbove = [&](const CDPoint& vertex) {
-        return m_ray.GetCrossProduct(vertex) > level;
-    };
+const PreparedArea::Bands* PreparedArea::BandsOnSecondAsking() const {
+    if (!std::exchange(m_asked, true)) return nullptr;
+    const CDPoint ray = m_ray;
+    m_bands = Bands{
+        BandsOf(m_edges, [&](const CDPoint& point) { return ray.GetCrossProduct(point); }),
+        BandsOf(m_edges, [](const CDPoint& point) { return point.x; }),
+        BandsOf(m_edges, [](const CDPoint& point) { return point.y; })};
+    return &*m_bands;
+}
 
+
+Location PreparedArea::Locate(CDPoint point) const {
+    const double level = m_ray.GetCrossProduct(point);
+    // The edges of other bands neither hold the point nor cross its ray.
+    if (const Bands* bands = BandsOnRepeat())
+        return LocateAmong(point, level, bands->levels.CandidatesAt(level));
+    return LocateAmong(point, level, EveryEdge(m_edges));
+}
+
+Location PreparedArea::LocateAmong(CDPoint point, double level, const auto& edges) const {
+    const double along = m_ray.GetDot(point);
     bool oddArcs = false;
     m_crossings.clear();
-    for (const AreaEdge& edge : m_edges) {
+    for (const std::uint32_t index : edges) {
+        const AreaEdge& edge = m_edges[index];
+        // One wholly behind the point neither holds it nor crosses its ray.
+        if (along > edge.alongReach) continue;
         const PolygonPiece& piece = edge.piece;
         const double offset = edge.heading.GetCrossProduct(point - piece.start);
         if ((std::abs(offset) <= edge.reach || !edge.Bounds()) && piece.Holds(point))
             return Location::kBoundary;
 
+        // A vertex on the ray counts as below it, for both of its edges alike.
         const bool isLeft = offset > 0;
-        const bool rises = isAbove(piece.end);
-        const bool crossesChord = isAbove(piece.start) != rises && isLeft == rises;
+        const bool rises = edge.endLevel > level;
+        const bool crossesChord = (edge.startLevel > level) != rises && isLeft == rises;
         if (edge.arc) {
             const double outside = Distance(edge.arc->centre, point) - edge.arc->radius;
             if (std::abs(outside) <= edge.reach && piece.Holds(point)) return Location::kBoundary;
@@ -122,7 +225,7 @@ Location PreparedArea::Locate(CDPoint point) const {
             const bool inBulge = outside < 0 && isLeft == edge.arc->clockwise;
             oddArcs ^= crossesChord != inBulge;
         } else if (crossesChord && edge.Bounds()) {
-            const double distance = offset / m_ray.GetCrossProduct(edge.heading);
+            const double distance = offset / edge.acrossRay;
             if (!std::isnan(distance)) m_crossings.push_back({distance, rises ? 1 : -1});
         }
     }
@@ -130,8 +233,16 @@ Location PreparedArea::Locate(CDPoint point) const {
 }
 
 bool PreparedArea::HasOddCrossings() const {
+    // The list is short. Crossings at one distance may come in any order, since each group of
+    // them counts whole.
+    for (auto next = m_crossings.begin(); next != m_crossings.end(); ++next) {
+        const Crossing crossing = *next;
+        auto place = next;
+        for (; place != m_crossings.begin() && crossing.distance < (place - 1)->distance; --place)
+            *place = *(place - 1);
+        *place = crossing;
+    }
     // An edge listed twice is one boundary, while one run out and back, as to a hole, is none.
-    std::ranges::sort(m_crossings, {}, &Crossing::distance);
     bool odd = false;
     for (auto crossing = m_crossings.begin(); crossing != m_crossings.end();) {
         const double place = crossing->distance;
@@ -152,6 +263,17 @@ bool PreparedArea::Passes(CDPoint point, bool inside, bool boundaryInside) const
            (location == Location::kBoundary ? boundaryInside : location == Location::kInside);
 }
 
+std::span<const KeptStretch> PreparedArea::Clip(Splitter& splitter, bool inside, bool& metInside,
+                                                const CLineInfoApp* alignment) const {
+    Cut(splitter, alignment);
+    metInside = false;
+    return splitter.Keep([&](CDPoint midpoint) {
+        const Location location = Locate(midpoint);
+        metInside = metInside || location == Location::kInside;
+        return (location != Location::kOutside) == inside;
+    });
+}
+
 void PreparedArea::Cut(Splitter& splitter, const CLineInfoApp* alignment) const {
     const PolygonPiece& piece = splitter.Piece();
     if (piece.FollowsAlignment()) {
@@ -159,7 +281,35 @@ void PreparedArea::Cut(Splitter& splitter, const CLineInfoApp* alignment) const 
             splitter.CutAt(hit);
         return;
     }
-    for (const AreaEdge& edge : m_edges) {
-        if (edge.Bounds()) CutAtEdge(splitter, edge);
+    const auto cutAtEdge = [&](std::uint32_t index) {
+        if (m_edges[index].Bounds()) CutAtEdge(splitter, m_edges[index]);
+    };
+    if (splitter.Curve()) {
+        std::ranges::for_each(EveryEdge(m_edges), cutAtEdge);
+    } else {
+        ForEachEdgeNear(piece.start, piece.end, cutAtEdge);
+    }
+}
+
+void PreparedArea::ForEachEdgeNear(CDPoint from, CDPoint to, auto visit) const {
+    const Bands* bands = BandsOnRepeat();
+    if (!bands || !IsFinite(from) || !IsFinite(to)) {
+        std::ranges::for_each(EveryEdge(m_edges), visit);
+        return;
+    }
+
+    // Every cut lies on the piece, within the margin of an edge's own extent.
+    const double margin = kSameCutTolerance + kRoundingShare * std::max(SizeOf(from), SizeOf(to));
+    const double left = std::min(from.x, to.x) - margin;
+    const double right = std::max(from.x, to.x) + margin;
+    const double bottom = std::min(from.y, to.y) - margin;
+    const double top = std::max(from.y, to.y) + margin;
+
+    std::span<const std::uint32_t> candidates = bands->rows.Candidates(bottom, top);
+    const std::span<const std::uint32_t> inColumn = bands->columns.Candidates(left, right);
+    if (inColumn.size() < candidates.size()) candidates = inColumn;
+    for (const std::uint32_t index : candidates) {
+        if (bands->columns.Meets(index, left, right) && bands->rows.Meets(index, bottom, top))
+            visit(index);
     }
 }
