@@ -1,6 +1,8 @@
 #include "underspan/placement/prepared_area.h"
 
+#include <array>
 #include <limits>
+#include <tuple>
 #include <ranges>
 #include <utility>
 
@@ -24,15 +26,33 @@ constexpr double kNearlyAlongShare = 1e-10;
 
 double SizeOf(CDPoint point) { return std::max(std::abs(point.x), std::abs(point.y)); }
 
-/// How far beyond its points, or its circle, an edge may still hold a point, be crossed by a ray
-/// or cut a piece.
-double MarginOf(const AreaEdge& edge) {
-    const PolygonPiece& piece = edge.piece;
-    const double length = Distance(piece.start, piece.end);
-    double size = std::max(SizeOf(piece.start), SizeOf(piece.end));
-    if (edge.arc) size = std::max(size, SizeOf(edge.arc->centre) + edge.arc->radius);
-    return 2 * std::max(edge.reach, kChainTolerance) + kRoundingShare * size +
-           kNearlyAlongShare * length * length;
+/// A share of an arc's radius beyond its ends within which it still meets what it faces.
+constexpr double kSweepShare = 1e-6;
+
+/// The corners of the box that holds the piece: that of its ends, and for an arc also the points
+/// of its circle farthest left, right, down and up that its span takes in. Those next to an end,
+/// within a degree, count as taken in, which only makes the box larger.
+std::pair<CDPoint, CDPoint> BoxOf(const PolygonPiece& piece, const std::optional<ArcPiece>& arc) {
+    CDPoint lowest(std::min(piece.start.x, piece.end.x), std::min(piece.start.y, piece.end.y));
+    CDPoint highest(std::max(piece.start.x, piece.end.x), std::max(piece.start.y, piece.end.y));
+    if (!arc) return {lowest, highest};
+    const auto takesIn = [&](double degrees) {
+        return std::ranges::any_of(std::array{-360.0, 0.0, 360.0, 720.0}, [&](double turn) {
+            return arc->span.start - 1 <= degrees + turn && degrees + turn <= arc->span.end + 1;
+        });
+    };
+    if (takesIn(0)) highest.x = std::max(highest.x, arc->centre.x + arc->radius);
+    if (takesIn(90)) highest.y = std::max(highest.y, arc->centre.y + arc->radius);
+    if (takesIn(180)) lowest.x = std::min(lowest.x, arc->centre.x - arc->radius);
+    if (takesIn(270)) lowest.y = std::min(lowest.y, arc->centre.y - arc->radius);
+    return {lowest, highest};
+}
+
+/// The points whose coordinates bound those of the piece along any direction.
+std::vector<CDPoint> HullOf(const AreaEdge& edge) {
+    if (!edge.arc) return {edge.piece.start, edge.piece.end};
+    return {edge.lowest, edge.highest, {edge.lowest.x, edge.highest.y},
+            {edge.highest.x, edge.lowest.y}};
 }
 
 /// Where along `coordinate` the edge may matter. An edge that does not bound the area is
@@ -40,20 +60,22 @@ double MarginOf(const AreaEdge& edge) {
 EdgeSpan SpanOf(const AreaEdge& edge, auto coordinate) {
     constexpr double kAnywhere = std::numeric_limits<double>::quiet_NaN();
     if (!edge.Bounds()) return {kAnywhere, kAnywhere};
-    const double from = coordinate(edge.piece.start);
-    const double to = coordinate(edge.piece.end);
-    double low = std::min(from, to);
-    double high = std::max(from, to);
-    if (edge.arc) {
-        const double centre = coordinate(edge.arc->centre);
-        low = std::min(low, centre - edge.arc->radius);
-        high = std::max(high, centre + edge.arc->radius);
+    double low = kEverywhere;
+    double high = -kEverywhere;
+    for (const CDPoint& point : HullOf(edge)) {
+        const double value = coordinate(point);
+        if (!std::isfinite(value)) return {kAnywhere, kAnywhere};
+        low = std::min(low, value);
+        high = std::max(high, value);
     }
-    const double margin = MarginOf(edge);
-    const EdgeSpan span{low - margin, high + margin};
-    const bool finite = std::isfinite(from) && std::isfinite(to) && std::isfinite(span.low) &&
-                        std::isfinite(span.high);
+    const EdgeSpan span{low - edge.margin, high + edge.margin};
+    const bool finite = std::isfinite(span.low) && std::isfinite(span.high);
     return finite ? span : EdgeSpan{kAnywhere, kAnywhere};
+}
+
+bool IsNearBox(const AreaEdge& edge, CDPoint point) {
+    return !(point.x < edge.lowest.x - edge.margin || point.x > edge.highest.x + edge.margin ||
+             point.y < edge.lowest.y - edge.margin || point.y > edge.highest.y + edge.margin);
 }
 
 auto EveryEdge(const std::vector<AreaEdge>& edges) {
@@ -74,6 +96,13 @@ AreaEdge EdgeOf(const PolygonPiece& piece) {
     const double reach = 2 * (kTolerance * Distance(piece.start, piece.end) + atEnds);
     AreaEdge edge{piece, piece.Heading(), std::nullopt, reach};
     if (piece.IsArc() && !AlmostEqual(piece.start, piece.end)) edge.arc = piece.ToArc();
+    std::tie(edge.lowest, edge.highest) = BoxOf(piece, edge.arc);
+
+    const double length = Distance(piece.start, piece.end);
+    const double size = std::max(SizeOf(edge.lowest), SizeOf(edge.highest));
+    edge.margin = 2 * std::max(reach, kChainTolerance) + kRoundingShare * size +
+                  kNearlyAlongShare * length * length;
+    if (edge.arc) edge.margin += kSweepShare * edge.arc->radius;
     return edge;
 }
 
@@ -106,13 +135,10 @@ void FaceRay(AreaEdge& edge, CDPoint ray, bool rayIsClear) {
     edge.endLevel = ray.GetCrossProduct(piece.end);
     edge.acrossRay = ray.GetCrossProduct(edge.heading);
 
-    double farthest = std::max(ray.GetDot(piece.start), ray.GetDot(piece.end));
-    double size = std::max(SizeOf(piece.start), SizeOf(piece.end));
-    if (edge.arc) {
-        farthest = std::max(farthest, ray.GetDot(edge.arc->centre) + edge.arc->radius);
-        size = std::max(size, SizeOf(edge.arc->centre) + edge.arc->radius);
-    }
-    const double reach = farthest + MarginOf(edge) + kBehindShare * size;
+    double farthest = -kEverywhere;
+    for (const CDPoint& point : HullOf(edge)) farthest = std::max(farthest, ray.GetDot(point));
+    const double size = std::max(SizeOf(edge.lowest), SizeOf(edge.highest));
+    const double reach = farthest + edge.margin + kBehindShare * size;
     const bool counts = rayIsClear && edge.Bounds() && !edge.heading.IsZero();
     edge.alongReach = counts && std::isfinite(reach) ? reach : kEverywhere;
 }
@@ -142,8 +168,9 @@ void CutAtEdge(Splitter& splitter, const AreaEdge& edge) {
     if (!edge.arc && !curve) return CutLineAtStraightEdge(splitter, edge);
 
     if (edge.arc) {
+        // What the arc faces lies near its box, which is quicker to ask.
         for (const CDPoint hit : splitter.MeetCircle(edge.arc->centre, edge.arc->radius)) {
-            if (edge.arc->Faces(hit)) splitter.CutAt(hit);
+            if (IsNearBox(edge, hit) && edge.arc->Faces(hit)) splitter.CutAt(hit);
         }
     } else {
         for (const CDPoint hit : LineMeetsCircle(edge.piece.start, edge.heading, curve->centre,

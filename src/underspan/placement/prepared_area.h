@@ -26,6 +26,11 @@ struct AreaEdge {
     std::optional<ArcPiece> arc;
     /// No point that the piece holds lies farther than this from its chord's line or its circle.
     double reach = 0;
+    /// The corners of the box that holds the piece, and how far beyond that box it may still hold
+    /// a point, be crossed by a ray or cut a piece.
+    CDPoint lowest = {};
+    CDPoint highest = {};
+    double margin = 0;
 
     // What the point tests of its area ask of the edge, worked out once the area's ray is chosen.
     /// How far across the ray its ends lie.
