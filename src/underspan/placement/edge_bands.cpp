@@ -13,6 +13,8 @@ namespace {
 /// listings at most.
 constexpr std::size_t kMostListings = std::size_t{1} << 20;
 
+constexpr std::size_t kBandsPerEdge = 4;
+
 constexpr double kInfinity = std::numeric_limits<double>::infinity();
 
 }  // namespace
@@ -30,7 +32,9 @@ EdgeBands::EdgeBands(std::vector<EdgeSpan> spans) : m_spans(std::move(spans)) {
         if (std::isfinite(span.high)) highest = std::max(highest, span.high);
     }
 
-    std::size_t bands = std::clamp<std::size_t>(count, 1, kMostListings / std::max<std::size_t>(count, 1));
+    // Several bands to an edge, so that a band holds little more than the edges that span it.
+    std::size_t bands = std::clamp<std::size_t>(kBandsPerEdge * count, 1,
+                                                kMostListings / std::max<std::size_t>(count, 1));
     m_origin = lowest;
     m_bandsPerUnit = static_cast<double>(bands) / (highest - lowest);
     if (!(highest > lowest) || !std::isfinite(m_bandsPerUnit)) {

@@ -220,11 +220,12 @@ const PreparedArea::Bands* PreparedArea::BandsOnSecondAsking() const {
 }
 
 
-Location PreparedArea::Locate(CDPoint point) const {
+Location PreparedArea::Locate(CDPoint point) const { return LocateWith(BandsOnRepeat(), point); }
+
+inline Location PreparedArea::LocateWith(const Bands* bands, CDPoint point) const {
     const double level = m_ray.GetCrossProduct(point);
     // The edges of other bands neither hold the point nor cross its ray.
-    if (const Bands* bands = BandsOnRepeat())
-        return LocateAmong(point, level, bands->levels.CandidatesAt(level));
+    if (bands) return LocateAmong(point, level, bands->levels.CandidatesAt(level));
     return LocateAmong(point, level, EveryEdge(m_edges));
 }
 
@@ -294,8 +295,9 @@ std::span<const KeptStretch> PreparedArea::Clip(Splitter& splitter, bool inside,
                                                 const CLineInfoApp* alignment) const {
     Cut(splitter, alignment);
     metInside = false;
+    const Bands* bands = BandsOnRepeat();
     return splitter.Keep([&](CDPoint midpoint) {
-        const Location location = Locate(midpoint);
+        const Location location = LocateWith(bands, midpoint);
         metInside = metInside || location == Location::kInside;
         return (location != Location::kOutside) == inside;
     });

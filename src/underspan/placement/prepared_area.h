@@ -92,6 +92,7 @@ private:
     /// Nothing on the first question, which is answered sooner by going through every edge.
     const Bands* BandsOnRepeat() const { return m_bands ? &*m_bands : BandsOnSecondAsking(); }
     const Bands* BandsOnSecondAsking() const;
+    Location LocateWith(const Bands* bands, CDPoint point) const;
     /// `Locate` among those `edges` that may hold the point or cross its ray.
     Location LocateAmong(CDPoint point, double level, const auto& edges) const;
     bool HasOddCrossings() const;
