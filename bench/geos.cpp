@@ -88,8 +88,8 @@ void GeosOffset(benchmark::State& state, const Area& area) {
     const Geometry polygon = Polygon(area);
     Geometry inset;
     for ([[maybe_unused]] auto iteration : state) {
-        inset.reset(GEOSBufferWithStyle(polygon.get(), -kCover, kChordsPerQuarter,
-                                        GEOSBUF_CAP_FLAT, GEOSBUF_JOIN_MITRE, kMitreLimit));
+        inset.reset(GEOSBufferWithStyle(polygon.get(), -kCover, kChordsPerQuarter, GEOSBUF_CAP_FLAT,
+                                        GEOSBUF_JOIN_MITRE, kMitreLimit));
     }
     CheckInsetLength(state, area, LengthOf(inset), kChordShare);
 }

@@ -19,7 +19,9 @@ constexpr bool LiesBetween(const CDPoint& point, const CDPoint& a, const CDPoint
     return (a - point).GetDot(b - point) <= tolerance;
 }
 
-inline bool IsFinite(const CDPoint& point) { return std::isfinite(point.x) && std::isfinite(point.y); }
+inline bool IsFinite(const CDPoint& point) {
+    return std::isfinite(point.x) && std::isfinite(point.y);
+}
 
 /// Where two lines meet, as `GetXyMatchLineAndLine` finds it, which may not be finite. Inline for
 /// the clipping loops.

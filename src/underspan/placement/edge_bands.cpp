@@ -19,7 +19,8 @@ constexpr double kInfinity = std::numeric_limits<double>::infinity();
 
 }  // namespace
 
-EdgeBands::EdgeBands(std::vector<EdgeSpan> spans) : m_spans(std::move(spans)) {
+EdgeBands::EdgeBands(std::vector<EdgeSpan> spans, const std::vector<double>& rank)
+    : m_spans(std::move(spans)) {
     const std::size_t count = m_spans.size();
     m_everyEdge.resize(count);
     std::iota(m_everyEdge.begin(), m_everyEdge.end(), 0);
@@ -33,8 +34,9 @@ EdgeBands::EdgeBands(std::vector<EdgeSpan> spans) : m_spans(std::move(spans)) {
     }
 
     // Several bands to an edge, so that a band holds little more than the edges that span it.
-    std::size_t bands = std::clamp<std::size_t>(kBandsPerEdge * count, 1,
-                                                kMostListings / std::max<std::size_t>(count, 1));
+    const std::size_t mostBands =
+        std::max<std::size_t>(kMostListings / std::max<std::size_t>(count, 1), 1);
+    std::size_t bands = std::clamp<std::size_t>(kBandsPerEdge * count, 1, mostBands);
     m_origin = lowest;
     m_bandsPerUnit = static_cast<double>(bands) / (highest - lowest);
     if (!(highest > lowest) || !std::isfinite(m_bandsPerUnit)) {
@@ -59,4 +61,10 @@ EdgeBands::EdgeBands(std::vector<EdgeSpan> spans) : m_spans(std::move(spans)) {
     m_members.resize(m_firstMember.back());
     std::vector<std::uint32_t> filled(m_firstMember.begin(), m_firstMember.end() - 1);
     forEachListing([&](std::size_t band, std::uint32_t edge) { m_members[filled[band]++] = edge; });
+    if (rank.empty()) return;
+    for (std::size_t band = 0; band < bands; ++band) {
+        std::stable_sort(m_members.begin() + m_firstMember[band],
+                         m_members.begin() + m_firstMember[band + 1],
+                         [&](std::uint32_t a, std::uint32_t b) { return rank[a] > rank[b]; });
+    }
 }

@@ -16,15 +16,32 @@ struct EdgeSpan {
     double high = 0;
 };
 
+/// The indices 0, 1, ... of `count` edges, in order.
+struct EdgeIndices {
+    struct Iterator {
+        std::uint32_t operator*() const { return index; }
+        Iterator& operator++() {
+            ++index;
+            return *this;
+        }
+        bool operator!=(const Iterator& other) const { return index != other.index; }
+        std::uint32_t index;
+    };
+    Iterator begin() const { return {0}; }
+    Iterator end() const { return {count}; }
+    std::uint32_t count;
+};
+
 class EdgeBands {
 public:
     EdgeBands() = default;
-    /// `spans[i]` belongs to edge i.
-    explicit EdgeBands(std::vector<EdgeSpan> spans);
+    /// `spans[i]` belongs to edge i. A band lists its edges in ascending order, or by descending
+    /// `rank[i]` when that is given.
+    explicit EdgeBands(std::vector<EdgeSpan> spans, const std::vector<double>& rank = {});
 
-    /// The edges, in ascending order, among which are all whose span meets [low, high]: those
-    /// listed in the one band that holds the range, or every edge when the range reaches beyond
-    /// one band or is not finite.
+    /// The edges among which are all whose span meets [low, high]: those listed in the one band
+    /// that holds the range, or every edge in ascending order when the range reaches beyond one
+    /// band or is not finite.
     std::span<const std::uint32_t> Candidates(double low, double high) const {
         if (m_firstMember.empty() || !std::isfinite(low) || !std::isfinite(high))
             return m_everyEdge;

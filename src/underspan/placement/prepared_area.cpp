@@ -3,7 +3,6 @@
 #include <array>
 #include <limits>
 #include <tuple>
-#include <ranges>
 #include <utility>
 
 #include "underspan/geometry/compare.h"
@@ -51,7 +50,9 @@ std::pair<CDPoint, CDPoint> BoxOf(const PolygonPiece& piece, const std::optional
 /// The points whose coordinates bound those of the piece along any direction.
 std::vector<CDPoint> HullOf(const AreaEdge& edge) {
     if (!edge.arc) return {edge.piece.start, edge.piece.end};
-    return {edge.lowest, edge.highest, {edge.lowest.x, edge.highest.y},
+    return {edge.lowest,
+            edge.highest,
+            {edge.lowest.x, edge.highest.y},
             {edge.highest.x, edge.lowest.y}};
 }
 
@@ -78,15 +79,16 @@ bool IsNearBox(const AreaEdge& edge, CDPoint point) {
              point.y < edge.lowest.y - edge.margin || point.y > edge.highest.y + edge.margin);
 }
 
-auto EveryEdge(const std::vector<AreaEdge>& edges) {
-    return std::views::iota(std::uint32_t{0}, static_cast<std::uint32_t>(edges.size()));
+EdgeIndices EveryEdge(const std::vector<AreaEdge>& edges) {
+    return {static_cast<std::uint32_t>(edges.size())};
 }
 
-EdgeBands BandsOf(const std::vector<AreaEdge>& edges, auto coordinate) {
+EdgeBands BandsOf(const std::vector<AreaEdge>& edges, auto coordinate,
+                  const std::vector<double>& rank = {}) {
     std::vector<EdgeSpan> spans;
     spans.reserve(edges.size());
     for (const AreaEdge& edge : edges) spans.push_back(SpanOf(edge, coordinate));
-    return EdgeBands(std::move(spans));
+    return EdgeBands(std::move(spans), rank);
 }
 
 AreaEdge EdgeOf(const PolygonPiece& piece) {
@@ -212,55 +214,24 @@ void PreparedArea::Prepare(PolygonPieces pieces) {
 const PreparedArea::Bands* PreparedArea::BandsOnSecondAsking() const {
     if (!std::exchange(m_asked, true)) return nullptr;
     const CDPoint ray = m_ray;
+    // A point test gives the same answer in any order of the edges, so those farthest along the
+    // ray come first and it can stop at the first that lies behind the point.
+    std::vector<double> reaches;
+    reaches.reserve(m_edges.size());
+    for (const AreaEdge& edge : m_edges) reaches.push_back(edge.alongReach);
     m_bands = Bands{
-        BandsOf(m_edges, [&](const CDPoint& point) { return ray.GetCrossProduct(point); }),
+        BandsOf(
+            m_edges, [&](const CDPoint& point) { return ray.GetCrossProduct(point); }, reaches),
         BandsOf(m_edges, [](const CDPoint& point) { return point.x; }),
         BandsOf(m_edges, [](const CDPoint& point) { return point.y; })};
     return &*m_bands;
 }
 
-
 Location PreparedArea::Locate(CDPoint point) const { return LocateWith(BandsOnRepeat(), point); }
 
-inline Location PreparedArea::LocateWith(const Bands* bands, CDPoint point) const {
-    const double level = m_ray.GetCrossProduct(point);
-    // The edges of other bands neither hold the point nor cross its ray.
-    if (bands) return LocateAmong(point, level, bands->levels.CandidatesAt(level));
-    return LocateAmong(point, level, EveryEdge(m_edges));
-}
-
-Location PreparedArea::LocateAmong(CDPoint point, double level, const auto& edges) const {
-    const double along = m_ray.GetDot(point);
-    bool oddArcs = false;
-    m_crossings.clear();
-    for (const std::uint32_t index : edges) {
-        const AreaEdge& edge = m_edges[index];
-        // One wholly behind the point neither holds it nor crosses its ray.
-        if (along > edge.alongReach) continue;
-        const PolygonPiece& piece = edge.piece;
-        const double offset = edge.heading.GetCrossProduct(point - piece.start);
-        if ((std::abs(offset) <= edge.reach || !edge.Bounds()) && piece.Holds(point))
-            return Location::kBoundary;
-
-        // A vertex on the ray counts as below it, for both of its edges alike.
-        const bool isLeft = offset > 0;
-        const bool rises = edge.endLevel > level;
-        const bool crossesChord = (edge.startLevel > level) != rises && isLeft == rises;
-        if (edge.arc) {
-            const double outside = Distance(edge.arc->centre, point) - edge.arc->radius;
-            if (std::abs(outside) <= edge.reach && piece.Holds(point)) return Location::kBoundary;
-            // An arc is crossed like its chord, and once more from between the two.
-            const bool inBulge = outside < 0 && isLeft == edge.arc->clockwise;
-            oddArcs ^= crossesChord != inBulge;
-        } else if (crossesChord && edge.Bounds()) {
-            const double distance = offset / edge.acrossRay;
-            if (!std::isnan(distance)) m_crossings.push_back({distance, rises ? 1 : -1});
-        }
-    }
-    return oddArcs != HasOddCrossings() ? Location::kInside : Location::kOutside;
-}
-
-bool PreparedArea::HasOddCrossings() const {
+inline bool PreparedArea::HasOddCrossings() const {
+    // A single crossing counts, whatever its sense.
+    if (m_crossings.size() <= 1) return !m_crossings.empty();
     // The list is short. Crossings at one distance may come in any order, since each group of
     // them counts whole.
     for (auto next = m_crossings.begin(); next != m_crossings.end(); ++next) {
@@ -282,6 +253,48 @@ bool PreparedArea::HasOddCrossings() const {
         odd ^= net != 0;
     }
     return odd;
+}
+
+inline Location PreparedArea::LocateWith(const Bands* bands, CDPoint point) const {
+    const double level = m_ray.GetCrossProduct(point);
+    // The edges of other bands neither hold the point nor cross its ray.
+    if (bands) return LocateAmong<true>(point, level, bands->levels.CandidatesAt(level));
+    return LocateAmong<false>(point, level, EveryEdge(m_edges));
+}
+
+template <bool kFarthestFirst>
+Location PreparedArea::LocateAmong(CDPoint point, double level, const auto& edges) const {
+    const double along = m_ray.GetDot(point);
+    bool oddArcs = false;
+    m_crossings.clear();
+    for (const std::uint32_t index : edges) {
+        const AreaEdge& edge = m_edges[index];
+        // One wholly behind the point neither holds it nor crosses its ray.
+        if (along > edge.alongReach) {
+            if constexpr (kFarthestFirst) break;
+            continue;
+        }
+        const PolygonPiece& piece = edge.piece;
+        const double offset = edge.heading.GetCrossProduct(point - piece.start);
+        if ((std::abs(offset) <= edge.reach || !edge.Bounds()) && piece.Holds(point))
+            return Location::kBoundary;
+
+        // A vertex on the ray counts as below it, for both of its edges alike.
+        const bool isLeft = offset > 0;
+        const bool rises = edge.endLevel > level;
+        const bool crossesChord = (edge.startLevel > level) != rises && isLeft == rises;
+        if (edge.arc) {
+            const double outside = Distance(edge.arc->centre, point) - edge.arc->radius;
+            if (std::abs(outside) <= edge.reach && piece.Holds(point)) return Location::kBoundary;
+            // An arc is crossed like its chord, and once more from between the two.
+            const bool inBulge = outside < 0 && isLeft == edge.arc->clockwise;
+            oddArcs ^= crossesChord != inBulge;
+        } else if (crossesChord && edge.Bounds()) {
+            const double distance = offset / edge.acrossRay;
+            if (!std::isnan(distance)) m_crossings.push_back({distance, rises ? 1 : -1});
+        }
+    }
+    return oddArcs != HasOddCrossings() ? Location::kInside : Location::kOutside;
 }
 
 bool PreparedArea::Passes(CDPoint point, bool inside, bool boundaryInside) const {
@@ -314,7 +327,7 @@ void PreparedArea::Cut(Splitter& splitter, const CLineInfoApp* alignment) const 
         if (m_edges[index].Bounds()) CutAtEdge(splitter, m_edges[index]);
     };
     if (splitter.Curve()) {
-        std::ranges::for_each(EveryEdge(m_edges), cutAtEdge);
+        for (const std::uint32_t index : EveryEdge(m_edges)) cutAtEdge(index);
     } else {
         ForEachEdgeNear(piece.start, piece.end, cutAtEdge);
     }
@@ -323,7 +336,7 @@ void PreparedArea::Cut(Splitter& splitter, const CLineInfoApp* alignment) const 
 void PreparedArea::ForEachEdgeNear(CDPoint from, CDPoint to, auto visit) const {
     const Bands* bands = BandsOnRepeat();
     if (!bands || !IsFinite(from) || !IsFinite(to)) {
-        std::ranges::for_each(EveryEdge(m_edges), visit);
+        for (const std::uint32_t index : EveryEdge(m_edges)) visit(index);
         return;
     }
 

@@ -93,7 +93,9 @@ private:
     const Bands* BandsOnRepeat() const { return m_bands ? &*m_bands : BandsOnSecondAsking(); }
     const Bands* BandsOnSecondAsking() const;
     Location LocateWith(const Bands* bands, CDPoint point) const;
-    /// `Locate` among those `edges` that may hold the point or cross its ray.
+    /// `Locate` among those `edges` that may hold the point or cross its ray, which may come
+    /// farthest along the ray first.
+    template <bool kFarthestFirst>
     Location LocateAmong(CDPoint point, double level, const auto& edges) const;
     bool HasOddCrossings() const;
     /// Calls `visit` in order with the edges that a straight piece between the two points may
