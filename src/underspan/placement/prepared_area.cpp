@@ -25,6 +25,13 @@ constexpr double kNearlyAlongShare = 1e-10;
 
 double SizeOf(CDPoint point) { return std::max(std::abs(point.x), std::abs(point.y)); }
 
+/// Beyond this size, squares of coordinates overflow and rounding decides what an edge holds, so
+/// a point or a piece that large is put to every edge, and an edge that large to every point.
+constexpr double kLargestSorted = 1e100;
+
+/// A point of at most that size.
+bool IsSortable(CDPoint point) { return IsFinite(point) && SizeOf(point) <= kLargestSorted; }
+
 /// A share of an arc's radius beyond its ends within which it still meets what it faces.
 constexpr double kSweepShare = 1e-6;
 
@@ -47,13 +54,20 @@ std::pair<CDPoint, CDPoint> BoxOf(const PolygonPiece& piece, const std::optional
     return {lowest, highest};
 }
 
-/// The points whose coordinates bound those of the piece along any direction.
-std::vector<CDPoint> HullOf(const AreaEdge& edge) {
-    if (!edge.arc) return {edge.piece.start, edge.piece.end};
-    return {edge.lowest,
-            edge.highest,
-            {edge.lowest.x, edge.highest.y},
-            {edge.highest.x, edge.lowest.y}};
+/// Points whose coordinates bound those of the piece along any direction.
+struct Hull {
+    const CDPoint* begin() const { return points.data(); }
+    const CDPoint* end() const { return points.data() + count; }
+
+    std::array<CDPoint, 4> points;
+    int count = 0;
+};
+
+Hull HullOf(const AreaEdge& edge) {
+    if (!edge.arc) return {{edge.piece.start, edge.piece.end}, 2};
+    return {{edge.lowest, edge.highest, CDPoint(edge.lowest.x, edge.highest.y),
+             CDPoint(edge.highest.x, edge.lowest.y)},
+            4};
 }
 
 /// Where along `coordinate` the edge may matter. An edge that does not bound the area is
@@ -74,9 +88,12 @@ EdgeSpan SpanOf(const AreaEdge& edge, auto coordinate) {
     return finite ? span : EdgeSpan{kAnywhere, kAnywhere};
 }
 
-bool IsNearBox(const AreaEdge& edge, CDPoint point) {
-    return !(point.x < edge.lowest.x - edge.margin || point.x > edge.highest.x + edge.margin ||
-             point.y < edge.lowest.y - edge.margin || point.y > edge.highest.y + edge.margin);
+/// Whether `point` lies within the edge's margin and `slack` more of its box; a NaN slack takes
+/// in every point.
+bool IsNearBox(const AreaEdge& edge, CDPoint point, double slack) {
+    const double margin = edge.margin + slack;
+    return !(point.x < edge.lowest.x - margin || point.x > edge.highest.x + margin ||
+             point.y < edge.lowest.y - margin || point.y > edge.highest.y + margin);
 }
 
 EdgeIndices EveryEdge(const std::vector<AreaEdge>& edges) {
@@ -105,6 +122,11 @@ AreaEdge EdgeOf(const PolygonPiece& piece) {
     edge.margin = 2 * std::max(reach, kChainTolerance) + kRoundingShare * size +
                   kNearlyAlongShare * length * length;
     if (edge.arc) edge.margin += kSweepShare * edge.arc->radius;
+    // A box too large, or not finite, bounds nothing.
+    const bool sortable =
+        IsSortable(piece.start) && IsSortable(piece.end) &&
+        (!edge.arc || (IsSortable(edge.arc->centre) && edge.arc->radius <= kLargestSorted));
+    if (!sortable) edge.margin = std::numeric_limits<double>::quiet_NaN();
     return edge;
 }
 
@@ -138,7 +160,11 @@ void FaceRay(AreaEdge& edge, CDPoint ray, bool rayIsClear) {
     edge.acrossRay = ray.GetCrossProduct(edge.heading);
 
     double farthest = -kEverywhere;
-    for (const CDPoint& point : HullOf(edge)) farthest = std::max(farthest, ray.GetDot(point));
+    for (const CDPoint& point : HullOf(edge)) {
+        const double along = ray.GetDot(point);
+        farthest = std::isfinite(along) ? std::max(farthest, along) : kEverywhere;
+        if (farthest == kEverywhere) break;
+    }
     const double size = std::max(SizeOf(edge.lowest), SizeOf(edge.highest));
     const double reach = farthest + edge.margin + kBehindShare * size;
     const bool counts = rayIsClear && edge.Bounds() && !edge.heading.IsZero();
@@ -165,14 +191,15 @@ void CutLineAtStraightEdge(Splitter& splitter, const AreaEdge& edge) {
     splitter.CutNear(to, reach);
 }
 
-void CutAtEdge(Splitter& splitter, const AreaEdge& edge) {
+/// `slack` covers what rounding adds to points worked out from the splitter's piece.
+void CutAtEdge(Splitter& splitter, const AreaEdge& edge, double slack) {
     const auto& curve = splitter.Curve();
     if (!edge.arc && !curve) return CutLineAtStraightEdge(splitter, edge);
 
     if (edge.arc) {
         // What the arc faces lies near its box, which is quicker to ask.
         for (const CDPoint hit : splitter.MeetCircle(edge.arc->centre, edge.arc->radius)) {
-            if (IsNearBox(edge, hit) && edge.arc->Faces(hit)) splitter.CutAt(hit);
+            if (IsNearBox(edge, hit, slack) && edge.arc->Faces(hit)) splitter.CutAt(hit);
         }
     } else {
         for (const CDPoint hit : LineMeetsCircle(edge.piece.start, edge.heading, curve->centre,
@@ -211,8 +238,9 @@ void PreparedArea::Prepare(PolygonPieces pieces) {
     for (AreaEdge& edge : m_edges) FaceRay(edge, m_ray, rayIsClear);
 }
 
-const PreparedArea::Bands* PreparedArea::BandsOnSecondAsking() const {
-    if (!std::exchange(m_asked, true)) return nullptr;
+const PreparedArea::Bands* PreparedArea::BandsOnceAskedEnough() const {
+    constexpr int kQuestionsWithoutBands = 16;
+    if (++m_questions <= kQuestionsWithoutBands) return nullptr;
     const CDPoint ray = m_ray;
     // A point test gives the same answer in any order of the edges, so those farthest along the
     // ray come first and it can stop at the first that lies behind the point.
@@ -258,21 +286,22 @@ inline bool PreparedArea::HasOddCrossings() const {
 inline Location PreparedArea::LocateWith(const Bands* bands, CDPoint point) const {
     const double level = m_ray.GetCrossProduct(point);
     // The edges of other bands neither hold the point nor cross its ray.
-    if (bands) return LocateAmong<true>(point, level, bands->levels.CandidatesAt(level));
+    if (bands && IsSortable(point))
+        return LocateAmong<true>(point, level, bands->levels.CandidatesAt(level));
     return LocateAmong<false>(point, level, EveryEdge(m_edges));
 }
 
-template <bool kFarthestFirst>
+template <bool kSorted>
 Location PreparedArea::LocateAmong(CDPoint point, double level, const auto& edges) const {
     const double along = m_ray.GetDot(point);
     bool oddArcs = false;
     m_crossings.clear();
     for (const std::uint32_t index : edges) {
         const AreaEdge& edge = m_edges[index];
-        // One wholly behind the point neither holds it nor crosses its ray.
-        if (along > edge.alongReach) {
-            if constexpr (kFarthestFirst) break;
-            continue;
+        // One wholly behind the point neither holds it nor crosses its ray, and those after it
+        // lie farther behind.
+        if constexpr (kSorted) {
+            if (along > edge.alongReach) break;
         }
         const PolygonPiece& piece = edge.piece;
         const double offset = edge.heading.GetCrossProduct(point - piece.start);
@@ -323,8 +352,15 @@ void PreparedArea::Cut(Splitter& splitter, const CLineInfoApp* alignment) const 
             splitter.CutAt(hit);
         return;
     }
+    // What rounding may add to the points found along the piece. One too large for that to be
+    // bounded meets every edge in full.
+    double slack = std::numeric_limits<double>::quiet_NaN();
+    if (IsSortable(piece.start) && IsSortable(piece.end)) {
+        slack = kRoundingShare * std::max(SizeOf(piece.start), SizeOf(piece.end));
+        if (splitter.Curve()) slack += kSweepShare * splitter.Curve()->radius;
+    }
     const auto cutAtEdge = [&](std::uint32_t index) {
-        if (m_edges[index].Bounds()) CutAtEdge(splitter, m_edges[index]);
+        if (m_edges[index].Bounds()) CutAtEdge(splitter, m_edges[index], slack);
     };
     if (splitter.Curve()) {
         for (const std::uint32_t index : EveryEdge(m_edges)) cutAtEdge(index);
@@ -335,7 +371,7 @@ void PreparedArea::Cut(Splitter& splitter, const CLineInfoApp* alignment) const 
 
 void PreparedArea::ForEachEdgeNear(CDPoint from, CDPoint to, auto visit) const {
     const Bands* bands = BandsOnRepeat();
-    if (!bands || !IsFinite(from) || !IsFinite(to)) {
+    if (!bands || !IsSortable(from) || !IsSortable(to)) {
         for (const std::uint32_t index : EveryEdge(m_edges)) visit(index);
         return;
     }

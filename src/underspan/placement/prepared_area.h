@@ -27,7 +27,7 @@ struct AreaEdge {
     /// No point that the piece holds lies farther than this from its chord's line or its circle.
     double reach = 0;
     /// The corners of the box that holds the piece, and how far beyond that box it may still hold
-    /// a point, be crossed by a ray or cut a piece.
+    /// a point, be crossed by a ray or cut a piece: NaN for a piece too large to be bounded.
     CDPoint lowest = {};
     CDPoint highest = {};
     double margin = 0;
@@ -89,13 +89,14 @@ private:
     };
 
     void Prepare(PolygonPieces pieces);
-    /// Nothing on the first question, which is answered sooner by going through every edge.
-    const Bands* BandsOnRepeat() const { return m_bands ? &*m_bands : BandsOnSecondAsking(); }
-    const Bands* BandsOnSecondAsking() const;
+    /// Nothing for the first few questions, which are answered sooner by going through every
+    /// edge than by sorting the edges first.
+    const Bands* BandsOnRepeat() const { return m_bands ? &*m_bands : BandsOnceAskedEnough(); }
+    const Bands* BandsOnceAskedEnough() const;
     Location LocateWith(const Bands* bands, CDPoint point) const;
-    /// `Locate` among those `edges` that may hold the point or cross its ray, which may come
-    /// farthest along the ray first.
-    template <bool kFarthestFirst>
+    /// `Locate` among those `edges` that may hold the point or cross its ray: all of them, or
+    /// when `kSorted` those of its band, farthest along the ray first.
+    template <bool kSorted>
     Location LocateAmong(CDPoint point, double level, const auto& edges) const;
     bool HasOddCrossings() const;
     /// Calls `visit` in order with the edges that a straight piece between the two points may
@@ -105,7 +106,7 @@ private:
     std::vector<AreaEdge> m_edges;
     bool m_isEmpty = true;
     CDPoint m_ray;
-    mutable bool m_asked = false;
+    mutable int m_questions = 0;
     mutable std::optional<Bands> m_bands;
     mutable std::vector<Crossing> m_crossings;
 };
