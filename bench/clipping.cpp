@@ -7,13 +7,18 @@
 namespace underspan::bench {
 namespace {
 
-CTwinVectorArray Area() {
-    CTwinVectorArray area;
-    for (std::size_t i = 1; i < std::size(kAreaCorners); ++i) {
-        area.Add(Segment(kAreaCorners[i - 1], kAreaCorners[i]));
+CTwinVectorArray Outline(const Area& area) {
+    CTwinVectorArray outline;
+    for (const Edge& edge : area.edges) {
+        if (edge.radius == 0) {
+            outline.Add(Segment(edge.from, edge.to));
+        } else {
+            // Counter-clockwise arcs of at most half a turn have their centre on the left.
+            const long code = edge.radius > 0 ? kArcCentreLeft : kArcCentreRight;
+            outline.Add(CTwinVector(edge.from, edge.to, code, edge.radius));
+        }
     }
-    area.Close("");
-    return area;
+    return outline;
 }
 
 CTwinVectorArray Bars(long count) {
@@ -25,45 +30,51 @@ CTwinVectorArray Bars(long count) {
     return bars;
 }
 
-void ClipElements(CTwinVectorArray& bars) {
-    CTwinVectorArray area = Area();
-    CRebarPlacing().GetTvArrayByCrossTvArrayArea(bars, area, TRUE, FALSE, FALSE);
+void ClipElements(CTwinVectorArray& bars, const Area& area) {
+    CTwinVectorArray outline = Outline(area);
+    CRebarPlacing().GetTvArrayByCrossTvArrayArea(bars, outline, TRUE, FALSE, FALSE);
 }
 
-void ClipLineArray(benchmark::State& state) {
-    CVectorArray area;
+void ClipLineArray(benchmark::State& state, const Area& area) {
+    CVectorArray polygon;
     CDPointArray bars;
-    Area().GetToVectorArray(area);
+    Outline(area).GetToVectorArray(polygon);
     Bars(state.range(0)).GetToPointArray(bars);
     CDPointArray ends = TimeOnCopies(state, bars, [&](CDPointArray& copy) {
-        CRebarPlacing::GetLineArrayByCrossVectorArrayArea(copy, area, TRUE, FALSE);
+        CRebarPlacing::GetLineArrayByCrossVectorArrayArea(copy, polygon, TRUE, FALSE);
     });
 
     CTwinVectorArray pieces;
     pieces.SetFromPointArray(ends, TRUE);
-    CheckInsideLength(state, pieces.GetLength());
+    CheckInsideLength(state, area, pieces.GetLength());
 }
 
-void ClipOutline(benchmark::State& state) {
-    CheckInsideLength(state, TimeOnCopies(state, Bars(state.range(0)), ClipElements).GetLength());
+void ClipOutline(benchmark::State& state, const Area& area) {
+    const CTwinVectorArray pieces = TimeOnCopies(
+        state, Bars(state.range(0)), [&](CTwinVectorArray& copy) { ClipElements(copy, area); });
+    CheckInsideLength(state, area, pieces.GetLength());
 }
 
-void OffsetOutline(benchmark::State& state) {
-    const CTwinVectorArray inset = TimeOnCopies(state, Area(), [](CTwinVectorArray& copy) {
+void OffsetOutline(benchmark::State& state, const Area& area) {
+    const CTwinVectorArray inset = TimeOnCopies(state, Outline(area), [](CTwinVectorArray& copy) {
         CRebarPlacing::GetOffsetTvArray(copy, -kCover, FALSE, kChainTolerance);
     });
-    CheckInsetLength(state, inset.GetLength());
+    // An outline measures its arcs by their angles, which rounding leaves good to a millionth.
+    CheckInsetLength(state, area, inset.GetLength(), 1e-6);
 }
 
-BENCHMARK(ClipLineArray)->Arg(1000)->Arg(10000)->UseManualTime();
-BENCHMARK(ClipOutline)->Arg(1000)->Arg(10000)->UseManualTime();
-BENCHMARK(OffsetOutline)->UseManualTime();
+BENCHMARK_CAPTURE(ClipLineArray, notched, kNotched)->Arg(1000)->Arg(10000)->UseManualTime();
+BENCHMARK_CAPTURE(ClipLineArray, rounded, kRounded)->Arg(1000)->Arg(10000)->UseManualTime();
+BENCHMARK_CAPTURE(ClipOutline, notched, kNotched)->Arg(1000)->Arg(10000)->UseManualTime();
+BENCHMARK_CAPTURE(ClipOutline, rounded, kRounded)->Arg(1000)->Arg(10000)->UseManualTime();
+BENCHMARK_CAPTURE(OffsetOutline, notched, kNotched)->UseManualTime();
+BENCHMARK_CAPTURE(OffsetOutline, rounded, kRounded)->UseManualTime();
 
 }  // namespace
 
 double PeakMegabytesAfterClipping(long barCount) {
     CTwinVectorArray bars = Bars(barCount);
-    ClipElements(bars);
+    ClipElements(bars, kNotched);
     rusage usage;
     getrusage(RUSAGE_SELF, &usage);
     return static_cast<double>(usage.ru_maxrss) / 1024;

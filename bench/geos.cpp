@@ -2,6 +2,7 @@
 #include <geos_c.h>
 
 #include <memory>
+#include <numbers>
 #include <vector>
 
 #include "workload.h"
@@ -12,6 +13,11 @@ namespace {
 using Geometry =
     std::unique_ptr<GEOSGeometry,
                     decltype([](GEOSGeometry* geometry) { GEOSGeom_destroy(geometry); })>;
+
+/// GEOS follows an arc by chords, eight to a quarter turn as its own buffers do. What the chords
+/// cut off the rounded area shortens its bars by 0.2 % and its inset by 0.06 %.
+constexpr int kChordsPerQuarter = 8;
+constexpr double kChordShare = 5e-3;
 
 GEOSCoordSequence* Coordinates(const std::vector<CDPoint>& points) {
     GEOSCoordSequence* const sequence = GEOSCoordSeq_create(points.size(), 2);
@@ -27,15 +33,40 @@ double LengthOf(const Geometry& geometry) {
     return length;
 }
 
-Geometry Area() {
-    std::vector<CDPoint> ring(std::begin(kAreaCorners), std::end(kAreaCorners));
-    ring.push_back(ring.front());
+/// The points of the arc after its start, the last its end.
+void AddArc(std::vector<CDPoint>& ring, const Edge& arc) {
+    const double radius = std::abs(arc.radius);
+    const auto angleOf = [&](CDPoint point) {
+        return std::atan2(point.y - arc.centre.y, point.x - arc.centre.x);
+    };
+    const double start = angleOf(arc.from);
+    double sweep = angleOf(arc.to) - start;
+    if (arc.radius > 0 && sweep < 0) sweep += 2 * std::numbers::pi;
+    if (arc.radius < 0 && sweep > 0) sweep -= 2 * std::numbers::pi;
+    const int chords =
+        static_cast<int>(std::ceil(std::abs(sweep) / (std::numbers::pi / 2) * kChordsPerQuarter));
+    for (int i = 1; i < chords; ++i) {
+        const double angle = start + sweep * i / chords;
+        ring.push_back(arc.centre + CDPoint(std::cos(angle), std::sin(angle)) * radius);
+    }
+    ring.push_back(arc.to);
+}
+
+Geometry Polygon(const Area& area) {
+    std::vector<CDPoint> ring{area.edges.front().from};
+    for (const Edge& edge : area.edges) {
+        if (edge.radius == 0) {
+            ring.push_back(edge.to);
+        } else {
+            AddArc(ring, edge);
+        }
+    }
     return Geometry(
         GEOSGeom_createPolygon(GEOSGeom_createLinearRing(Coordinates(ring)), nullptr, 0));
 }
 
-void GeosClip(benchmark::State& state) {
-    const Geometry area = Area();
+void GeosClip(benchmark::State& state, const Area& area) {
+    const Geometry polygon = Polygon(area);
     std::vector<Geometry> bars;
     for (long i = 0; i < state.range(0); ++i) {
         const auto [from, to] = Bar(i, state.range(0));
@@ -46,28 +77,29 @@ void GeosClip(benchmark::State& state) {
     for ([[maybe_unused]] auto iteration : state) {
         total = 0;
         for (const Geometry& bar : bars) {
-            total += LengthOf(Geometry(GEOSIntersection(bar.get(), area.get())));
+            total += LengthOf(Geometry(GEOSIntersection(bar.get(), polygon.get())));
         }
     }
-    CheckInsideLength(state, total);
+    CheckInsideLength(state, area, total, kChordShare);
 }
 
-void GeosOffset(benchmark::State& state) {
-    constexpr int kQuadrantSegments = 8;
+void GeosOffset(benchmark::State& state, const Area& area) {
     constexpr double kMitreLimit = 10;
-    const Geometry area = Area();
+    const Geometry polygon = Polygon(area);
     Geometry inset;
     for ([[maybe_unused]] auto iteration : state) {
-        inset.reset(GEOSBufferWithStyle(area.get(), -kCover, kQuadrantSegments, GEOSBUF_CAP_FLAT,
+        inset.reset(GEOSBufferWithStyle(polygon.get(), -kCover, kChordsPerQuarter, GEOSBUF_CAP_FLAT,
                                         GEOSBUF_JOIN_MITRE, kMitreLimit));
     }
-    CheckInsetLength(state, LengthOf(inset));
+    CheckInsetLength(state, area, LengthOf(inset), kChordShare);
 }
 
 void StartGeos(const benchmark::State&) { initGEOS(nullptr, nullptr); }
 
-BENCHMARK(GeosClip)->Arg(200)->Arg(1000)->Setup(StartGeos);
-BENCHMARK(GeosOffset)->Setup(StartGeos);
+BENCHMARK_CAPTURE(GeosClip, notched, kNotched)->Arg(200)->Arg(1000)->Setup(StartGeos);
+BENCHMARK_CAPTURE(GeosClip, rounded, kRounded)->Arg(1000)->Setup(StartGeos);
+BENCHMARK_CAPTURE(GeosOffset, notched, kNotched)->Setup(StartGeos);
+BENCHMARK_CAPTURE(GeosOffset, rounded, kRounded)->Setup(StartGeos);
 
 }  // namespace
 }  // namespace underspan::bench

@@ -42,12 +42,23 @@ constexpr struct {
     Bound bound;
     double target;
 } kRatios[] = {
-    {"GEOS : clipping a line array", "GeosClip/1000", "ClipLineArray/1000", kAtLeast, 15},
-    {"GEOS : clipping an outline", "GeosClip/1000", "ClipOutline/1000", kAtLeast, 10},
-    {"GEOS : offsetting an outline", "GeosOffset/", "OffsetOutline/", kAtLeast, 1},
-    {"GEOS, 200 bars : slab schedule", "GeosClip/200", "SlabSchedule/", kAtLeast, 1},
-    {"10 x the bars, line array", "ClipLineArray/10000", "ClipLineArray/1000", kAtMost, 15},
-    {"10 x the bars, outline", "ClipOutline/10000", "ClipOutline/1000", kAtMost, 15},
+    {"GEOS : line array, notched", "GeosClip/notched/1000", "ClipLineArray/notched/1000", kAtLeast,
+     60},
+    {"GEOS : line array, rounded", "GeosClip/rounded/1000", "ClipLineArray/rounded/1000", kAtLeast,
+     60},
+    {"GEOS : outline, notched", "GeosClip/notched/1000", "ClipOutline/notched/1000", kAtLeast, 60},
+    {"GEOS : outline, rounded", "GeosClip/rounded/1000", "ClipOutline/rounded/1000", kAtLeast, 60},
+    {"GEOS : offset, notched", "GeosOffset/notched/", "OffsetOutline/notched/", kAtLeast, 3.5},
+    {"GEOS : offset, rounded", "GeosOffset/rounded/", "OffsetOutline/rounded/", kAtLeast, 3.5},
+    {"GEOS, 200 bars : slab schedule", "GeosClip/notched/200", "SlabSchedule/", kAtLeast, 1},
+    {"10 x the bars, line array, notched", "ClipLineArray/notched/10000",
+     "ClipLineArray/notched/1000", kAtMost, 11},
+    {"10 x the bars, line array, rounded", "ClipLineArray/rounded/10000",
+     "ClipLineArray/rounded/1000", kAtMost, 11},
+    {"10 x the bars, outline, notched", "ClipOutline/notched/10000", "ClipOutline/notched/1000",
+     kAtMost, 11},
+    {"10 x the bars, outline, rounded", "ClipOutline/rounded/10000", "ClipOutline/rounded/1000",
+     kAtMost, 11},
     {"10 x the piles, KeepPile", "KeepPile/100", "KeepPile/10", kAtMost, 15},
     {"10 x the piles, SetPileArray", "SetPileArray/100", "SetPileArray/10", kAtMost, 15},
     {"10 x the piles, GetXyPlan", "GetXyPlan/100", "GetXyPlan/10", kAtMost, 15},
@@ -76,9 +87,9 @@ int main(int argc, char** argv) {
     for (const auto& [what, numerator, denominator, bound, target] : kRatios) {
         const double above = times.Microseconds(numerator);
         const double below = times.Microseconds(denominator);
-        std::printf("%-32s %9.1f us : %7.1f us =", what, above, below);
+        std::printf("%-36s %9.1f us : %7.1f us =", what, above, below);
         PrintVerdict(above / below, bound, target);
     }
-    std::printf("%-60s", "Peak MB, clipping 100,000 outline elements");
+    std::printf("%-64s", "Peak MB, clipping 100,000 outline elements");
     PrintVerdict(peak, kAtMost, 200);
 }

@@ -9,30 +9,6 @@ using namespace underspan;
 
 namespace {
 
-std::optional<CDPoint> IfOnLine(CDPoint candidate, CDPoint point, CDPoint direction) {
-    const bool onLine =
-        direction.IsZero() ? candidate == point : direction.GetCrossProduct(candidate - point) == 0;
-    return onLine ? std::optional(candidate) : std::nullopt;
-}
-
-std::optional<CDPoint> LinesMeet(CDPoint point1, CDPoint direction1, CDPoint point2,
-                                 CDPoint direction2) {
-    if (direction1.IsZero()) return IfOnLine(point1, point2, direction2);
-    if (direction2.IsZero()) return IfOnLine(point2, point1, direction1);
-    if (point1 == point2) return point1;
-    if (direction1.GetCrossProduct(direction2) == 0) return std::nullopt;
-
-    // The law of sines in the triangle of the two points and the hit.
-    const CDPoint base = point2 - point1;
-    const double across2 = direction2.GetCrossProduct(base);
-    const double denominator = across2 * direction1.GetDot(base) -
-                               direction1.GetCrossProduct(base) * direction2.GetDot(base);
-    if (denominator == 0) return std::nullopt;
-    return point1 + direction1 * (base.GetDot(base) * across2 / denominator);
-}
-
-bool IsFinite(CDPoint point) { return std::isfinite(point.x) && std::isfinite(point.y); }
-
 /// Counts those of a line's `found` circle hits that are `wanted`; a lone one ends up in `hit1`.
 long KeepHits(long found, CDPoint& hit1, const CDPoint& hit2, auto wanted) {
     const bool first = found >= 1 && wanted(hit1);

@@ -2,6 +2,9 @@
 /// A line is a point and a direction of any length. Outputs stay unchanged unless said otherwise.
 #pragma once
 
+#include <cmath>
+#include <optional>
+
 #include "underspan/geometry/point.h"
 
 namespace underspan {
@@ -14,6 +17,33 @@ inline constexpr double kSegmentHitTolerance = 0.001;
 constexpr bool LiesBetween(const CDPoint& point, const CDPoint& a, const CDPoint& b,
                            double tolerance = 0) {
     return (a - point).GetDot(b - point) <= tolerance;
+}
+
+inline bool IsFinite(const CDPoint& point) {
+    return std::isfinite(point.x) && std::isfinite(point.y);
+}
+
+/// Where two lines meet, as `GetXyMatchLineAndLine` finds it, which may not be finite. Inline for
+/// the clipping loops.
+inline std::optional<CDPoint> LinesMeet(CDPoint point1, CDPoint direction1, CDPoint point2,
+                                        CDPoint direction2) {
+    const auto ifOnLine = [](CDPoint candidate, CDPoint point, CDPoint direction) {
+        const bool onLine = direction.IsZero() ? candidate == point
+                                               : direction.GetCrossProduct(candidate - point) == 0;
+        return onLine ? std::optional(candidate) : std::nullopt;
+    };
+    if (direction1.IsZero()) return ifOnLine(point1, point2, direction2);
+    if (direction2.IsZero()) return ifOnLine(point2, point1, direction1);
+    if (point1 == point2) return point1;
+    if (direction1.GetCrossProduct(direction2) == 0) return std::nullopt;
+
+    // The law of sines in the triangle of the two points and the hit.
+    const CDPoint base = point2 - point1;
+    const double across2 = direction2.GetCrossProduct(base);
+    const double denominator = across2 * direction1.GetDot(base) -
+                               direction1.GetCrossProduct(base) * direction2.GetDot(base);
+    if (denominator == 0) return std::nullopt;
+    return point1 + direction1 * (base.GetDot(base) * across2 / denominator);
 }
 
 }  // namespace underspan

@@ -33,26 +33,26 @@ BarClipper::BarClipper(CVectorArray& area, bool inside, bool alongEdges)
     if (!m_circle) m_area = TidyAndPrepare(area);
 }
 
-void BarClipper::AddPieces(CDPoint from, CDPoint to, CDPointArray& pieces) {
+void BarClipper::AddPieces(CDPoint from, CDPoint to, std::vector<CDPoint>& pieces) {
     if (m_circle) {
-        return CRebarPlacing::GetLineXyCrossByCircleArea(from, to, pieces, m_circle->centre,
-                                                         m_circle->radius, m_inside);
+        m_onCircle.RemoveAll();
+        CRebarPlacing::GetLineXyCrossByCircleArea(from, to, m_onCircle, m_circle->centre,
+                                                  m_circle->radius, m_inside);
+        for (const CDPoint& end : m_onCircle) pieces.push_back(end);
+        return;
     }
     m_splitter.Begin(from, to);
-    m_area->Cut(m_splitter);
+    bool metInside = false;
+    const auto kept = m_area->Clip(m_splitter, m_inside, metInside);
 
-    bool onlyAlongEdges = true;
-    const auto kept = m_splitter.Keep([&](CDPoint midpoint) {
-        const Location location = m_area->Locate(midpoint);
-        if (location == Location::kInside) onlyAlongEdges = false;
-        return (location != Location::kOutside) == m_inside;
-    });
-
-    if (m_inside && m_alongEdges && onlyAlongEdges && !IsInStandardOrder(from, to)) {
-        for (auto piece = kept.rbegin(); piece != kept.rend(); ++piece)
-            AddLine(pieces, piece->to, piece->from);
+    const auto add = [&](CDPoint start, CDPoint end) {
+        pieces.push_back(start);
+        pieces.push_back(end);
+    };
+    if (m_inside && m_alongEdges && !metInside && !IsInStandardOrder(from, to)) {
+        for (auto piece = kept.rbegin(); piece != kept.rend(); ++piece) add(piece->to, piece->from);
     } else {
-        for (const KeptStretch& piece : kept) AddLine(pieces, piece.from, piece.to);
+        for (const KeptStretch& piece : kept) add(piece.from, piece.to);
     }
 }
 
@@ -80,9 +80,10 @@ void CRebarPlacing::GetLineArrayByCrossVectorArrayArea(CDPointArray& bars, CVect
     DropUnpairedPoint(bars);
     if (bars.GetSize() == 0) return;
     BarClipper clipper(area, inside, alongEdges);
-    CDPointArray pieces;
+    std::vector<CDPoint> pieces;
+    pieces.reserve(bars.GetSize());
     ForEachLine(bars, [&](CDPoint from, CDPoint to) { clipper.AddPieces(from, to, pieces); });
-    bars = std::move(pieces);
+    Overwrite(bars, pieces);
 }
 
 BOOL CRebarPlacing::GetLineXyByCrossVectorArrayArea(CDPointArray& bar, CVectorArray& area,

@@ -10,8 +10,8 @@ public:
     /// Tidies `area`, unless it is a circle.
     BarClipper(CVectorArray& area, bool inside, bool alongEdges);
 
-    /// Appends the kept pieces to a line array.
-    void AddPieces(CDPoint from, CDPoint to, CDPointArray& pieces);
+    /// Appends the ends of the kept pieces.
+    void AddPieces(CDPoint from, CDPoint to, std::vector<CDPoint>& pieces);
 
 private:
     /// Exactly one of these two is set.
@@ -20,6 +20,7 @@ private:
     bool m_inside;
     bool m_alongEdges;
     Splitter m_splitter;
+    CDPointArray m_onCircle;
 };
 
 }  // namespace underspan

@@ -1,6 +1,8 @@
 /// Reading and filling line arrays, which hold each line as a pair of points.
 #pragma once
 
+#include <vector>
+
 #include "underspan/geometry/value_arrays.h"
 
 namespace underspan {
@@ -18,6 +20,16 @@ inline void AddLine(CDPointArray& lines, CDPoint from, CDPoint to) {
 
 inline void DropUnpairedPoint(CDPointArray& lines) {
     if (lines.GetSize() % 2 != 0) lines.RemoveAt(lines.GetUpperBound());
+}
+
+/// Makes `array` hold `values`, reusing the elements that it has.
+template <class T>
+void Overwrite(CSimpleTypedArray<T>& array, const std::vector<T>& values) {
+    const auto size = static_cast<INT_PTR>(values.size());
+    const INT_PTR reused = std::min<INT_PTR>(size, array.GetSize());
+    for (INT_PTR i = 0; i < reused; ++i) array.ElementAt(i) = values[i];
+    for (INT_PTR i = reused; i < size; ++i) array.Add(values[i]);
+    array.SetSize(size);
 }
 
 /// Hands finished results to a caller's array, which may therefore be one of the inputs as well.

@@ -116,9 +116,8 @@ public:
         if (IsArcOfBoundary(element)) return Whole(element);
 
         m_splitter.Begin(element.m_v1, element.m_v2);
-        m_prepared.Cut(m_splitter, m_road);
-        const Kept kept =
-            m_splitter.Keep([&](CDPoint midpoint) { return Holds(midpoint) == m_keepInside; });
+        bool metInside = false;
+        const Kept kept = m_prepared.Clip(m_splitter, m_keepInside, metInside, m_road);
         return kept.empty() && m_keepInside ? CornerTouch(element) : kept;
     }
 
@@ -231,12 +230,12 @@ void CRebarPlacing::GetTvArrayByCrossVectorArrayArea(CTwinVectorArray& outline, 
                                                      BOOL keepInside) {
     if (outline.IsEmpty()) return;
     BarClipper clipper(area, keepInside, true);
-    CDPointArray kept;
+    std::vector<CDPoint> kept;
     ReplaceEach(outline, [&](const CTwinVector& element, CTwinVectorArray& pieces) {
-        kept.RemoveAll();
+        kept.clear();
         clipper.AddPieces(element.m_v1, element.m_v2, kept);
-        ForEachLine(kept,
-                    [&](CDPoint from, CDPoint to) { AddChordPiece(pieces, element, from, to); });
+        for (std::size_t i = 0; i + 1 < kept.size(); i += 2)
+            AddChordPiece(pieces, element, kept[i], kept[i + 1]);
     });
 }
 

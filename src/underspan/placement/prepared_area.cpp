@@ -1,5 +1,10 @@
 #include "underspan/placement/prepared_area.h"
 
+#include <array>
+#include <limits>
+#include <tuple>
+#include <utility>
+
 #include "underspan/geometry/compare.h"
 #include "underspan/geometry/intersections.h"
 #include "underspan/placement/rebar_placing.h"
@@ -8,6 +13,101 @@ using namespace underspan;
 
 namespace {
 
+constexpr double kEverywhere = std::numeric_limits<double>::infinity();
+
+/// A share of a coordinate's size that covers what rounding adds to points worked out from it.
+constexpr double kRoundingShare = 1e-9;
+
+/// What rounding may add, per square millimetre of an edge's length, to a crossing with a line
+/// that nearly follows the edge: the edge is crossed only where its ends lie more than
+/// `kTolerance` apart across that line, which bounds how nearly the two run alike.
+constexpr double kNearlyAlongShare = 1e-10;
+
+double SizeOf(CDPoint point) { return std::max(std::abs(point.x), std::abs(point.y)); }
+
+/// Beyond this size, squares of coordinates overflow and rounding decides what an edge holds, so
+/// a point or a piece that large is put to every edge, and an edge that large to every point.
+constexpr double kLargestSorted = 1e100;
+
+/// A point of at most that size.
+bool IsSortable(CDPoint point) { return IsFinite(point) && SizeOf(point) <= kLargestSorted; }
+
+/// A share of an arc's radius beyond its ends within which it still meets what it faces.
+constexpr double kSweepShare = 1e-6;
+
+/// The corners of the box that holds the piece: that of its ends, and for an arc also the points
+/// of its circle farthest left, right, down and up that its span takes in. Those next to an end,
+/// within a degree, count as taken in, which only makes the box larger.
+std::pair<CDPoint, CDPoint> BoxOf(const PolygonPiece& piece, const std::optional<ArcPiece>& arc) {
+    CDPoint lowest(std::min(piece.start.x, piece.end.x), std::min(piece.start.y, piece.end.y));
+    CDPoint highest(std::max(piece.start.x, piece.end.x), std::max(piece.start.y, piece.end.y));
+    if (!arc) return {lowest, highest};
+    const auto takesIn = [&](double degrees) {
+        return std::ranges::any_of(std::array{-360.0, 0.0, 360.0, 720.0}, [&](double turn) {
+            return arc->span.start - 1 <= degrees + turn && degrees + turn <= arc->span.end + 1;
+        });
+    };
+    if (takesIn(0)) highest.x = std::max(highest.x, arc->centre.x + arc->radius);
+    if (takesIn(90)) highest.y = std::max(highest.y, arc->centre.y + arc->radius);
+    if (takesIn(180)) lowest.x = std::min(lowest.x, arc->centre.x - arc->radius);
+    if (takesIn(270)) lowest.y = std::min(lowest.y, arc->centre.y - arc->radius);
+    return {lowest, highest};
+}
+
+/// Points whose coordinates bound those of the piece along any direction.
+struct Hull {
+    const CDPoint* begin() const { return points.data(); }
+    const CDPoint* end() const { return points.data() + count; }
+
+    std::array<CDPoint, 4> points;
+    int count = 0;
+};
+
+Hull HullOf(const AreaEdge& edge) {
+    if (!edge.arc) return {{edge.piece.start, edge.piece.end}, 2};
+    return {{edge.lowest, edge.highest, CDPoint(edge.lowest.x, edge.highest.y),
+             CDPoint(edge.highest.x, edge.lowest.y)},
+            4};
+}
+
+/// Where along `coordinate` the edge may matter. An edge that does not bound the area is
+/// listed everywhere, as is one that is not finite.
+EdgeSpan SpanOf(const AreaEdge& edge, auto coordinate) {
+    constexpr double kAnywhere = std::numeric_limits<double>::quiet_NaN();
+    if (!edge.Bounds()) return {kAnywhere, kAnywhere};
+    double low = kEverywhere;
+    double high = -kEverywhere;
+    for (const CDPoint& point : HullOf(edge)) {
+        const double value = coordinate(point);
+        if (!std::isfinite(value)) return {kAnywhere, kAnywhere};
+        low = std::min(low, value);
+        high = std::max(high, value);
+    }
+    const EdgeSpan span{low - edge.margin, high + edge.margin};
+    const bool finite = std::isfinite(span.low) && std::isfinite(span.high);
+    return finite ? span : EdgeSpan{kAnywhere, kAnywhere};
+}
+
+/// Whether `point` lies within the edge's margin and `slack` more of its box; a NaN slack takes
+/// in every point.
+bool IsNearBox(const AreaEdge& edge, CDPoint point, double slack) {
+    const double margin = edge.margin + slack;
+    return !(point.x < edge.lowest.x - margin || point.x > edge.highest.x + margin ||
+             point.y < edge.lowest.y - margin || point.y > edge.highest.y + margin);
+}
+
+EdgeIndices EveryEdge(const std::vector<AreaEdge>& edges) {
+    return {static_cast<std::uint32_t>(edges.size())};
+}
+
+EdgeBands BandsOf(const std::vector<AreaEdge>& edges, auto coordinate,
+                  const std::vector<double>& rank = {}) {
+    std::vector<EdgeSpan> spans;
+    spans.reserve(edges.size());
+    for (const AreaEdge& edge : edges) spans.push_back(SpanOf(edge, coordinate));
+    return EdgeBands(std::move(spans), rank);
+}
+
 AreaEdge EdgeOf(const PolygonPiece& piece) {
     // A straight piece holds the points from which its ends lie in opposite directions within the
     // tolerance, so its reach grows with its length.
@@ -15,7 +115,24 @@ AreaEdge EdgeOf(const PolygonPiece& piece) {
     const double reach = 2 * (kTolerance * Distance(piece.start, piece.end) + atEnds);
     AreaEdge edge{piece, piece.Heading(), std::nullopt, reach};
     if (piece.IsArc() && !AlmostEqual(piece.start, piece.end)) edge.arc = piece.ToArc();
+    std::tie(edge.lowest, edge.highest) = BoxOf(piece, edge.arc);
+
+    const double length = Distance(piece.start, piece.end);
+    const double size = std::max(SizeOf(edge.lowest), SizeOf(edge.highest));
+    edge.margin = 2 * std::max(reach, kChainTolerance) + kRoundingShare * size +
+                  kNearlyAlongShare * length * length;
+    if (edge.arc) edge.margin += kSweepShare * edge.arc->radius;
+    // A box too large, or not finite, bounds nothing.
+    const bool sortable =
+        IsSortable(piece.start) && IsSortable(piece.end) &&
+        (!edge.arc || (IsSortable(edge.arc->centre) && edge.arc->radius <= kLargestSorted));
+    if (!sortable) edge.margin = std::numeric_limits<double>::quiet_NaN();
     return edge;
+}
+
+bool IsAlong(CDPoint ray, const AreaEdge& edge) {
+    return !edge.heading.IsZero() &&
+           AlmostEqual(ray.GetCrossProduct(edge.heading), 0, ToRadian(kTolerance));
 }
 
 /// A direction that no chord has. Its odd angle keeps the ray clear of the gaps and vertices of
@@ -23,15 +140,35 @@ AreaEdge EdgeOf(const PolygonPiece& piece) {
 CDPoint RayAcross(const std::vector<AreaEdge>& edges) {
     constexpr double kFirstDegrees = 3.34;
     CDPoint ray;
-    const auto isParallel = [&](const AreaEdge& edge) {
-        return !edge.heading.IsZero() &&
-               AlmostEqual(ray.GetCrossProduct(edge.heading), 0, ToRadian(kTolerance));
-    };
     for (int degrees = 0; degrees < 180; ++degrees) {
         ray = ToDPointFromDegree(kFirstDegrees + degrees);
-        if (std::ranges::none_of(edges, isParallel)) break;
+        if (std::ranges::none_of(edges, [&](const AreaEdge& edge) { return IsAlong(ray, edge); }))
+            break;
     }
     return ray;
+}
+
+/// A share of a coordinate's size by which a point must lie beyond an edge along a ray that no
+/// edge runs along, for rounding not to put the edge ahead of it.
+constexpr double kBehindShare = 1e-6;
+
+/// Fills in what a point test asks of the edge about the ray.
+void FaceRay(AreaEdge& edge, CDPoint ray, bool rayIsClear) {
+    const PolygonPiece& piece = edge.piece;
+    edge.startLevel = ray.GetCrossProduct(piece.start);
+    edge.endLevel = ray.GetCrossProduct(piece.end);
+    edge.acrossRay = ray.GetCrossProduct(edge.heading);
+
+    double farthest = -kEverywhere;
+    for (const CDPoint& point : HullOf(edge)) {
+        const double along = ray.GetDot(point);
+        farthest = std::isfinite(along) ? std::max(farthest, along) : kEverywhere;
+        if (farthest == kEverywhere) break;
+    }
+    const double size = std::max(SizeOf(edge.lowest), SizeOf(edge.highest));
+    const double reach = farthest + edge.margin + kBehindShare * size;
+    const bool counts = rayIsClear && edge.Bounds() && !edge.heading.IsZero();
+    edge.alongReach = counts && std::isfinite(reach) ? reach : kEverywhere;
 }
 
 void CutLineAtStraightEdge(Splitter& splitter, const AreaEdge& edge) {
@@ -43,10 +180,9 @@ void CutLineAtStraightEdge(Splitter& splitter, const AreaEdge& edge) {
     const double nearer = std::min(std::abs(fromOffset), std::abs(toOffset));
     const double farther = std::max(std::abs(fromOffset), std::abs(toOffset));
 
-    CDPoint hit;
-    if (fromOffset * toOffset < 0 && farther > kTolerance &&
-        GetXyMatchLineAndLine(from, edge.heading, origin, splitter.Heading(), hit)) {
-        splitter.CutAt(hit);
+    if (fromOffset * toOffset < 0 && farther > kTolerance) {
+        const auto hit = LinesMeet(from, edge.heading, origin, splitter.Heading());
+        if (hit && IsFinite(*hit)) splitter.CutAt(*hit);
     }
     // Beside an edge within its reach the line counts as on it, from one end to the other.
     const double reach = farther <= edge.reach ? edge.reach : kChainTolerance;
@@ -55,13 +191,15 @@ void CutLineAtStraightEdge(Splitter& splitter, const AreaEdge& edge) {
     splitter.CutNear(to, reach);
 }
 
-void CutAtEdge(Splitter& splitter, const AreaEdge& edge) {
+/// `slack` covers what rounding adds to points worked out from the splitter's piece.
+void CutAtEdge(Splitter& splitter, const AreaEdge& edge, double slack) {
     const auto& curve = splitter.Curve();
     if (!edge.arc && !curve) return CutLineAtStraightEdge(splitter, edge);
 
     if (edge.arc) {
+        // What the arc faces lies near its box, which is quicker to ask.
         for (const CDPoint hit : splitter.MeetCircle(edge.arc->centre, edge.arc->radius)) {
-            if (edge.arc->Faces(hit)) splitter.CutAt(hit);
+            if (IsNearBox(edge, hit, slack) && edge.arc->Faces(hit)) splitter.CutAt(hit);
         }
     } else {
         for (const CDPoint hit : LineMeetsCircle(edge.piece.start, edge.heading, curve->centre,
@@ -95,43 +233,43 @@ void PreparedArea::Prepare(PolygonPieces pieces) {
     std::ranges::transform(pieces, std::back_inserter(m_edges), EdgeOf);
     m_isEmpty = m_edges.empty();
     m_ray = RayAcross(m_edges);
+    const bool rayIsClear =
+        std::ranges::none_of(m_edges, [&](const AreaEdge& edge) { return IsAlong(m_ray, edge); });
+    for (AreaEdge& edge : m_edges) FaceRay(edge, m_ray, rayIsClear);
 }
 
-Location PreparedArea::Locate(CDPoint point) const {
-    // A vertex on the ray counts as below it, for both of its edges alike.
-    const double level = m_ray.GetCrossProduct(point);
-    const auto isAbove = [&](const CDPoint& vertex) {
-        return m_ray.GetCrossProduct(vertex) > level;
-    };
+const PreparedArea::Bands* PreparedArea::BandsOnceAskedEnough() const {
+    constexpr int kQuestionsWithoutBands = 16;
+    if (++m_questions <= kQuestionsWithoutBands) return nullptr;
+    const CDPoint ray = m_ray;
+    // A point test gives the same answer in any order of the edges, so those farthest along the
+    // ray come first and it can stop at the first that lies behind the point.
+    std::vector<double> reaches;
+    reaches.reserve(m_edges.size());
+    for (const AreaEdge& edge : m_edges) reaches.push_back(edge.alongReach);
+    m_bands = Bands{
+        BandsOf(
+            m_edges, [&](const CDPoint& point) { return ray.GetCrossProduct(point); }, reaches),
+        BandsOf(m_edges, [](const CDPoint& point) { return point.x; }),
+        BandsOf(m_edges, [](const CDPoint& point) { return point.y; })};
+    return &*m_bands;
+}
 
-    bool oddArcs = false;
-    m_crossings.clear();
-    for (const AreaEdge& edge : m_edges) {
-        const PolygonPiece& piece = edge.piece;
-        const double offset = edge.heading.GetCrossProduct(point - piece.start);
-        if ((std::abs(offset) <= edge.reach || !edge.Bounds()) && piece.Holds(point))
-            return Location::kBoundary;
+Location PreparedArea::Locate(CDPoint point) const { return LocateWith(BandsOnRepeat(), point); }
 
-        const bool isLeft = offset > 0;
-        const bool rises = isAbove(piece.end);
-        const bool crossesChord = isAbove(piece.start) != rises && isLeft == rises;
-        if (edge.arc) {
-            const double outside = Distance(edge.arc->centre, point) - edge.arc->radius;
-            if (std::abs(outside) <= edge.reach && piece.Holds(point)) return Location::kBoundary;
-            // An arc is crossed like its chord, and once more from between the two.
-            const bool inBulge = outside < 0 && isLeft == edge.arc->clockwise;
-            oddArcs ^= crossesChord != inBulge;
-        } else if (crossesChord && edge.Bounds()) {
-            const double distance = offset / m_ray.GetCrossProduct(edge.heading);
-            if (!std::isnan(distance)) m_crossings.push_back({distance, rises ? 1 : -1});
-        }
+inline bool PreparedArea::HasOddCrossings() const {
+    // A single crossing counts, whatever its sense.
+    if (m_crossings.size() <= 1) return !m_crossings.empty();
+    // The list is short. Crossings at one distance may come in any order, since each group of
+    // them counts whole.
+    for (auto next = m_crossings.begin(); next != m_crossings.end(); ++next) {
+        const Crossing crossing = *next;
+        auto place = next;
+        for (; place != m_crossings.begin() && crossing.distance < (place - 1)->distance; --place)
+            *place = *(place - 1);
+        *place = crossing;
     }
-    return oddArcs != HasOddCrossings() ? Location::kInside : Location::kOutside;
-}
-
-bool PreparedArea::HasOddCrossings() const {
     // An edge listed twice is one boundary, while one run out and back, as to a hole, is none.
-    std::ranges::sort(m_crossings, {}, &Crossing::distance);
     bool odd = false;
     for (auto crossing = m_crossings.begin(); crossing != m_crossings.end();) {
         const double place = crossing->distance;
@@ -145,11 +283,66 @@ bool PreparedArea::HasOddCrossings() const {
     return odd;
 }
 
+inline Location PreparedArea::LocateWith(const Bands* bands, CDPoint point) const {
+    const double level = m_ray.GetCrossProduct(point);
+    // The edges of other bands neither hold the point nor cross its ray.
+    if (bands && IsSortable(point))
+        return LocateAmong<true>(point, level, bands->levels.CandidatesAt(level));
+    return LocateAmong<false>(point, level, EveryEdge(m_edges));
+}
+
+template <bool kSorted>
+Location PreparedArea::LocateAmong(CDPoint point, double level, const auto& edges) const {
+    const double along = m_ray.GetDot(point);
+    bool oddArcs = false;
+    m_crossings.clear();
+    for (const std::uint32_t index : edges) {
+        const AreaEdge& edge = m_edges[index];
+        // One wholly behind the point neither holds it nor crosses its ray, and those after it
+        // lie farther behind.
+        if constexpr (kSorted) {
+            if (along > edge.alongReach) break;
+        }
+        const PolygonPiece& piece = edge.piece;
+        const double offset = edge.heading.GetCrossProduct(point - piece.start);
+        if ((std::abs(offset) <= edge.reach || !edge.Bounds()) && piece.Holds(point))
+            return Location::kBoundary;
+
+        // A vertex on the ray counts as below it, for both of its edges alike.
+        const bool isLeft = offset > 0;
+        const bool rises = edge.endLevel > level;
+        const bool crossesChord = (edge.startLevel > level) != rises && isLeft == rises;
+        if (edge.arc) {
+            const double outside = Distance(edge.arc->centre, point) - edge.arc->radius;
+            if (std::abs(outside) <= edge.reach && piece.Holds(point)) return Location::kBoundary;
+            // An arc is crossed like its chord, and once more from between the two.
+            const bool inBulge = outside < 0 && isLeft == edge.arc->clockwise;
+            oddArcs ^= crossesChord != inBulge;
+        } else if (crossesChord && edge.Bounds()) {
+            const double distance = offset / edge.acrossRay;
+            if (!std::isnan(distance)) m_crossings.push_back({distance, rises ? 1 : -1});
+        }
+    }
+    return oddArcs != HasOddCrossings() ? Location::kInside : Location::kOutside;
+}
+
 bool PreparedArea::Passes(CDPoint point, bool inside, bool boundaryInside) const {
     if (m_isEmpty) return false;
     const Location location = Locate(point);
     return inside ==
            (location == Location::kBoundary ? boundaryInside : location == Location::kInside);
+}
+
+std::span<const KeptStretch> PreparedArea::Clip(Splitter& splitter, bool inside, bool& metInside,
+                                                const CLineInfoApp* alignment) const {
+    Cut(splitter, alignment);
+    metInside = false;
+    const Bands* bands = BandsOnRepeat();
+    return splitter.Keep([&](CDPoint midpoint) {
+        const Location location = LocateWith(bands, midpoint);
+        metInside = metInside || location == Location::kInside;
+        return (location != Location::kOutside) == inside;
+    });
 }
 
 void PreparedArea::Cut(Splitter& splitter, const CLineInfoApp* alignment) const {
@@ -159,7 +352,42 @@ void PreparedArea::Cut(Splitter& splitter, const CLineInfoApp* alignment) const 
             splitter.CutAt(hit);
         return;
     }
-    for (const AreaEdge& edge : m_edges) {
-        if (edge.Bounds()) CutAtEdge(splitter, edge);
+    // What rounding may add to the points found along the piece. One too large for that to be
+    // bounded meets every edge in full.
+    double slack = std::numeric_limits<double>::quiet_NaN();
+    if (IsSortable(piece.start) && IsSortable(piece.end)) {
+        slack = kRoundingShare * std::max(SizeOf(piece.start), SizeOf(piece.end));
+        if (splitter.Curve()) slack += kSweepShare * splitter.Curve()->radius;
+    }
+    const auto cutAtEdge = [&](std::uint32_t index) {
+        if (m_edges[index].Bounds()) CutAtEdge(splitter, m_edges[index], slack);
+    };
+    if (splitter.Curve()) {
+        for (const std::uint32_t index : EveryEdge(m_edges)) cutAtEdge(index);
+    } else {
+        ForEachEdgeNear(piece.start, piece.end, cutAtEdge);
+    }
+}
+
+void PreparedArea::ForEachEdgeNear(CDPoint from, CDPoint to, auto visit) const {
+    const Bands* bands = BandsOnRepeat();
+    if (!bands || !IsSortable(from) || !IsSortable(to)) {
+        for (const std::uint32_t index : EveryEdge(m_edges)) visit(index);
+        return;
+    }
+
+    // Every cut lies on the piece, within the margin of an edge's own extent.
+    const double margin = kSameCutTolerance + kRoundingShare * std::max(SizeOf(from), SizeOf(to));
+    const double left = std::min(from.x, to.x) - margin;
+    const double right = std::max(from.x, to.x) + margin;
+    const double bottom = std::min(from.y, to.y) - margin;
+    const double top = std::max(from.y, to.y) + margin;
+
+    std::span<const std::uint32_t> candidates = bands->rows.Candidates(bottom, top);
+    const std::span<const std::uint32_t> inColumn = bands->columns.Candidates(left, right);
+    if (inColumn.size() < candidates.size()) candidates = inColumn;
+    for (const std::uint32_t index : candidates) {
+        if (bands->columns.Meets(index, left, right) && bands->rows.Meets(index, bottom, top))
+            visit(index);
     }
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "underspan/outline/twin_vector_array.h"
+#include "underspan/placement/edge_bands.h"
 #include "underspan/placement/splitter.h"
 
 class CLineInfoApp;
@@ -25,6 +26,20 @@ struct AreaEdge {
     std::optional<ArcPiece> arc;
     /// No point that the piece holds lies farther than this from its chord's line or its circle.
     double reach = 0;
+    /// The corners of the box that holds the piece, and how far beyond that box it may still hold
+    /// a point, be crossed by a ray or cut a piece: NaN for a piece too large to be bounded.
+    CDPoint lowest = {};
+    CDPoint highest = {};
+    double margin = 0;
+
+    // What the point tests of its area ask of the edge, worked out once the area's ray is chosen.
+    /// How far across the ray its ends lie.
+    double startLevel = 0;
+    double endLevel = 0;
+    /// The cross product of the ray and the chord's direction.
+    double acrossRay = 0;
+    /// A point farther along the ray than this lies clear beyond the edge.
+    double alongReach = 0;
 };
 
 /// The pieces may come in any order and direction; rings inside rings are holes. An object serves
@@ -46,6 +61,12 @@ public:
     /// Only a piece that runs along an alignment needs `alignment`.
     void Cut(Splitter& splitter, const CLineInfoApp* alignment = nullptr) const;
 
+    /// Cuts the splitter's piece and keeps the stretches whose middles lie inside or on the
+    /// boundary, or with `inside` false outside, as `Splitter::Keep` does. `metInside` tells
+    /// whether a middle lay inside rather than on the boundary.
+    std::span<const KeptStretch> Clip(Splitter& splitter, bool inside, bool& metInside,
+                                      const CLineInfoApp* alignment = nullptr) const;
+
     /// The hits of `CRebarPlacing::GetXyMatchSegAndVectorArrayPolygon`.
     std::vector<CDPoint> Hits(const CVector& start, const CVector& end, bool skipEndHit,
                               const CLineInfoApp* alignment) const;
@@ -58,12 +79,35 @@ private:
         int sense = 0;
     };
 
+    /// The edges sorted by where they lie: by height across the ray, so that a point meets only
+    /// the edges beside its ray, and by x and by y, so that a level or an upright piece meets only
+    /// the edges in its way.
+    struct Bands {
+        EdgeBands levels;
+        EdgeBands columns;
+        EdgeBands rows;
+    };
+
     void Prepare(PolygonPieces pieces);
+    /// Nothing for the first few questions, which are answered sooner by going through every
+    /// edge than by sorting the edges first.
+    const Bands* BandsOnRepeat() const { return m_bands ? &*m_bands : BandsOnceAskedEnough(); }
+    const Bands* BandsOnceAskedEnough() const;
+    Location LocateWith(const Bands* bands, CDPoint point) const;
+    /// `Locate` among those `edges` that may hold the point or cross its ray: all of them, or
+    /// when `kSorted` those of its band, farthest along the ray first.
+    template <bool kSorted>
+    Location LocateAmong(CDPoint point, double level, const auto& edges) const;
     bool HasOddCrossings() const;
+    /// Calls `visit` in order with the edges that a straight piece between the two points may
+    /// cut, and with some others.
+    void ForEachEdgeNear(CDPoint from, CDPoint to, auto visit) const;
 
     std::vector<AreaEdge> m_edges;
     bool m_isEmpty = true;
     CDPoint m_ray;
+    mutable int m_questions = 0;
+    mutable std::optional<Bands> m_bands;
     mutable std::vector<Crossing> m_crossings;
 };
 

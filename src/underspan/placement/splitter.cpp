@@ -49,13 +49,6 @@ void Splitter::Begin(const CVector& start, const CVector& end) {
     m_cuts.clear();
 }
 
-void Splitter::CutAt(CDPoint point) {
-    const double distance =
-        m_arc ? m_arc->DistanceTo(point) : m_heading.GetDot(point - m_piece.start);
-    if (distance > kSameCutTolerance && ClearlyLess(distance, m_length, kSameCutTolerance))
-        m_cuts.push_back({distance, point});
-}
-
 void Splitter::CutNear(CDPoint point, double reach) {
     const CDPoint start = m_piece.start;
     const CDPoint nearest = m_arc ? m_arc->centre + Direction(m_arc->centre, point) * m_arc->radius
@@ -83,7 +76,6 @@ const std::vector<Splitter::Cut>& Splitter::OrderedCuts() {
     return m_cuts;
 }
 
-CDPoint Splitter::MidpointBetween(const Cut& from, const Cut& to) const {
-    return m_arc ? m_arc->PointAt((from.distance + to.distance) / 2)
-                 : Midpoint(from.point, to.point);
+CDPoint Splitter::MidpointOnArc(const Cut& from, const Cut& to) const {
+    return m_arc->PointAt((from.distance + to.distance) / 2);
 }

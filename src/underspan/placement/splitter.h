@@ -6,6 +6,7 @@
 #include <span>
 #include <vector>
 
+#include "underspan/geometry/compare.h"
 #include "underspan/placement/polygon_piece.h"
 
 namespace underspan {
@@ -32,7 +33,12 @@ public:
     const std::optional<ArcPiece>& Curve() const { return m_arc; }
 
     /// Cuts at a point of the piece's line or circle. One at or beyond an end is ignored.
-    void CutAt(CDPoint point);
+    void CutAt(CDPoint point) {
+        const double distance =
+            m_arc ? m_arc->DistanceTo(point) : m_heading.GetDot(point - m_piece.start);
+        if (distance > kSameCutTolerance && ClearlyLess(distance, m_length, kSameCutTolerance))
+            m_cuts.push_back({distance, point});
+    }
 
     /// Cuts beside `point` when the piece passes within `reach` of it.
     void CutNear(CDPoint point, double reach);
@@ -64,7 +70,10 @@ private:
 
     /// The distinct cuts from the start on, and then the end.
     const std::vector<Cut>& OrderedCuts();
-    CDPoint MidpointBetween(const Cut& from, const Cut& to) const;
+    CDPoint MidpointBetween(const Cut& from, const Cut& to) const {
+        return m_arc ? MidpointOnArc(from, to) : Midpoint(from.point, to.point);
+    }
+    CDPoint MidpointOnArc(const Cut& from, const Cut& to) const;
 
     PolygonPiece m_piece;
     std::optional<ArcPiece> m_arc;
