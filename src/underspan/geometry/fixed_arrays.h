@@ -19,9 +19,10 @@ void CopyArray(T (&target)[N], const T (&source)[N]) {
     }
 }
 
-/// Sets `target` to as many `values` as it holds: `SetArray(m_dCTCMain, {250, 125})`.
+/// Sets `target` to the listed values, as initialising it with them would: `SetArray(m_dCTCMain,
+/// {250, 125})`. Elements beyond the list become 0; a longer list does not compile.
 template <class T, std::size_t N>
-void SetArray(T (&target)[N], const std::type_identity_t<T> (&values)[N]) {
+void SetArray(T (&target)[N], std::type_identity_t<const T (&)[N]> values) {
     CopyArray(target, values);
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "underspan/geometry/fixed_arrays.h"
 #include "underspan/geometry/rect.h"
 #include "underspan/geometry/simple_typed_array.h"

@@ -1,6 +1,8 @@
 /// Soil borings. Elevations and depths are in any one unit that the host chooses.
 #pragma once
 
+#include <array>
+
 #include "underspan/geometry/owned_records.h"
 #include "underspan/geometry/value_arrays.h"
 

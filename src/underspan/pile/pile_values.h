@@ -2,6 +2,8 @@
 /// Lengths are millimetres, strengths and stresses kgf/cm². "Hyunta" is the cast-in-place pile.
 #pragma once
 
+#include <array>
+
 #include "underspan/geometry/fixed_arrays.h"
 #include "underspan/geometry/value_arrays.h"
 
