@@ -35,9 +35,8 @@ bool IsBuildableCage(const CExPileApp& piles) {
     if (!IsLength(cage.m_dZoneTop) || !IsCount(cage.m_nQtyTier) || !IsCount(cage.m_nQtyZone)) {
         return false;
     }
-    for (const auto& row :
-         {cage.m_dMainTier[0], cage.m_dMainTier[1], cage.m_dMainTier[3], cage.m_dMainTier[4]}) {
-        if (!std::ranges::all_of(row, IsLength)) return false;
+    for (const int row : {0, 1, 3, 4}) {
+        if (!std::ranges::all_of(cage.m_dMainTier[row], IsLength)) return false;
     }
     if (!std::ranges::all_of(cage.m_dMainTier[2], IsCount)) return false;
     for (int i = 0; i < 3; ++i) {
