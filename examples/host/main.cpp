@@ -54,9 +54,9 @@ void DescribeSlab(CApsApp& slab, CBasicConcInfo& code) {
     slab.m_dHeightHunch = 300;
     slab.m_dDistDowel = 200;
     slab.m_dCTCDowel = 400;
-    slab.m_dDiaMain2 = {22, 22};
-    slab.m_dDiaMain3 = {22, 22};
-    slab.m_dDiaSup2 = {19, 19};
+    slab.m_dDiaMain2[0] = slab.m_dDiaMain2[1] = 22;
+    slab.m_dDiaMain3[0] = slab.m_dDiaMain3[1] = 22;
+    slab.m_dDiaSup2[0] = slab.m_dDiaSup2[1] = 19;
     AddInput(slab.m_tvArrInput);
 }
 

@@ -48,7 +48,7 @@ TEST(BarLineLengths, GiveTheLongestAndAShortestOfZeroWhenAllAgree) {
 
 TEST(DefaultSetters, GiveTheUsualCoversSpacingsAndDiameters) {
     CApsApp slab;
-    slab.m_dDiaMain2 = {13, 13};
+    SetArray(slab.m_dDiaMain2, {13, 13});
     slab.SetDataDefaultCover();
     slab.SetDataDefaultShearWarp();
     slab.SetDataDefaultRebar();
@@ -56,10 +56,10 @@ TEST(DefaultSetters, GiveTheUsualCoversSpacingsAndDiameters) {
     EXPECT_EQ(slab.m_dCoverLower, 80);
     EXPECT_EQ(slab.m_dCoverSide, 100);
     EXPECT_EQ(slab.m_nShearWarp, 4);
-    EXPECT_EQ(slab.m_dCTCMain, (std::array<double, 2>{250, 125}));
-    EXPECT_EQ(slab.m_dCTCSup, (std::array<double, 2>{300, 150}));
-    EXPECT_EQ(slab.m_dDiaMain1, (std::array<double, 2>{22, 22}));
-    EXPECT_EQ(slab.m_dDiaSup1, (std::array<double, 2>{19, 19}));
+    EXPECT_EQ(std::to_array(slab.m_dCTCMain), (std::array<double, 2>{250, 125}));
+    EXPECT_EQ(std::to_array(slab.m_dCTCSup), (std::array<double, 2>{300, 150}));
+    EXPECT_EQ(std::to_array(slab.m_dDiaMain1), (std::array<double, 2>{22, 22}));
+    EXPECT_EQ(std::to_array(slab.m_dDiaSup1), (std::array<double, 2>{19, 19}));
     EXPECT_EQ(slab.m_dCTCShear, 300);
     EXPECT_EQ(slab.m_dDiaShear, 16);
     EXPECT_EQ(slab.m_shearDetail.m_dDiaShear, 16);
@@ -67,8 +67,8 @@ TEST(DefaultSetters, GiveTheUsualCoversSpacingsAndDiameters) {
     EXPECT_EQ(slab.m_dDiaHunchSup, 22);
     EXPECT_EQ(slab.m_placeStirrup.m_dDia, 19);
     // Main bars 2 and 3 and distribution bars 2 are the host's.
-    EXPECT_EQ(slab.m_dDiaMain2, (std::array<double, 2>{13, 13}));
-    EXPECT_EQ(slab.m_dDiaSup2, (std::array<double, 2>{0, 0}));
+    EXPECT_EQ(std::to_array(slab.m_dDiaMain2), (std::array<double, 2>{13, 13}));
+    EXPECT_EQ(std::to_array(slab.m_dDiaSup2), (std::array<double, 2>{0, 0}));
 }
 
 /// The lap of a row, as the design code gives it for the spacing and cover that the row should
@@ -84,8 +84,8 @@ TEST(ScheduleLaps, LowerRowsLapAtHalfTheUpperSpacingsUnlessTheFullOnesAreAsked) 
         CApsApp slab;
         Prepare(slab, &code, kSquareInput);
         // Spacings this close make the laps depend on them.
-        slab.m_dCTCMain = {150, 75};
-        slab.m_dCTCSup = {150, 75};
+        SetArray(slab.m_dCTCMain, {150, 75});
+        SetArray(slab.m_dCTCSup, {150, 75});
         slab.m_bFullCTCJewon = full;
         slab.SetDataDefaultRebarJewon();
         const double lower = full ? 150 : 75;

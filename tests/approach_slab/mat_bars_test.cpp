@@ -124,7 +124,7 @@ TEST(FrontMainPositions, HalfTheSparserSpacingPairsWhateverItsRoundingNoise) {
     // upper layer takes end gaps of 149.7 and 3 spacings; the lower one fits 6 spacings into the
     // same span, so that every upper bar lies on a lower one.
     auto slab = RectangleSlab(1100);
-    slab->m_dCTCMain = {200.2, 100.1};
+    SetArray(slab->m_dCTCMain, {200.2, 100.1});
     CDPointArray above, below;
     slab->GetXyRebarFrontMain(above, TRUE);
     slab->GetXyRebarFrontMain(below, FALSE);
@@ -152,7 +152,7 @@ TEST(FrontMainPositions, ALayerWithoutAUsableSpacingHasNoBarsButTheSideEdges) {
     for (const auto& [upper, lower, unusable, upperLines, lowerLines] : cases) {
         SCOPED_TRACE(testing::Message() << upper << " " << lower);
         auto slab = SkewedSlab();
-        slab->m_dCTCMain = {upper, lower};
+        SetArray(slab->m_dCTCMain, {upper, lower});
         CDPointArray positions;
         slab->GetXyRebarFrontMain(positions, unusable);
         EXPECT_EQ(positions.GetSize(), 0);
@@ -185,7 +185,7 @@ TEST(SideSupPositions, LowerBarsPairWithTheUpperOnesUnlessTheSpacingsAgree) {
     for (const auto& [what, upperSpacing, lowerSpacing, upper, lower] : cases) {
         SCOPED_TRACE(what);
         auto slab = RectangleSlab(5200, 1670);
-        slab->m_dCTCSup = {upperSpacing, lowerSpacing};
+        SetArray(slab->m_dCTCSup, {upperSpacing, lowerSpacing});
         CDPointArray above, below;
         slab->GetXyRebarSideSup(above, TRUE);
         slab->GetXyRebarSideSup(below, FALSE);
@@ -306,7 +306,7 @@ TEST(PlanSupLines, WithoutUsableSpacingOnlyTheEdgeLinesRemain) {
     for (const double spacing : {0.0, -300.0, kNaN, kInfinity}) {
         SCOPED_TRACE(spacing);
         auto skewed = SkewedSlab();
-        skewed->m_dCTCSup = {spacing, spacing};
+        SetArray(skewed->m_dCTCSup, {spacing, spacing});
         for (const BOOL upper : {TRUE, FALSE}) {
             const CTwinVectorArray lines = SupLines(*skewed, 3, upper);
             // The far end edge and the base line, which is as long.

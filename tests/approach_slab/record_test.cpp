@@ -48,14 +48,14 @@ void FillStoredFields(CApsData& slab) {
     slab.m_dCoverLower = 82;
     slab.m_dCoverSide = 101;
     slab.m_dCTCShear = 500;
-    slab.m_dCTCMain = {250, 125};
-    slab.m_dCTCSup = {300, 150};
+    SetArray(slab.m_dCTCMain, {250, 125});
+    SetArray(slab.m_dCTCSup, {300, 150});
     slab.m_dDiaShear = 25;
-    slab.m_dDiaMain1 = {22, 23};
-    slab.m_dDiaMain2 = {24, 25};
-    slab.m_dDiaMain3 = {26, 27};
-    slab.m_dDiaSup1 = {15, 16};
-    slab.m_dDiaSup2 = {17, 18};
+    SetArray(slab.m_dDiaMain1, {22, 23});
+    SetArray(slab.m_dDiaMain2, {24, 25});
+    SetArray(slab.m_dDiaMain3, {26, 27});
+    SetArray(slab.m_dDiaSup1, {15, 16});
+    SetArray(slab.m_dDiaSup2, {17, 18});
     slab.m_dDiaHunchMain = 19;
     slab.m_dDiaHunchSup = 13;
     slab.m_placeStirrup.m_dDia = 16;
@@ -276,11 +276,11 @@ TEST(ApsRecord, CopiedSideOutlineDragsTheCopysDimensions) {
 
 TEST(ApsRecord, BarKindsComeFromOneTable) {
     CApsData slab;
-    slab.m_dDiaMain1 = {1, 2};
-    slab.m_dDiaMain2 = {3, 4};
-    slab.m_dDiaMain3 = {5, 6};
-    slab.m_dDiaSup1 = {7, 8};
-    slab.m_dDiaSup2 = {9, 10};
+    SetArray(slab.m_dDiaMain1, {1, 2});
+    SetArray(slab.m_dDiaMain2, {3, 4});
+    SetArray(slab.m_dDiaMain3, {5, 6});
+    SetArray(slab.m_dDiaSup1, {7, 8});
+    SetArray(slab.m_dDiaSup2, {9, 10});
     slab.m_placeStirrup.m_dDia = 11;
     slab.m_dDiaHunchMain = 12;
     slab.m_dDiaHunchSup = 13;
@@ -373,8 +373,8 @@ TEST(ApsRecord, HaunchBarsNeedADepthAndALength) {
         EXPECT_EQ(slab.IsRebarHunch(), bars) << depth << " " << slope << " " << flat;
     }
     CApsData slab;
-    slab.m_dCTCMain = {250, 125};
-    slab.m_dCTCSup = {300, 150};
+    SetArray(slab.m_dCTCMain, {250, 125});
+    SetArray(slab.m_dCTCSup, {300, 150});
     EXPECT_EQ(slab.GetCTCHunchMain(), 250);
     EXPECT_EQ(slab.GetCTCHunchSup(), 150);
     for (const long type : {0, 1, 2}) {

@@ -428,8 +428,8 @@ TEST(WholeSlabBadInput, EveryScheduleReturnsWithFiniteRowsAndNoNegativeCount) {
         CApsApp slab;
         Prepare(slab, c.noCode ? nullptr : &code, kSquareInput);
         if (c.spacing != 250) {
-            slab.m_dCTCMain = {c.spacing, c.spacing};
-            slab.m_dCTCSup = {c.spacing, c.spacing};
+            SetArray(slab.m_dCTCMain, {c.spacing, c.spacing});
+            SetArray(slab.m_dCTCSup, {c.spacing, c.spacing});
             slab.m_dCTCShear = c.spacing;
             slab.m_dCTCDowel = c.spacing;
         }

@@ -60,6 +60,11 @@ TEST(MatrixStr, WritesAndFindsNumbers) {
     EXPECT_EQ(matrix.GetIdxNonZeroCol(0, FALSE), 4);
     EXPECT_EQ(matrix.GetIdxNonZeroCol(1, FALSE), 0);
 
+    // A cell that reads as NaN is not 0.
+    matrix.SetTextMatrix(1, 3, CString("nan"));
+    EXPECT_EQ(matrix.GetIdxNonZeroCol(1, TRUE), 3);
+    EXPECT_EQ(matrix.GetIdxNonZeroCol(1, FALSE), 3);
+
     for (const auto& [decimals, text] : {std::pair{0, "1"}, {1, "1.3"}, {-1, "1.26"}}) {
         matrix.SetTextMatrix(0, 0, 1.26, decimals);
         EXPECT_EQ(matrix.GetTextMatrix(0, 0), text);

@@ -21,6 +21,21 @@ TEST(Element, CopiesLeaveTheMoveStepBehind) {
     EXPECT_NE(copy, Segment({1, 2}, {3, 4}, "Edge"));
 }
 
+TEST(Element, ComparesAndCopiesTheHostsNumbersButNotTheSelection) {
+    CTwinVector source = Segment({1, 2}, {3, 4}, "edge");
+    source.m_dExtra[2] = 0.5;
+    source.m_bSelected[1][3] = TRUE;
+    CTwinVector copy;
+    copy = source;
+    EXPECT_EQ(copy.m_dExtra[2], 0.5);
+    EXPECT_TRUE(copy.IsSelectedV2(TRUE));
+
+    copy.m_bSelected[1][3] = FALSE;
+    EXPECT_TRUE(copy == source && !(copy != source));
+    copy.m_dExtra[2] = 0.25;
+    EXPECT_TRUE(copy != source && !(copy == source));
+}
+
 TEST(Element, ExpressionsStartFromTheExtentBeforeTheChange) {
     CTwinVector element = Segment({0, 0}, {100, 0});
     element.ChangeV2({150, 0});

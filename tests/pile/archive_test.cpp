@@ -207,9 +207,9 @@ TEST(PileArchives, OldFoundationsAreUpgraded) {
     }
 
     CPileData unset, loaded;
-    unset.m_dFactor = {};
+    FillArray(unset.m_dFactor, 0);
     Load(loaded, Stored(unset));
-    EXPECT_EQ(loaded.m_dFactor, (std::array<double, 8>{1, 1, 1, 1, 0, 0, 0, 0}));
+    EXPECT_EQ(std::to_array(loaded.m_dFactor), (std::array<double, 8>{1, 1, 1, 1, 0, 0, 0, 0}));
     EXPECT_EQ(unset.m_dFactor[0], 0);
 }
 

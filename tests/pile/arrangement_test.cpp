@@ -234,9 +234,9 @@ TEST(PileViews, ShowThePierFooting) {
     group.GetPileAttr(0, 1)->m_dAngleSide = 5;
     group.GetPileAttr(2, 0)->m_dAngleOrg = 7;
     group.SetPileArray();
-    EXPECT_EQ(group.m_dTableOrg, (PileTable{{{1700, 4, 0}, {3000, 4, 0}, {3000, 4, 7}}}));
-    EXPECT_EQ(group.m_dTableSide,
-              (PileTable{{{1500, 3, 0}, {3167, 3, 5}, {3167, 3, 0}, {3167, 3, 0}}}));
+    EXPECT_EQ(AsTable(group.m_dTableOrg), (Table{{{1700, 4, 0}, {3000, 4, 0}, {3000, 4, 7}}}));
+    EXPECT_EQ(AsTable(group.m_dTableSide),
+              (Table{{{1500, 3, 0}, {3167, 3, 5}, {3167, 3, 0}, {3167, 3, 0}}}));
 
     group.m_bApplyPile = FALSE;
     group.GetXyFront(points, FALSE, FALSE);

@@ -61,7 +61,7 @@ TEST(CageMainBars, AreAbsentOutsideTheTablesAndWithoutACount) {
     for (const auto& [tiers, tier, count] : cases) {
         CExPileApp pile = Cage();
         pile.m_pRebar->m_nQtyTier = tiers;
-        pile.m_pRebar->m_dMainTier[2].fill(count);
+        FillArray(pile.m_pRebar->m_dMainTier[2], count);
         CDPointArray centres{{1, 1}};
         pile.GetXyRebarPlanMain(centres, tier);
         EXPECT_TRUE(centres.IsEmpty());
@@ -71,7 +71,7 @@ TEST(CageMainBars, AreAbsentOutsideTheTablesAndWithoutACount) {
 
 TEST(CageMainBars, DiameterFollowsTheZones) {
     CExPileApp pile = Cage();
-    pile.m_pRebar->m_dMainTier[3] = {22, 19, 16};
+    SetArray(pile.m_pRebar->m_dMainTier[3], {22, 19, 16});
     const struct {
         long zones, tier;
         double level, dia;

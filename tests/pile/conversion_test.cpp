@@ -9,8 +9,8 @@ CPileData OlderRecord() {
     CPileData older;
     older.m_dDia = 600;
     older.m_dLength = 9000;
-    older.m_dTableOrg = {{{700, 2}, {1500, 3}, {1600, 1}, {1700, 500}, {0, 9}, {1800, 9}}};
-    older.m_dTableSide = {{{800}, {2000}, {2100}}};
+    SetTable(older.m_dTableOrg, {{{700, 2}, {1500, 3}, {1600, 1}, {1700, 500}, {0, 9}, {1800, 9}}});
+    SetTable(older.m_dTableSide, {{{800}, {2000}, {2100}}});
     const std::pair<long, long> cells[] = {{0, 0},  {0, 1}, {0, 1},   {0, 2}, {-1, 0},
                                            {1, 0},  {1, 2}, {2, 0},   {3, 0}, {3, 100},
                                            {3, -2}, {4, 0}, {9999, 0}};
@@ -55,16 +55,16 @@ TEST(PileConversion, AUsedCalculatorEndsLikeANewOne) {
     used.CopyPileToExPile(&older, FALSE);
     fresh.CopyPileToExPile(&older, FALSE);
     EXPECT_EQ(Stored(used), Stored(fresh));
-    EXPECT_EQ(used.m_dTableOrg, fresh.m_dTableOrg);
-    EXPECT_EQ(used.m_dTableSide, fresh.m_dTableSide);
+    EXPECT_EQ(AsTable(used.m_dTableOrg), AsTable(fresh.m_dTableOrg));
+    EXPECT_EQ(AsTable(used.m_dTableSide), AsTable(fresh.m_dTableSide));
 }
 
 TEST(PileConversion, ValuesGoBothWaysButTheArrangementOnlyOne) {
     CExPileApp group = PierFooting(), back;
     group.SetDataDefaultHyunta();
-    group.m_dPileEtc = {1, 2, 3, 4, 5, 6, 7, 8, 9, 0};
-    group.m_nOption = {3, 4, 5};
-    group.m_dHyuntaSub = {10, 13, 16, 19, 600};
+    SetArray(group.m_dPileEtc, {1, 2, 3, 4, 5, 6, 7, 8, 9, 0});
+    SetArray(group.m_nOption, {3, 4, 5});
+    SetArray(group.m_dHyuntaSub, {10, 13, 16, 19, 600});
     group.m_nPhcClass = 2;
     CPileData older;
     group.CopyExPileToPile(&older);
@@ -75,9 +75,9 @@ TEST(PileConversion, ValuesGoBothWaysButTheArrangementOnlyOne) {
 
     older.m_dPhcClass = 2.9;
     back.CopyPileToExPile(&older, FALSE);
-    EXPECT_EQ(back.m_dPileEtc, group.m_dPileEtc);
-    EXPECT_EQ(back.m_nOption, group.m_nOption);
-    EXPECT_EQ(back.m_dHyuntaSub, group.m_dHyuntaSub);
+    EXPECT_EQ(std::to_array(back.m_dPileEtc), std::to_array(group.m_dPileEtc));
+    EXPECT_EQ(std::to_array(back.m_nOption), std::to_array(group.m_nOption));
+    EXPECT_EQ(std::to_array(back.m_dHyuntaSub), std::to_array(group.m_dHyuntaSub));
     EXPECT_EQ(back.m_xyArrHyuntaZone, group.m_xyArrHyuntaZone);
     EXPECT_EQ(back.m_nPhcClass, 2);
     EXPECT_EQ(back.m_nQtyOrg, 0);

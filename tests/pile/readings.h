@@ -8,6 +8,22 @@ namespace underspan::test {
 
 using Numbers = std::vector<double>;
 
+/// A copy of a record's table, as a value that tests can compare and write as a literal.
+using Table = std::array<std::array<double, 3>, kPileTableSize>;
+
+inline Table AsTable(const PileTable& table) {
+    Table copy;
+    for (long row = 0; row < kPileTableSize; ++row) {
+        std::ranges::copy(table[row], copy[row].begin());
+    }
+    return copy;
+}
+
+/// Gives a record's table the rows of `rows`, and every other entry 0.
+inline void SetTable(PileTable& table, const Table& rows) {
+    for (long row = 0; row < kPileTableSize; ++row) std::ranges::copy(rows[row], table[row]);
+}
+
 inline Numbers RowSpacings(const CExPileApp& group) {
     Numbers spacings;
     for (const COrgInfo* row : group.m_arrOrgInfo) spacings.push_back(row->m_dDist);

@@ -46,7 +46,7 @@ TEST(PileRecords, AssignmentLeavesTheViewHeight) {
     target = source;
     EXPECT_EQ(target.m_dHeightPileTop, 100);
     EXPECT_EQ(target.GetWidth(), 9400);
-    EXPECT_EQ(target.m_dTableSide, source.m_dTableSide);
+    EXPECT_EQ(AsTable(target.m_dTableSide), AsTable(source.m_dTableSide));
 }
 
 TEST(PileRecords, SeismicSizesComeFromTheirTable) {
@@ -94,12 +94,13 @@ TEST(PileDefaults, SectionFollowsTheType) {
         CExPileApp pile;
         pile.m_nType = type;
         pile.m_nEHPType = pile.m_nEHPThick = 3;
-        pile.m_dPileEtc.fill(7);
+        FillArray(pile.m_dPileEtc, 7);
         pile.SetDataDefaultNormal();
         pile.SetDataDefaultPHC();
         EXPECT_EQ(Numbers({pile.m_dDia, pile.m_dThick, pile.m_dCorrosion, pile.m_dPhcSection[0]}),
                   section);
-        EXPECT_EQ(pile.m_dPileEtc, (std::array<double, 10>{1000, 7, 10, 30, 0, 19, 8, 0.1, 0, 7}));
+        EXPECT_EQ(std::to_array(pile.m_dPileEtc),
+                  (std::array<double, 10>{1000, 7, 10, 30, 0, 19, 8, 0.1, 0, 7}));
     }
 }
 

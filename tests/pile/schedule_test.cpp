@@ -178,9 +178,9 @@ CPileData ShortListCage() {
     pile.m_dDia = 1000;
     pile.m_dLength = 18000;
     pile.m_dHyuntaFck = 240;
-    pile.m_dHyuntaCover.fill(100);
-    pile.m_dHyuntaDiaMain.fill(22);
-    pile.m_dHyuntaQtyMain.fill(20.7);
+    FillArray(pile.m_dHyuntaCover, 100);
+    FillArray(pile.m_dHyuntaDiaMain, 22);
+    FillArray(pile.m_dHyuntaQtyMain, 20.7);
     pile.m_dHyuntaDiaHoop = 16;
     pile.m_dHyuntaCtcCrossTie = 600;
     pile.m_xyArrHyuntaZone = {{8, 150}, {20, 150}, {2.5, 300}, {3, 400}, {50, 50}};
@@ -229,7 +229,7 @@ TEST(ShortBarList, MarksNumberTheDistinctDiameters) {
     CPileData pile = ShortListCage();
     pile.m_nHyuntaDan = 2;
     for (const auto& [diameters, marks] : cases) {
-        pile.m_dHyuntaDiaMain = diameters;
+        std::ranges::copy(diameters, pile.m_dHyuntaDiaMain);
         pile.SetRebarList();
         EXPECT_EQ(Marks(pile.m_arrRebar), marks);
     }

@@ -55,6 +55,7 @@ TEST(Text, FormatsAsPrintfDoes) {
 }
 
 TEST(Numbers, AreReadFromTheStartOfAText) {
+    constexpr long kLeast = -2147483647 - 1;
     const struct {
         const char* text;
         double real;
@@ -64,16 +65,27 @@ TEST(Numbers, AreReadFromTheStartOfAText) {
         {"-.5", -0.5, 0},
         {"1e3", 1000, 1},
         {"0x1F", 0, 0},
-        {"inf", 0, 0},
+        {"inf", kInfinity, 0},
+        {" -Infinity", -kInfinity, 0},
+        {"in", 0, 0},
         {"", 0, 0},
         {"--1", 0, 0},
         {"1e-999", 0, 1},
         {"-1e999", -kInfinity, -1},
         {"99999999999", 99999999999.0, kMaxCount},
+        {"-2147483648", -2147483648.0, kLeast},
+        {"-99999999999", -99999999999.0, kLeast},
     };
     for (const auto& [text, real, whole] : cases) {
         EXPECT_EQ(ParseDouble(text), real) << text;
         EXPECT_EQ(ParseLong(text), whole) << text;
+    }
+}
+
+TEST(Numbers, NanIsReadInAnyCaseAndWithASign) {
+    for (const char* text : {"nan", "-NaN", " +nan(1)", "NANO"}) {
+        EXPECT_TRUE(std::isnan(ParseDouble(text))) << text;
+        EXPECT_EQ(ParseLong(text), 0) << text;
     }
 }
 

@@ -99,8 +99,8 @@ inline void SetUsualCovers(CApsApp& slab) {
 
 /// Main bars 250 apart above and 125 below, distribution bars 300 and 150.
 inline void SetUsualSpacings(CApsApp& slab) {
-    slab.m_dCTCMain = {250, 125};
-    slab.m_dCTCSup = {300, 150};
+    SetArray(slab.m_dCTCMain, {250, 125});
+    SetArray(slab.m_dCTCSup, {300, 150});
 }
 
 /// The usual covers and bar spacings; shear bars 300 apart, each spanning four lower main
@@ -161,9 +161,9 @@ inline void Prepare(CApsApp& slab, CBasicConcInfo* code, const SlabInput& input,
     slab.m_dFck = 270;
     slab.m_dFy = 4000;
     SetWorkedDimensions(slab);
-    slab.m_dDiaMain2 = {22, 22};
-    slab.m_dDiaMain3 = {22, 22};
-    slab.m_dDiaSup2 = {19, 19};
+    SetArray(slab.m_dDiaMain2, {22, 22});
+    SetArray(slab.m_dDiaMain3, {22, 22});
+    SetArray(slab.m_dDiaSup2, {19, 19});
     const double radians = turn * std::numbers::pi / 180;
     slab.m_xyDir = CDPoint(-std::cos(radians), -std::sin(radians));
     slab.m_tvArrInput = Outline(input, turn);

@@ -126,14 +126,14 @@ struct UNDERSPAN_API ApsDataFields {
     /// At the edges in plan and at the end faces.
     double m_dCoverSide = 0;
     double m_dCTCShear = 0;
-    std::array<double, 2> m_dCTCMain{};
-    std::array<double, 2> m_dCTCSup{};
+    double m_dCTCMain[2] = {};
+    double m_dCTCSup[2] = {};
     double m_dDiaShear = 0;
-    std::array<double, 2> m_dDiaMain1{};
-    std::array<double, 2> m_dDiaMain2{};
-    std::array<double, 2> m_dDiaMain3{};
-    std::array<double, 2> m_dDiaSup1{};
-    std::array<double, 2> m_dDiaSup2{};
+    double m_dDiaMain1[2] = {};
+    double m_dDiaMain2[2] = {};
+    double m_dDiaMain3[2] = {};
+    double m_dDiaSup1[2] = {};
+    double m_dDiaSup2[2] = {};
     double m_dDiaHunchMain = 0;
     double m_dDiaHunchSup = 0;
 

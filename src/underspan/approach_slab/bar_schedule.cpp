@@ -353,10 +353,10 @@ void CApsApp::SetDataDefaultCover() {
 void CApsApp::SetDataDefaultShearWarp() { m_nShearWarp = 4; }
 
 void CApsApp::SetDataDefaultRebar() {
-    m_dCTCMain = {250, 125};
-    m_dDiaMain1 = {22, 22};
-    m_dCTCSup = {300, 150};
-    m_dDiaSup1 = {19, 19};
+    SetArray(m_dCTCMain, {250, 125});
+    SetArray(m_dDiaMain1, {22, 22});
+    SetArray(m_dCTCSup, {300, 150});
+    SetArray(m_dDiaSup1, {19, 19});
     m_dCTCShear = 300;
     m_dDiaShear = 16;
     m_shearDetail.m_dDiaShear = m_dDiaShear;

@@ -55,10 +55,12 @@ CMatrixStr& CMatrixStr::operator=(const CString& text) {
     return *this;
 }
 
-bool CMatrixStr::operator==(const CMatrixStr& other) const {
+BOOL CMatrixStr::operator==(const CMatrixStr& other) const {
     return m_nRows == other.m_nRows && m_nCols == other.m_nCols &&
            std::ranges::equal(Cells(), other.Cells());
 }
+
+BOOL CMatrixStr::operator!=(const CMatrixStr& other) const { return !(*this == other); }
 
 void CMatrixStr::Resize(long rows, long columns) {
     CheckArgument(rows >= 0 && columns >= 0, "a matrix cannot have a negative size");

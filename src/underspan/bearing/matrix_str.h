@@ -18,7 +18,8 @@ public:
     /// Puts `text` into every cell.
     CMatrixStr& operator=(const CString& text);
     /// The same size and, byte for byte, the same texts.
-    bool operator==(const CMatrixStr& other) const;
+    BOOL operator==(const CMatrixStr& other) const;
+    BOOL operator!=(const CMatrixStr& other) const;
 
     /// Sets the size and empties every cell, even when the size stays.
     virtual void Resize(long rows, long columns);

@@ -5,6 +5,7 @@
 #include "underspan/geometry/arcs.h"
 #include "underspan/geometry/compare.h"
 #include "underspan/geometry/cube.h"
+#include "underspan/geometry/fixed_arrays.h"
 #include "underspan/geometry/intersections.h"
 #include "underspan/geometry/lines.h"
 #include "underspan/geometry/owned_records.h"

@@ -52,9 +52,10 @@ public:
     }
 
     /// Element by element.
-    bool operator==(const CSimpleTypedArray& other) const {
+    BOOL operator==(const CSimpleTypedArray& other) const {
         return this == &other || std::equal(begin(), end(), other.begin(), other.end());
     }
+    BOOL operator!=(const CSimpleTypedArray& other) const { return !(*this == other); }
 
     /// The element itself.
     T& ElementAt(INT_PTR index) { return *static_cast<T*>(CPtrArray::GetAt(index)); }

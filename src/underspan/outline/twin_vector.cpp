@@ -12,18 +12,19 @@ namespace {
 constexpr long kCurrentVersion = 6;
 constexpr const char* kCoverTag = "cover:";
 
+/// Besides `m_dExtra`, which the language does not compare or assign as a whole.
 auto ComparedFields(auto& element) {
     return std::tie(element.m_v1, element.m_v2, element.m_bSkew, element.m_dSkewAngle,
                     element.m_strHor, element.m_strVer, element.m_strInfo, element.m_strExtra,
-                    element.m_nID, element.m_dExtra, element.m_bExtra, element.m_nExtra1,
-                    element.m_nExtra2, element.m_nExtra3, element.m_nExtra4, element.m_vExtra1,
-                    element.m_vExtra2, element.m_xyRCenter);
+                    element.m_nID, element.m_bExtra, element.m_nExtra1, element.m_nExtra2,
+                    element.m_nExtra3, element.m_nExtra4, element.m_vExtra1, element.m_vExtra2,
+                    element.m_xyRCenter);
 }
 
-/// Copied, but neither compared nor archived.
+/// Copied, but neither compared nor archived; so is `m_bSelected`.
 auto TransientFields(auto& element) {
-    return std::tie(element.m_nExtra5, element.m_nExtra6, element.m_bSelected, element.m_pLine,
-                    element.m_pMoveX, element.m_pMoveY, element.m_bMoveInvX, element.m_bMoveInvY);
+    return std::tie(element.m_nExtra5, element.m_nExtra6, element.m_pLine, element.m_pMoveX,
+                    element.m_pMoveY, element.m_bMoveInvX, element.m_bMoveInvY);
 }
 
 const CTwinVector& Required(const CTwinVector* element) {
@@ -50,13 +51,17 @@ CTwinVector::CTwinVector(const CTwinVector* other) : CTwinVector(Required(other)
 
 CTwinVector& CTwinVector::operator=(const CTwinVector& other) {
     ComparedFields(*this) = ComparedFields(other);
+    CopyArray(m_dExtra, other.m_dExtra);
     TransientFields(*this) = TransientFields(other);
+    CopyArray(m_bSelected, other.m_bSelected);
     return *this;
 }
 
-bool CTwinVector::operator==(const CTwinVector& other) const {
-    return ComparedFields(*this) == ComparedFields(other);
+BOOL CTwinVector::operator==(const CTwinVector& other) const {
+    return ComparedFields(*this) == ComparedFields(other) && EqualArrays(m_dExtra, other.m_dExtra);
 }
+
+BOOL CTwinVector::operator!=(const CTwinVector& other) const { return !(*this == other); }
 
 void CTwinVector::Init() {
     const CTwinVector fresh;

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "underspan/geometry/fixed_arrays.h"
 #include "underspan/geometry/rect.h"
 #include "underspan/geometry/simple_typed_array.h"
 #include "underspan/geometry/vector.h"
@@ -39,7 +40,8 @@ public:
     /// Copies every field but `m_xyMoveStep` and `m_nVersion`.
     CTwinVector& operator=(const CTwinVector& other);
     /// Exact, over the fields that are both copied and archived.
-    bool operator==(const CTwinVector& other) const;
+    BOOL operator==(const CTwinVector& other) const;
+    BOOL operator!=(const CTwinVector& other) const;
 
     /// Resets every field.
     void Init();
@@ -214,14 +216,14 @@ public:
     long m_nID = -1;
 
     // The extras and the stored centre are the host's: the library only carries them along.
-    std::array<double, 3> m_dExtra{};
+    double m_dExtra[3] = {};
     BOOL m_bExtra = FALSE;
     long m_nExtra1 = -1;
     long m_nExtra2 = -1;
     long m_nExtra3 = 0;
     long m_nExtra4 = 0;
     long m_nExtra5 = 0;
-    std::array<std::array<BOOL, 4>, 2> m_bSelected{};
+    BOOL m_bSelected[2][4] = {};
     CVector m_vExtra1;
     CVector m_vExtra2;
     CDPoint m_xyRCenter;

@@ -112,5 +112,5 @@ CTwinVector CTwinVectorArray::GetTvSelected() const {
 void CTwinVectorArray::InitSelect() {
     m_nIdxSelect = -1;
     m_bSelOutLine0 = m_bSelCenter0 = m_bSelOutLine1 = m_bSelCenter1 = FALSE;
-    for (CTwinVector& element : *this) element.m_bSelected = {};
+    for (CTwinVector& element : *this) FillArray(element.m_bSelected, FALSE);
 }

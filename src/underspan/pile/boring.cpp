@@ -1,5 +1,6 @@
 #include "underspan/pile/boring.h"
 
+#include "underspan/geometry/fixed_arrays.h"
 #include "underspan/geometry/rounding.h"
 
 using namespace underspan;
@@ -55,7 +56,7 @@ double CBoringData::GetGube() const {
 }
 
 void CBoringData::SetGube(double class0, double class1, double class2, double class3) {
-    m_dGube = {class0, class1, class2, class3};
+    SetArray(m_dGube, {class0, class1, class2, class3});
 }
 
 void CBoringData::SetDataDefaultVoUser() {

@@ -44,7 +44,7 @@ public:
     /// The shear-wave value.
     double m_dVoUser = 0;
     /// The slope of each ground class.
-    std::array<double, 4> m_dGube{1, 0.5, 0.3, 0};
+    double m_dGube[4] = {1, 0.5, 0.3, 0};
     double m_dDouble8 = 0;
 };
 

@@ -128,7 +128,7 @@ double CExPileApp::GetDiaRebarMain(double level, long tier) const {
     const auto diaInZone = [&](long zone) {
         return zone == 0 ? bars[kTierBarDia][tier] : bars[kZoneBarDia][zone - 1];
     };
-    const long zones = std::clamp<long>(m_pRebar->m_nQtyZone, 0, bars[kZoneLength].size());
+    const long zones = std::clamp<long>(m_pRebar->m_nQtyZone, 0, std::size(bars[kZoneLength]));
     double upper = m_pRebar->m_dZoneTop;
     double lower = 0;
     for (long zone = 0; zone < zones; ++zone) {

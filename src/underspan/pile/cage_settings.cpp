@@ -11,8 +11,8 @@ constexpr long kCurrentVersion = 3;
 /// The tables are archived column by column.
 template <class Table>
 void ExchangeColumns(CArchive& ar, Table& table, std::size_t firstRow) {
-    for (std::size_t column = 0; column < table.front().size(); ++column) {
-        for (std::size_t row = firstRow; row < table.size(); ++row) {
+    for (std::size_t column = 0; column < std::size(table[0]); ++column) {
+        for (std::size_t row = firstRow; row < std::size(table); ++row) {
             Exchange(ar, table[row][column]);
         }
     }

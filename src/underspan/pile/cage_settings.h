@@ -25,14 +25,14 @@ public:
     /// [0][tier] bar diameter, [1][tier] distance from the pile's face to the bar centres,
     /// [2][tier] number of bars; [3][zone] bar diameter, [4][zone] length, counted down from the
     /// footing's bottom.
-    std::array<std::array<double, underspan::kMaxTiers>, 5> m_dMainTier{};
+    double m_dMainTier[5][underspan::kMaxTiers] = {};
     /// For the outer (kind 0) and the inner hoops: [0][kind] bar diameter, [1] and [2] the lengths
     /// of hoop zones 1 and 2, [3] to [5] the spacings in zones 1 to 3.
-    std::array<std::array<double, 2>, 6> m_dHoop{};
+    double m_dHoop[6][2] = {};
     /// [0] bar diameter. For the ties along y: [1] the number beyond the first, [2] their spacing,
     /// [3] the first one's distance from the rim of the outer tier. [4] to [6] the same for ties
     /// along x. [7] to [9] the spacings of the levels in the outer hoops' zones 1 to 3.
-    std::array<double, 10> m_dCrossTie{};
+    double m_dCrossTie[10] = {};
 
     /// The schedule that `CExPileApp::MakeRebarJewon` writes.
     underspan::OwnedRecords<CRebar> m_arrRebar;

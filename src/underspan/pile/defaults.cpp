@@ -40,28 +40,28 @@ void SetDefaultMainBars(CExPileDataRebar& cage, double pileDia) {
     cage.m_dZoneTop = 1200;
 
     auto& bars = cage.m_dMainTier;
-    bars[kTierBarDia].fill(25);
-    bars[kTierCover] = kTierCovers;
+    FillArray(bars[kTierBarDia], 25);
+    std::ranges::copy(kTierCovers, bars[kTierCover]);
     for (long tier = 0; tier < kMaxTiers; ++tier) {
         bars[kTierBarCount][tier] = Round((pileDia - 2 * kTierCovers[tier]) * kPi / kBarSpacing, 0);
     }
-    bars[kZoneBarDia].fill(22);
-    bars[kZoneLength] = {3000, 11000, 0};
+    FillArray(bars[kZoneBarDia], 22);
+    SetArray(bars[kZoneLength], {3000, 11000, 0});
 }
 
 void SetDefaultHoops(CExPileDataRebar& cage, double pileDia) {
-    cage.m_dHoop[kHoopBarDia].fill(16);
-    cage.m_dHoop[kHoopZone1].fill(2 * pileDia);
-    cage.m_dHoop[kHoopZone2].fill(3000);
-    cage.m_dHoop[kHoopSpacing1].fill(kCloseSpacing);
-    cage.m_dHoop[kHoopSpacing2].fill(kMiddleSpacing);
-    cage.m_dHoop[kHoopSpacing3].fill(kWideSpacing);
+    FillArray(cage.m_dHoop[kHoopBarDia], 16);
+    FillArray(cage.m_dHoop[kHoopZone1], 2 * pileDia);
+    FillArray(cage.m_dHoop[kHoopZone2], 3000);
+    FillArray(cage.m_dHoop[kHoopSpacing1], kCloseSpacing);
+    FillArray(cage.m_dHoop[kHoopSpacing2], kMiddleSpacing);
+    FillArray(cage.m_dHoop[kHoopSpacing3], kWideSpacing);
 }
 
 /// One tie each way, through the centre.
 void SetDefaultCrossTies(CExPileDataRebar& cage, double cageRadius) {
     auto& ties = cage.m_dCrossTie;
-    ties = {};
+    FillArray(ties, 0);
     ties[kTieBarDia] = 16;
     ties[kTiesAlongYOffset] = ties[kTiesAlongXOffset] = cageRadius;
     ties[kTieSpacing1] = kCloseSpacing;
@@ -77,7 +77,7 @@ void CExPileApp::SetDataDefaultNormal() {
     m_dLength = kDefaultLength;
     m_dThick = section.thickness;
     m_dCorrosion = section.corrosion;
-    m_dPileEtc = {1000, m_dPileEtc[1], 10, 30, 0, 19, 8, 0.1, 0, m_dPileEtc[9]};
+    SetArray(m_dPileEtc, {1000, m_dPileEtc[1], 10, 30, 0, 19, 8, 0.1, 0, m_dPileEtc[9]});
 
     if (IsEHP()) {
         m_dEHPFck = 240;
@@ -87,7 +87,7 @@ void CExPileApp::SetDataDefaultNormal() {
         SyncEHP();
     } else if (m_nType == kCompositePile) {
         m_nSpcOption = 0;
-        m_dSpc = kDefaultSpc;
+        CopyArray(m_dSpc, kDefaultSpc);
     }
 }
 
@@ -95,17 +95,17 @@ void CExPileApp::SetDataDefaultPHC() {
     if (!IsPHC()) return;
     m_dThick = kPhcSection.thickness;
     m_dCorrosion = kPhcSection.corrosion;
-    m_dPhcSection = {800, 400000, 80, 1510, 510000, 17000};
+    SetArray(m_dPhcSection, {800, 400000, 80, 1510, 510000, 17000});
     m_nPhcClass = 1;
-    m_dPhcAllow = {280, 420, 0, -50, 8.5, 12.5};
+    SetArray(m_dPhcAllow, {280, 420, 0, -50, 8.5, 12.5});
 }
 
 void CExPileApp::SetDataDefaultHyunta() {
     m_nHyuntaDan = 1;
-    m_dHyuntaDiaMain.fill(32);
-    m_dHyuntaCover = kTierCovers;
-    m_dHyuntaQtyMain = {30, 26, 22};
-    m_dHyuntaSub = {13, 13, 13, 0, 600};
+    FillArray(m_dHyuntaDiaMain, 32);
+    std::ranges::copy(kTierCovers, m_dHyuntaCover);
+    SetArray(m_dHyuntaQtyMain, {30, 26, 22});
+    SetArray(m_dHyuntaSub, {13, 13, 13, 0, 600});
     m_xyArrHyuntaZone = DefaultHoopZones(m_dLength, m_dHyuntaCover[0]);
 }
 

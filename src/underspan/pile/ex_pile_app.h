@@ -15,6 +15,9 @@ class CPileData;
 /// gives nothing, 0 or NULL. Where `m_nQtyOrg` exceeds the rows held, only those count.
 class UNDERSPAN_API CExPileApp : public CExPileData {
 public:
+    /// Takes over a record as `CExPileData::operator=` does.
+    CExPileApp& operator=(const CExPileData& record);
+
     // ---- Rows and piles ----
 
     /// The first pile in the list with that row and index, or NULL. The record owns it.

@@ -1,6 +1,7 @@
 #include "underspan/pile/ex_pile_data.h"
 
 #include "underspan/pile/cage.h"
+#include "underspan/pile/ex_pile_app.h"
 #include "underspan/pile/pile_rules.h"
 
 using namespace underspan;
@@ -50,10 +51,17 @@ CExPileData& CExPileData::operator=(const CExPileData& other) {
     return *this;
 }
 
-bool CExPileData::operator==(const CExPileData& other) const {
+BOOL CExPileData::operator==(const CExPileData& other) const {
     const auto agrees = [&](SubBarValue i) { return m_dHyuntaSub[i] == other.m_dHyuntaSub[i]; };
     return HaveSameMainBars(*this, other) && agrees(kSubHoopDia) && agrees(kSubTieDia) &&
            agrees(kSubExtraDia);
+}
+
+BOOL CExPileData::operator!=(const CExPileData& other) const { return !(*this == other); }
+
+CExPileApp& CExPileApp::operator=(const CExPileData& record) {
+    CExPileData::operator=(record);
+    return *this;
 }
 
 CString CExPileData::GetStringPileType() const { return PileTypeName(m_nType); }

@@ -10,6 +10,8 @@ namespace underspan {
 
 /// The fields of `CExPileData` that assignment copies as they are.
 struct UNDERSPAN_API PileFoundationValues : CommonPileValues {
+    PileFoundationValues() { CopyArray(m_dSpc, kDefaultSpc); }
+
     // ---- The footing ----
     // The three outlines are not archived: set them again after loading.
 
@@ -31,17 +33,17 @@ struct UNDERSPAN_API PileFoundationValues : CommonPileValues {
     // These are the host's: the library gives some of them defaults, and computes with none.
     int m_nSubOption = 0;
     long m_nSubKind = 0;
-    std::array<double, 10> m_dPileEtc{0, 0, 0, 0, 0, 0, 4, 0, 0, 0};
+    double m_dPileEtc[10] = {0, 0, 0, 0, 0, 0, 4, 0, 0, 0};
     int m_nSpcOption = 0;
-    static constexpr std::array<double, 11> kDefaultSpc{5900, 12, 0, 0, 0, 10000, 80, 0, 0, 0, 0};
-    std::array<double, 11> m_dSpc = kDefaultSpc;
+    static constexpr double kDefaultSpc[11] = {5900, 12, 0, 0, 0, 10000, 80, 0, 0, 0, 0};
+    double m_dSpc[11];
     long m_nPhcClass = 0;
     double m_dEHPFck = 0;
     double m_dEHPEc = 0;
-    std::array<int, 3> m_nOption{};
-    std::array<double, 2> m_dPileExtra{};
-    std::array<double, 5> m_dExtra{};
-    std::array<int, 2> m_nExtra{1, 1};
+    int m_nOption[3] = {};
+    double m_dPileExtra[2] = {};
+    double m_dExtra[5] = {};
+    int m_nExtra[2] = {1, 1};
 
     // ---- The views ----
 
@@ -75,14 +77,14 @@ struct UNDERSPAN_API PileFoundationValues : CommonPileValues {
     OwnedRecords<CPileAttr> m_arrPileAttr;
 
     /// What `SetPileArray` last computed, by row and by position along the rows. Not archived.
-    PileTable m_dTableOrg{};
-    PileTable m_dTableSide{};
+    PileTable m_dTableOrg = {};
+    PileTable m_dTableSide = {};
 
     // ---- The short bar list ----
 
     /// The diameters of hoop, cross tie and cross bar, one of the host's, and the spacing of the
     /// cross ties along the pile.
-    std::array<double, 5> m_dHyuntaSub{};
+    double m_dHyuntaSub[5] = {};
     /// What `SetRebarList` writes.
     OwnedRecords<CRebar> m_arrRebar;
 };
@@ -102,7 +104,8 @@ public:
     CExPileData& operator=(const CExPileData& other);
     /// Not a full equality: it compares, exactly, the diameter, the covers and sizes of the main
     /// bars, and `m_dHyuntaSub` [0], [1] and [3].
-    bool operator==(const CExPileData& other) const;
+    BOOL operator==(const CExPileData& other) const;
+    BOOL operator!=(const CExPileData& other) const;
 
     /// Stores version 16, after setting `m_nQtyOrg` to the number of rows held. Loading replaces
     /// rows, piles, zones and bars; fields that the loaded version lacks keep their values.

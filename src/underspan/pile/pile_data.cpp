@@ -4,11 +4,13 @@
 
 using namespace underspan;
 
-bool CPileData::operator==(const CPileData& other) const {
+BOOL CPileData::operator==(const CPileData& other) const {
     return HaveSameMainBars(*this, other) && m_dHyuntaDiaHoop == other.m_dHyuntaDiaHoop &&
            m_dHyuntaDiaCrossTie == other.m_dHyuntaDiaCrossTie &&
            m_dHyuntaDiaExtra == other.m_dHyuntaDiaExtra;
 }
+
+BOOL CPileData::operator!=(const CPileData& other) const { return !(*this == other); }
 
 long CPileData::GetPilesu(BOOL rows) const {
     const PileTable& table = rows ? m_dTableOrg : m_dTableSide;

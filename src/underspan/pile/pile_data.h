@@ -29,7 +29,8 @@ class UNDERSPAN_API CPileData : public CObject, public underspan::CommonPileValu
 public:
     /// Not a full equality: it compares, exactly, the diameter, the covers and sizes of the main
     /// bars, and the hoop, cross-tie and extra diameters.
-    bool operator==(const CPileData& other) const;
+    BOOL operator==(const CPileData& other) const;
+    BOOL operator!=(const CPileData& other) const;
 
     /// Stores version 23, always with 10,000 cells: a smaller pool is padded with free ones.
     /// Loading replaces zones and bars; fields, cells and table entries that the loaded version
@@ -101,6 +102,6 @@ public:
     double m_dPileValue6 = 0;
     double m_dPileValue7 = 0;
     double m_dPileValue8 = 0;
-    std::array<double, 100> m_dPileValueArr{};
+    double m_dPileValueArr[100] = {};
     long m_nPileValue = 0;
 };

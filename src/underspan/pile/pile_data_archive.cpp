@@ -42,11 +42,11 @@ void ExchangeDesignValues(const VersionedArchive& fields, CPileData& pile) {
 
 /// Documents hold 0 for those of the first four factors that were never set.
 void RepairUnsetFactors(CPileData& pile) {
-    std::replace(pile.m_dFactor.begin(), pile.m_dFactor.begin() + 4, 0.0, 1.0);
+    std::replace(pile.m_dFactor, pile.m_dFactor + 4, 0.0, 1.0);
 }
 
 void ExchangeCage(const VersionedArchive& fields, CPileData& pile) {
-    const auto byTier = [&](std::array<double, kMaxTiers>& values) {
+    const auto byTier = [&](double(&values)[kMaxTiers]) {
         fields.Since(9)(values[0]);
         fields.Since(14)(values[1], values[2]);
     };

@@ -11,8 +11,8 @@ CString PileTypeName(long type);
 
 /// Whether two records agree, exactly, in pile diameter and in the covers and sizes of main bars.
 inline bool HaveSameMainBars(const CommonPileValues& a, const CommonPileValues& b) {
-    return a.m_dDia == b.m_dDia && a.m_dHyuntaCover == b.m_dHyuntaCover &&
-           a.m_dHyuntaDiaMain == b.m_dHyuntaDiaMain;
+    return a.m_dDia == b.m_dDia && EqualArrays(a.m_dHyuntaCover, b.m_dHyuntaCover) &&
+           EqualArrays(a.m_dHyuntaDiaMain, b.m_dHyuntaDiaMain);
 }
 
 /// The sort key with which `CRebarPlacing::RemoveSamePoint` does not sort.

@@ -4,6 +4,7 @@
 
 #include <array>
 
+#include "underspan/geometry/fixed_arrays.h"
 #include "underspan/geometry/value_arrays.h"
 
 namespace underspan {
@@ -23,7 +24,7 @@ enum PileType : long {
 enum PileTableColumn { kTableSpacing, kTableCount, kTableAngle };
 inline constexpr long kPileTableSize = 100;
 /// A summary of a pile group, with one entry for each row or for each position along the rows.
-using PileTable = std::array<std::array<double, 3>, kPileTableSize>;
+using PileTable = double[kPileTableSize][3];
 
 /// A cage has at most this many concentric tiers of main bars; tier 0 is the outermost.
 inline constexpr long kMaxTiers = 3;
@@ -44,14 +45,14 @@ struct UNDERSPAN_API CommonPileValues {
 
     /// Concrete strength, elastic modulus, effective prestress, area (cm²), second moment of area
     /// (cm⁴) and section modulus (cm³) of a PHC pile.
-    std::array<double, 6> m_dPhcSection{};
+    double m_dPhcSection[6] = {};
     /// Its allowable stresses.
-    std::array<double, 6> m_dPhcAllow{};
+    double m_dPhcAllow[6] = {};
 
     // The host's design values.
-    std::array<double, 2> m_dDesign{0.05, 15000};
+    double m_dDesign[2] = {0.05, 15000};
     int m_nDesign = 0;
-    std::array<double, 8> m_dFactor{1, 1, 1, 1, 1, 1, 1, 1};
+    double m_dFactor[8] = {1, 1, 1, 1, 1, 1, 1, 1};
 
     // ---- The cage that `SetRebarList` reads ----
 
@@ -62,9 +63,9 @@ struct UNDERSPAN_API CommonPileValues {
     long m_nHyuntaDan = 0;
     /// For each tier: the bar diameter, the distance from the pile's face to the bar centres, and
     /// the number of bars.
-    std::array<double, kMaxTiers> m_dHyuntaDiaMain{};
-    std::array<double, kMaxTiers> m_dHyuntaCover{};
-    std::array<double, kMaxTiers> m_dHyuntaQtyMain{};
+    double m_dHyuntaDiaMain[kMaxTiers] = {};
+    double m_dHyuntaCover[kMaxTiers] = {};
+    double m_dHyuntaQtyMain[kMaxTiers] = {};
     /// The hoop zones as (count, spacing): the first above the pile head, the others below it.
     CDPointArray m_xyArrHyuntaZone;
 };

@@ -82,10 +82,10 @@ std::vector<double> DistancesAlongRows(const CExPileApp& group, const PileIndex&
     return distances;
 }
 
-PileTable SideTable(const CExPileApp& group, const PileIndex& piles) {
-    PileTable table{};
+void FillSideTable(PileTable& table, const CExPileApp& group, const PileIndex& piles) {
+    FillArray(table, 0);
     const CDPointArray positions = SidePositions(group);
-    if (positions.IsEmpty()) return table;
+    if (positions.IsEmpty()) return;
 
     const std::vector<double> distances = DistancesAlongRows(group, piles);
     const double startX = group.m_tvSideFooting.m_v1.x;
@@ -101,11 +101,10 @@ PileTable SideTable(const CExPileApp& group, const PileIndex& piles) {
         if (pile->m_nIdxPile >= kPileTableSize) break;
         table[pile->m_nIdxPile][kTableAngle] = pile->m_dAngleSide;
     }
-    return table;
 }
 
-PileTable RowTable(const CExPileData& group, const PileIndex& piles) {
-    PileTable table{};
+void FillRowTable(PileTable& table, const CExPileData& group, const PileIndex& piles) {
+    FillArray(table, 0);
     for (long row = 0; row < std::min(RowsInUse(group), kPileTableSize); ++row) {
         table[row][kTableSpacing] = group.m_arrOrgInfo[row]->m_dDist;
         table[row][kTableCount] = PileCountOf(group, row);
@@ -113,7 +112,6 @@ PileTable RowTable(const CExPileData& group, const PileIndex& piles) {
             table[row][kTableAngle] = first->m_dAngleOrg;
         }
     }
-    return table;
 }
 
 double TableEntry(const CExPileData& group, bool rows, long index, PileTableColumn column) {
@@ -163,8 +161,11 @@ long CExPileApp::GetPileSu(BOOL rows) const {
 
 void CExPileApp::SetPileArray() {
     const PileIndex piles(*this);
-    m_dTableSide = SideTable(*this, piles);
-    m_dTableOrg = RowTable(*this, piles);
+    PileTable table;
+    FillSideTable(table, *this, piles);
+    CopyArray(m_dTableSide, table);
+    FillRowTable(table, *this, piles);
+    CopyArray(m_dTableOrg, table);
 }
 
 double CExPileApp::GetPileDist(long index, BOOL rows) const {

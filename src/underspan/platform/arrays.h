@@ -128,19 +128,27 @@ private:
 }  // namespace underspan
 
 /// Untyped pointers, and pointers to framework objects. Their `Serialize` does nothing.
-class UNDERSPAN_API CPtrArray : public underspan::BasicArray<void*> {};
+class UNDERSPAN_API CPtrArray : public underspan::BasicArray<void*> {
+public:
+    CRuntimeClass* GetRuntimeClass() const override;
+};
 
-class UNDERSPAN_API CObArray : public underspan::BasicArray<CObject*> {};
+class UNDERSPAN_API CObArray : public underspan::BasicArray<CObject*> {
+public:
+    CRuntimeClass* GetRuntimeClass() const override;
+};
 
 /// Archived as the framework's count, then the values.
 class UNDERSPAN_API CDWordArray : public underspan::BasicArray<DWORD> {
 public:
+    CRuntimeClass* GetRuntimeClass() const override;
     void Serialize(CArchive& ar) override;
 };
 
 /// Archived as the framework's count, then the texts.
 class UNDERSPAN_API CStringArray : public underspan::BasicArray<CString> {
 public:
+    CRuntimeClass* GetRuntimeClass() const override;
     void Serialize(CArchive& ar) override;
 };
 

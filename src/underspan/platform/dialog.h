@@ -19,6 +19,7 @@ UNDERSPAN_API void DDX_Control(CDataExchange* exchange, int id, CWnd& control);
 
 class UNDERSPAN_API CDialog : public CWnd {
 public:
+    CRuntimeClass* GetRuntimeClass() const override;
     /// A dialog without a template cannot be opened.
     CDialog() = default;
     explicit CDialog(UINT templateId, CWnd* parent = nullptr);

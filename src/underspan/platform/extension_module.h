@@ -17,6 +17,7 @@ struct AFX_EXTENSION_MODULE {
 /// A library's entry in the list.
 class UNDERSPAN_API CDynLinkLibrary : public CObject {
 public:
+    CRuntimeClass* GetRuntimeClass() const override;
     /// Links the new object into the list, which owns it from then on: create it with `new`.
     explicit CDynLinkLibrary(const AFX_EXTENSION_MODULE& module, BOOL bSystem = FALSE);
 

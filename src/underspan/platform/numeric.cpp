@@ -29,7 +29,9 @@ bool IsAboveOne(std::string_view number) {
 
 double ParseDouble(std::string_view text) {
     const int sign = TakeSign(text);
-    if (text.find_first_of(".0123456789") != 0) return 0;
+    // A second sign is not a number; "inf", "infinity" and "nan" in any case are, and the
+    // general format reads no hexadecimal.
+    if (text.find_first_of(".0123456789iInN") != 0) return 0;
 
     double magnitude = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), magnitude);
@@ -42,7 +44,10 @@ double ParseDouble(std::string_view text) {
 
 long ParseLong(std::string_view text) {
     const int sign = TakeSign(text);
-    return sign * TruncateToCount(ParseDouble(text.substr(0, text.find_first_not_of(kDigits))));
+    const double digits = ParseDouble(text.substr(0, text.find_first_not_of(kDigits)));
+    constexpr double kLeast = std::numeric_limits<std::int32_t>::min();
+    constexpr double kGreatest = std::numeric_limits<std::int32_t>::max();
+    return static_cast<long>(std::clamp(sign * digits, kLeast, kGreatest));
 }
 
 }  // namespace underspan

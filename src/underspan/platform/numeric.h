@@ -19,11 +19,13 @@ constexpr long TruncateToCount(double value) {
     return value == value ? static_cast<long>(value) : 0;
 }
 
-/// The decimal number that leads `text` after any white space, or 0 when there is none.
-/// Independent of the locale; hexadecimal, "inf" and "nan" are not numbers.
+/// The decimal number that leads `text` after any white space, or 0 when there is none, as the C
+/// library's `atof` reads it: "inf" and "infinity" are infinite and "nan" is NaN, in any case and
+/// with either sign. Independent of the locale; hexadecimal is not a number.
 UNDERSPAN_API double ParseDouble(std::string_view text);
 
-/// The whole number that leads `text` after any white space, or 0. Saturates at ±kMaxCount.
+/// The whole number that leads `text` after any white space, or 0, as `atol` reads it with a
+/// 32-bit long: it saturates at -2147483648 and 2147483647.
 UNDERSPAN_API long ParseLong(std::string_view text);
 
 }  // namespace underspan

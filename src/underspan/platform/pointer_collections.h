@@ -20,6 +20,7 @@ using POSITION = underspan::ListNode*;
 
 class UNDERSPAN_API CPtrList : public CObject {
 public:
+    CRuntimeClass* GetRuntimeClass() const override;
     CPtrList() = default;
     CPtrList(const CPtrList&) = delete;
     CPtrList& operator=(const CPtrList&) = delete;
@@ -48,6 +49,7 @@ private:
 
 class UNDERSPAN_API CMapStringToPtr : public CObject {
 public:
+    CRuntimeClass* GetRuntimeClass() const override;
     int GetCount() const { return static_cast<int>(m_entries.size()); }
     BOOL IsEmpty() const { return m_entries.empty(); }
 

@@ -48,6 +48,7 @@ struct PaintedPicture {
 /// What a window paints on. It lists what it is given, for a presenter to show.
 class UNDERSPAN_API CDC : public CObject {
 public:
+    CRuntimeClass* GetRuntimeClass() const override;
     /// TRUE when the surface took the picture.
     virtual BOOL DrawPicture(std::span<const BYTE> bytes, const CRect& area);
     /// Oldest first.
@@ -59,6 +60,7 @@ private:
 
 class UNDERSPAN_API CWnd : public CObject {
 public:
+    CRuntimeClass* GetRuntimeClass() const override;
     CWnd();
     CWnd(const CWnd&) = delete;
     CWnd& operator=(const CWnd&) = delete;
@@ -136,7 +138,10 @@ private:
 };
 
 /// A control in which the user types text.
-class UNDERSPAN_API CEdit : public CWnd {};
+class UNDERSPAN_API CEdit : public CWnd {
+public:
+    CRuntimeClass* GetRuntimeClass() const override;
+};
 
 namespace underspan {
 
