@@ -1,6 +1,7 @@
 #include <random>
 
 #include "support/shapes.h"
+#include "underspan/geometry/step_count.h"
 #include "underspan/placement/placement.h"
 
 using namespace underspan;
