@@ -2,6 +2,7 @@
 
 #include "support/shapes.h"
 #include "underspan/base_extras/base_extras.h"
+#include "underspan/geometry/step_count.h"
 
 namespace underspan::test {
 namespace {

@@ -1,4 +1,5 @@
 #include "pile/readings.h"
+#include "underspan/geometry/step_count.h"
 
 namespace underspan::test {
 namespace {

@@ -1,4 +1,5 @@
 #include "support/shapes.h"
+#include "underspan/geometry/step_count.h"
 #include "underspan/placement/rebar_placing.h"
 
 using namespace underspan;

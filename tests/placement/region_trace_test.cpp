@@ -1,6 +1,7 @@
 #include <random>
 
 #include "support/shapes.h"
+#include "underspan/geometry/step_count.h"
 #include "underspan/placement/placement.h"
 
 using namespace underspan;
@@ -227,9 +228,25 @@ TEST(LooseLines, TwoLinesAHairOffParallelAreCutOnceEach) {
                 {9060155.6158637106, 1751196.1805072301}),
         Segment({1646513.3622319768, 6030593.678160103}, {6947841.8034646232, 2970491.099543442})};
     const double length = ChordLength(lines);
+    CTwinVectorArray crossed = lines;
     CRebarPlacing::ConvertFragmentLine(lines);
     EXPECT_EQ(lines.GetSize(), 4);
     EXPECT_NEAR(ChordLength(lines), length, 1e-6);
+
+    // Two more lines, which cross each other at (6e6, 2.25e6), and the upright one both lines of
+    // the pair: 3 + 3 + 4 + 2 fragments. The pair's rounding must not keep the later lines from
+    // being cut.
+    crossed.Add(Segment({6e6, 1e6}, {6e6, 8e6}));
+    crossed.Add(Segment({7e6, 2e6}, {-1e6, 4e6}));
+    const double crossedLength = ChordLength(crossed);
+    CRebarPlacing::ConvertFragmentLine(crossed);
+    EXPECT_EQ(crossed.GetSize(), 12);
+    EXPECT_NEAR(ChordLength(crossed), crossedLength, 1e-6);
+    const auto endsAtTheCrossing = [](const CTwinVector& fragment) {
+        return Near(StartOf(fragment), {6e6, 2.25e6}, 1e-6) ||
+               Near(EndOf(fragment), {6e6, 2.25e6}, 1e-6);
+    };
+    EXPECT_EQ(std::ranges::count_if(crossed, endsAtTheCrossing), 4);
 }
 
 }  // namespace

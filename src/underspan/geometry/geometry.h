@@ -13,7 +13,6 @@
 #include "underspan/geometry/rect.h"
 #include "underspan/geometry/rounding.h"
 #include "underspan/geometry/simple_typed_array.h"
-#include "underspan/geometry/step_count.h"
 #include "underspan/geometry/thread_work.h"
 #include "underspan/geometry/typed_ptr_array.h"
 #include "underspan/geometry/units.h"

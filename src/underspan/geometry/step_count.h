@@ -2,7 +2,7 @@
 /// thread: cells looked into and points compared while repeats are removed, pairs of lines tried
 /// while loose lines are cut and pairs of side lines while their faces are traced, chords summed
 /// along a curve. It lets a test bound the work of a call without timing it: read the count
-/// before and after.
+/// before and after. Internal: exported for the tests only, and no part of the host interface.
 #pragma once
 
 #include "underspan/platform/types.h"

@@ -47,15 +47,26 @@ bool ChordsAreParallel(const CTwinVector& first, const CTwinVector& second) {
                                      Direction(StartOf(second), EndOf(second)), kTolerance);
 }
 
-/// The first point strictly between the ends of `line` at which another of `lines` meets it.
-std::optional<CDPoint> FirstCut(const CTwinVector& line, const CTwinVectorArray& lines) {
-    for (const CTwinVector& other : lines) {
-        if (&other == &line) continue;
+/// Where a fragment is cut, and by a fragment of which input line.
+struct Cut {
+    CDPoint point;
+    size_t byLine;
+};
+
+/// The first point strictly between the ends of `lines[index]` at which another of `lines` meets
+/// it, leaving out the input lines that have cut this one's input line already (`hasCut`).
+std::optional<Cut> FirstCut(int index, const CTwinVectorArray& lines,
+                            const std::vector<size_t>& inputLine, const std::vector<bool>& hasCut,
+                            size_t inputCount) {
+    const CTwinVector& line = lines[index];
+    for (int j = 0; j < lines.GetSize(); ++j) {
+        const CTwinVector& other = lines[j];
+        if (j == index || hasCut[inputLine[index] * inputCount + inputLine[j]]) continue;
         CountSteps();
         const auto hit = ChordsMeet(line, other);
         if (hit && LiesBetween(*hit, line.m_v1, line.m_v2) && !HasEndAt(line, *hit) &&
             !line.IsParallel(&other, kTolerance) && !ChordsAreParallel(line, other)) {
-            return hit;
+            return Cut{*hit, inputLine[j]};
         }
     }
     return std::nullopt;
@@ -115,16 +126,20 @@ BOOL CRebarPlacing::GetTvArrOutLine(CTwinVectorArray& lines, CTwinVectorArray& o
 }
 
 void CRebarPlacing::ConvertFragmentLine(CTwinVectorArray& lines) {
-    // The pieces of a line lie on its chord, which crosses each other line once at most: n lines
-    // give n × n fragments at most. Only rounding among crossings closer together than the
-    // tolerance could cut on, so the cutting stops there.
-    const double mostFragments = static_cast<double>(lines.GetSize()) * lines.GetSize();
+    // The pieces of a line lie on its chord, which crosses the chord of each other line once at
+    // most, so each input line is cut by each other one once: n lines give n × n fragments at
+    // most. A second cut between the same two lines could come only from rounding where they run
+    // nearly parallel, and would make fresh pieces for rounding to cut again.
+    const auto inputCount = static_cast<size_t>(lines.GetSize());
+    std::vector<size_t> inputLine(inputCount);
+    for (size_t i = 0; i < inputCount; ++i) inputLine[i] = i;
+    std::vector<bool> hasCut(inputCount * inputCount, false);  // [cut line × cutting line]
     for (int i = 0; i < lines.GetSize(); ++i) {
-        while (lines.GetSize() < mostFragments) {
-            const auto cut = FirstCut(lines[i], lines);
-            if (!cut) break;
-            lines[lines.Add(lines[i])].m_v1 = *cut;
-            lines[i].m_v2 = *cut;
+        while (const auto cut = FirstCut(i, lines, inputLine, hasCut, inputCount)) {
+            hasCut[inputLine[i] * inputCount + cut->byLine] = true;
+            inputLine.push_back(inputLine[i]);
+            lines[lines.Add(lines[i])].m_v1 = cut->point;
+            lines[i].m_v2 = cut->point;
         }
     }
 }

@@ -1048,7 +1048,8 @@ public:
     static BOOL GetTvArrOutLine(CTwinVectorArray& lines, CTwinVectorArray& outline);
     /// Cuts each line where another meets it. The first fragment takes the line's place and the
     /// others are appended. Only the chords count: two elements whose chords run parallel are not
-    /// cut against each other, and n lines give n × n fragments at most.
+    /// cut against each other, and each line is cut by each other line once at most, so n lines
+    /// give n × n fragments at most.
     static void ConvertFragmentLine(CTwinVectorArray& lines);
     /// Appends, for each face that the fragments enclose, an outline of the fragments round it.
     /// Every fragment needs an ID of its own, and neither end selected in the first set.
