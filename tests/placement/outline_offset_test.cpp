@@ -473,6 +473,18 @@ TEST(OffsetOutline, StraightOutlinesMeetAtTheCornersOfTheirMovedLines) {
     EXPECT_GT(checked, 1000);
 }
 
+TEST(OffsetOutline, ATaperCutsOffTheFirstElementWhereTheLastCrossesTheSecondEvenWhenOpen) {
+    // The open chain whose last element crosses its second, moved 10 to the left all along: the
+    // moved last line 5x + 8y = 5500 + 10 sqrt(89) crosses the moved second line x = 90 at X.
+    const double root89 = std::sqrt(89.0);
+    const CDPoint cut(90, 631.25 + 1.25 * root89);
+    CTwinVectorArray outline = OpenPath({{0, 0}, {100, 0}, {100, 1000}, {-500, 1000}, {300, 500}});
+    CRebarPlacing::GetOffsetTvArray(outline, -10.0, -10.0, FALSE);
+    ASSERT_EQ(outline.GetSize(), 4);
+    EXPECT_TRUE(
+        AllNear(Corners(outline), {cut, cut, {90, 990}, {-484 + 2 * root89, 990}, cut}, 1e-6));
+}
+
 TEST(OffsetOutline, TaperGrowsWithTheLength) {
     CTwinVectorArray line = OpenPath({{0, 0}, {100, 0}, {400, 0}});
     CRebarPlacing::GetOffsetTvArray(line, 10.0, 50.0, TRUE);

@@ -189,12 +189,27 @@ private:
         if (corner && Distance(arriving.m_v1, *corner) < Distance(arriving.m_v1, *shortcut)) {
             return false;
         }
-        if (KeepsItsDirection(arriving, m_standing[middle], leaving)) return false;
+        if ((m_kind == OffsetKind::kByCover || MayCrossAtFarSide(middle)) &&
+            KeepsItsDirection(arriving, m_standing[middle], leaving)) {
+            return false;
+        }
 
         MeetAt(*m_standing[before].element, *m_standing[after].element, *shortcut);
         CollapseTo(*m_standing[middle].element, *shortcut);
         m_standing.erase(m_standing.begin() + static_cast<std::ptrdiff_t>(middle));
         return true;
+    }
+
+    /// The tapered offset keeps a forward-running element only where its neighbours may also
+    /// cross at the opposite corner of a triangle, or where the rest of the outline gives way: a
+    /// single side, or several that are short.
+    bool MayCrossAtFarSide(std::size_t middle) const {
+        const std::size_t count = m_standing.size();
+        double farSide = 0;
+        for (std::size_t i = middle + 2; i < middle + count - 1; ++i) {
+            farSide += m_standing[i % count].element->GetDist();
+        }
+        return count <= kTriangleSides + 1 || farSide < m_standing[middle].element->GetDist();
     }
 
     bool KeepsItsDirection(const CTwinVector& before, const Standing& middle,
@@ -302,15 +317,17 @@ private:
     }
 
     /// The first element of a closed outline vanishes where the chords of the last and the second
-    /// cross, when its moved line runs back to front between theirs.
+    /// cross, when its moved line runs back to front between theirs. The tapered offset cuts it off
+    /// wherever those chords cross, even in an open outline.
     void CutOffFirst() {
+        const bool byCover = m_kind == OffsetKind::kByCover;
         // In a triangle those two meet anyway, at the opposite corner.
-        if (!m_closed || m_standing.size() <= kTriangleSides) return;
+        if ((byCover && !m_closed) || m_standing.size() <= kTriangleSides) return;
         CTwinVector& last = m_outline[m_outline.GetUpperBound()];
         CTwinVector& second = m_outline[1];
         CDPoint hit;
         if (!last.GetXyMatchbyTwinVector(second, hit)) return;
-        if (m_standing.front().element == &m_outline[0] &&
+        if (byCover && m_standing.front().element == &m_outline[0] &&
             KeepsItsDirection(last, m_standing.front(), second)) {
             return;
         }
