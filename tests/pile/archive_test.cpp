@@ -72,7 +72,7 @@ auto Slice(Array& values, int first, int last) {
 }
 
 /// Builds every version by hand. Each field must load where the version holds it and keep its
-/// default elsewhere, and the last version must be what the record stores.
+/// default elsewhere, and the last version must be what a copy of the record stores.
 template <class Record>
 void ExpectEveryVersionLoads(long current, auto describe) {
     Record source, blank;
@@ -89,8 +89,7 @@ void ExpectEveryVersionLoads(long current, auto describe) {
                 << "version " << version << ", item " << i;
         }
     }
-    Record copy;
-    copy = source;
+    Record copy(source);
     EXPECT_EQ(Stored(copy), stored.Archive(current));
 }
 

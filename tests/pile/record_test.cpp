@@ -1,4 +1,5 @@
 #include "pile/readings.h"
+#include "support/archives.h"
 
 namespace underspan::test {
 namespace {
@@ -38,6 +39,82 @@ TEST(PileRecords, CompareOnlyTheCageSection) {
         EXPECT_FALSE(a == b && olderA == olderB);
         *field = 0;
     }
+}
+
+/// Gives each of the eight values that assignment leaves with its target a number from `base`.
+void SetHostValues(CPileData& record, double base) {
+    record.m_dPileValue1 = base + 1;
+    record.m_dPileValue2 = base + 2;
+    record.m_dPileValue3 = base + 3;
+    record.m_dPileValue4 = base + 4;
+    record.m_dPileValue8 = base + 8;
+    FillArray(record.m_dPileValueArr, base + 9);
+    record.m_dPileValueArr[99] = base + 10;
+    record.m_nPileValue = static_cast<long>(base) + 11;
+    SetArray(record.m_dDesign, {base + 0.5, base + 12});
+}
+
+Numbers HostValues(const CPileData& record) {
+    return {record.m_dPileValue1,       record.m_dPileValue2,      record.m_dPileValue3,
+            record.m_dPileValue4,       record.m_dPileValue8,      record.m_dPileValueArr[0],
+            record.m_dPileValueArr[99], 1.0 * record.m_nPileValue, record.m_dDesign[0],
+            record.m_dDesign[1]};
+}
+
+TEST(PileRecords, AssignmentLeavesTheTargetItsHostAndDesignValues) {
+    CPileData source, target;
+    SetHostValues(source, 100);
+    SetHostValues(target, 200);
+    // Each value of the record's own that assignment copies gets a number, so that none is missed.
+    double next = 1000;
+    for (double* field :
+         {&source.m_dPileEtc0, &source.m_dPileEtc1, &source.m_dPileEtc2, &source.m_dPileEtc3,
+          &source.m_dPileEtc4, &source.m_dPileEtc5, &source.m_dPileEtc6, &source.m_dPileEtc7,
+          &source.m_dPileEtc8, &source.m_dPhcClass, &source.m_dPileValue5, &source.m_dPileValue6,
+          &source.m_dPileValue7, &source.m_dHyuntaDiaHoop, &source.m_dHyuntaDiaCrossTie,
+          &source.m_dHyuntaDiaCrossBar, &source.m_dHyuntaDiaExtra, &source.m_dHyuntaCtcCrossTie}) {
+        *field = ++next;
+    }
+    source.m_dDia = 1000;
+    source.m_dFactor[7] = 0.9;
+    source.m_dTableOrg[0][kTableSpacing] = 1500;
+    source.m_dTableSide[99][kTableAngle] = 30;
+    source.m_nType = kPreboredPhcPile;
+    source.m_nOption0 = 2;
+    source.m_nOption1 = 3;
+    source.m_nOption2 = 4;
+    source.m_bDistEachPile = TRUE;
+    source.m_nDesign = 5;
+    source.m_xyArrHyuntaZone = {{8, 150}, {20, 300}};
+    source.m_arrPileArrange[9999]->m_nIdxPile = 4;
+    source.m_arrPileArrange.AddNew().m_dLength = 9000;
+    source.m_arrRebar.AddNew().m_dDia = 22;
+    target.m_xyArrHyuntaZone = {{1, 100}};
+    target.m_arrRebar.AddNew();
+    target.m_arrRebar.AddNew();
+    const CRebar* const heldBar = target.m_arrRebar[0];
+
+    // Construction copies the eight too.
+    CPileData expected(source);
+    EXPECT_EQ(HostValues(expected), HostValues(source));
+    SetHostValues(expected, 200);
+
+    target = source;
+    EXPECT_EQ(HostValues(target), Numbers({201, 202, 203, 204, 208, 209, 210, 211, 200.5, 212}));
+    EXPECT_EQ(target.m_nDesign, 5);
+    EXPECT_EQ(target.m_xyArrHyuntaZone, source.m_xyArrHyuntaZone);
+    EXPECT_EQ(target.m_arrPileArrange.GetSize(), 10001);
+    EXPECT_EQ(target.m_arrPileArrange[10000]->m_dLength, 9000);
+    ASSERT_EQ(target.m_arrRebar.GetSize(), 1);
+    EXPECT_EQ(target.m_arrRebar[0], heldBar);
+    EXPECT_EQ(target.m_arrRebar[0]->m_dDia, 22);
+    EXPECT_TRUE(target == source);
+    const Bytes assigned = Stored(target);
+    EXPECT_EQ(assigned, Stored(expected));
+
+    target = std::as_const(target);
+    EXPECT_EQ(Stored(target), assigned);
+    EXPECT_EQ(target.m_arrRebar[0], heldBar);
 }
 
 TEST(PileRecords, AssignmentLeavesTheViewHeight) {

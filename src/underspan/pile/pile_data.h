@@ -24,9 +24,21 @@ public:
 };
 
 /// A pile foundation as two tables and a pool of cells. The fields that it shares with
-/// `CExPileData` are declared in `CommonPileValues`. Copies are deep and complete.
+/// `CExPileData` are declared in `CommonPileValues`. A copy made by construction is deep and
+/// complete; assignment is deep but leaves the target some values of its own (see `operator=`).
 class UNDERSPAN_API CPileData : public CObject, public underspan::CommonPileValues {
 public:
+    /// 10,000 free cells, and no bars or zones.
+    CPileData() = default;
+    /// Copies every field, cells and bars as new records.
+    CPileData(const CPileData& other) = default;
+
+    /// Copies every field but eight, which keep this record's values: `m_dPileValue1`,
+    /// `m_dPileValue2`, `m_dPileValue3`, `m_dPileValue4`, `m_dPileValue8`, `m_dPileValueArr`,
+    /// `m_nPileValue` and both `m_dDesign` (`m_nDesign` is copied). The pool and the bar list
+    /// take the source's sizes; the cells and bars already held keep their addresses.
+    CPileData& operator=(const CPileData& other);
+
     /// Not a full equality: it compares, exactly, the diameter, the covers and sizes of the main
     /// bars, and the hoop, cross-tie and extra diameters.
     BOOL operator==(const CPileData& other) const;
