@@ -545,6 +545,13 @@ TEST(WholeSlabDirection, NoDirectionOrOneAlongTheBaseLineGivesNoPlanScheduleOrAr
         CTwinVectorArray bars, slopes;
         slab.GetTvRebarPlanMainHunch(bars, slopes, FALSE);
         EXPECT_EQ(bars.GetSize() + slopes.GetSize(), 0);
+        // Nor is there a zone beside the strip: the plan's missing sides run along the slab,
+        // whatever its direction.
+        EXPECT_FALSE(slab.IsMainArea2());
+        EXPECT_FALSE(slab.IsMainArea3());
+        CTwinVectorArray mainBars;
+        EXPECT_FALSE(slab.GetTvRebarPlanMain(mainBars, 1L, TRUE));
+        EXPECT_FALSE(slab.GetTvRebarPlanMain(mainBars, 2L, FALSE));
         const auto bytes = [](CDPoint point) {
             return Written([&](CArchive& ar) { ar << point; });
         };

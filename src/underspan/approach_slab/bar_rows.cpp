@@ -34,6 +34,9 @@ bool LiesAlong(const CTwinVector& piece, const CTwinVector& edge) {
 }
 
 bool RunsAlong(CDPoint direction, CDPoint slabDirection) {
+    // A missing element has no direction, and runs along any slab direction, even one that is not
+    // finite.
+    if (direction.IsZero()) return true;
     return CRebarPlacing::IsParallel(direction, slabDirection, kParallelDegrees);
 }
 
