@@ -204,6 +204,42 @@ TEST(AreaClip, SurvivesBadInput) {
               0);
 }
 
+TEST(AreaClip, GivesABarTheSamePiecesWhereverItStandsAmongTheBars) {
+    // A very long bar that runs almost along a far edge and stops short of it: rounding puts the
+    // crossing of their lines onto the bar, 2e-5 before an upright edge that the bar does cross.
+    const CDPoint farFrom(18320.997765954842, -2769.7178288117311);
+    const CDPoint farTo(2701, 1239);
+    const CDPoint start(-274551236.22240961, 70462790.188203722);
+    const CDPoint end(2698.5935262990092, 1239.6175976713514);
+    constexpr double kUpright = 2695.6610118150711;
+    const CDPoint ring[] = {farFrom,          farTo,         {kUpright, 1190},
+                            {kUpright, 3000}, {18321, 3000}, farFrom};
+    CVectorArray area;
+    for (std::size_t i = 0; i + 1 < std::size(ring); ++i) {
+        area.Add(CVector(ring[i].x, ring[i].y, 0));
+        area.Add(CVector(ring[i + 1].x, ring[i + 1].y, 0));
+    }
+
+    CDPointArray alone{start, end};
+    CRebarPlacing::GetLineArrayByCrossVectorArrayArea(alone, area, TRUE, FALSE);
+    ASSERT_EQ(alone.GetSize(), 2);
+    EXPECT_NEAR(alone[0].x, kUpright, 5e-5);
+    EXPECT_EQ(alone[1], end);
+
+    CDPointArray many;
+    for (int i = 0; i < 12; ++i) {
+        many.Add(start);
+        many.Add(end);
+    }
+    CRebarPlacing::GetLineArrayByCrossVectorArrayArea(many, area, TRUE, FALSE);
+    ASSERT_EQ(many.GetSize(), 24);
+    for (INT_PTR i = 0; i < many.GetSize(); i += 2) {
+        SCOPED_TRACE(i / 2);
+        EXPECT_EQ(many[i], alone[0]);
+        EXPECT_EQ(many[i + 1], alone[1]);
+    }
+}
+
 TEST(AreaHits, ListsHitsInTheOrderOfThePieces) {
     const CVectorArray quadrant{{0, -10, -1}, {10, 0, 10}};
     const CVectorArray corners{{0, 0, 2}, {10, 0, 5}, {10, 0, 2}, {10, 20, 5}};

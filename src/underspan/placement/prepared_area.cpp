@@ -1,6 +1,8 @@
 #include "underspan/placement/prepared_area.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <limits>
 #include <tuple>
 #include <utility>
@@ -22,6 +24,8 @@ constexpr double kRoundingShare = 1e-9;
 /// that nearly follows the edge: the edge is crossed only where its ends lie more than
 /// `kTolerance` apart across that line, which bounds how nearly the two run alike.
 constexpr double kNearlyAlongShare = 1e-10;
+/// Up to this many crossings a ray's list is sorted in place by insertion.
+constexpr std::size_t kFewCrossings = 16;
 
 double SizeOf(CDPoint point) { return std::max(std::abs(point.x), std::abs(point.y)); }
 
@@ -260,14 +264,24 @@ Location PreparedArea::Locate(CDPoint point) const { return LocateWith(BandsOnRe
 inline bool PreparedArea::HasOddCrossings() const {
     // A single crossing counts, whatever its sense.
     if (m_crossings.size() <= 1) return !m_crossings.empty();
-    // The list is short. Crossings at one distance may come in any order, since each group of
-    // them counts whole.
-    for (auto next = m_crossings.begin(); next != m_crossings.end(); ++next) {
-        const Crossing crossing = *next;
-        auto place = next;
-        for (; place != m_crossings.begin() && crossing.distance < (place - 1)->distance; --place)
-            *place = *(place - 1);
-        *place = crossing;
+    // Crossings at one distance may come in any order, since each group of them counts whole.
+    // The list is usually short, but a ray across a comb of edges meets many, which come
+    // farthest first.
+    // A stable sort leaves them exactly as sorting by insertion does, unless a distance is no
+    // number, which insertion leaves where it stands.
+    const auto nearer = [](const Crossing& a, const Crossing& b) { return a.distance < b.distance; };
+    const bool allNumbers = std::ranges::none_of(
+        m_crossings, [](const Crossing& crossing) { return std::isnan(crossing.distance); });
+    if (m_crossings.size() > kFewCrossings && allNumbers) {
+        std::ranges::stable_sort(m_crossings, nearer);
+    } else {
+        for (auto next = m_crossings.begin(); next != m_crossings.end(); ++next) {
+            const Crossing crossing = *next;
+            auto place = next;
+            for (; place != m_crossings.begin() && nearer(crossing, *(place - 1)); --place)
+                *place = *(place - 1);
+            *place = crossing;
+        }
     }
     // An edge listed twice is one boundary, while one run out and back, as to a hole, is none.
     bool odd = false;
@@ -376,8 +390,11 @@ void PreparedArea::ForEachEdgeNear(CDPoint from, CDPoint to, auto visit) const {
         return;
     }
 
-    // Every cut lies on the piece, within the margin of an edge's own extent.
-    const double margin = kSameCutTolerance + kRoundingShare * std::max(SizeOf(from), SizeOf(to));
+    // Every cut lies on the piece, within the margin of an edge's own extent. A crossing's
+    // rounding also grows with the piece's own length, where the piece runs nearly along an edge.
+    const double length = Distance(from, to);
+    const double margin = kSameCutTolerance + kRoundingShare * std::max(SizeOf(from), SizeOf(to)) +
+                          kNearlyAlongShare * length * length;
     const double left = std::min(from.x, to.x) - margin;
     const double right = std::max(from.x, to.x) + margin;
     const double bottom = std::min(from.y, to.y) - margin;
