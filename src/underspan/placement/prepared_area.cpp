@@ -269,7 +269,9 @@ inline bool PreparedArea::HasOddCrossings() const {
     // farthest first.
     // A stable sort leaves them exactly as sorting by insertion does, unless a distance is no
     // number, which insertion leaves where it stands.
-    const auto nearer = [](const Crossing& a, const Crossing& b) { return a.distance < b.distance; };
+    const auto nearer = [](const Crossing& a, const Crossing& b) {
+        return a.distance < b.distance;
+    };
     const bool allNumbers = std::ranges::none_of(
         m_crossings, [](const Crossing& crossing) { return std::isnan(crossing.distance); });
     if (m_crossings.size() > kFewCrossings && allNumbers) {
