@@ -38,6 +38,29 @@ bool ArcPiece::Faces(CDPoint point) const {
     return isInSpan(angle) || isInSpan(angle + kTwoPi) || isInSpan(angle - kTwoPi);
 }
 
+SpanFacing::SpanFacing(const ArcPiece& arc) {
+    // Far more than the angle of a direction may be out by, even where its cosine is near 1.
+    constexpr double kClearance = 1e-6;
+    // The bounds that `Faces` takes, and a clearance more. The span is asked about one turn
+    // either way of the angle, so beyond that the angle is always measured.
+    const double start = ToRadian(arc.span.start);
+    const double end = ToRadian(arc.span.end);
+    const double low = start - kSweepTolerance - kClearance;
+    const double high = end + kSweepTolerance + kClearance;
+    if (!(std::isfinite(low) && std::isfinite(high) && start <= end && -kTwoPi <= low &&
+          high <= 2 * kTwoPi)) {
+        return;
+    }
+    const double halfSweep = (end - start) / 2;
+    m_middle = ToDPointFromRadian(start + halfSweep);
+    // Next to the middle and to its opposite a cosine tells an angle poorly, so the bounds keep
+    // clear of both.
+    const double within = halfSweep - kClearance;
+    const double beyond = halfSweep + kSweepTolerance + kClearance;
+    if (kClearance < within && within < kPi - kClearance) m_cosWithin = std::cos(within);
+    if (beyond < kPi - kClearance) m_cosBeyond = std::cos(beyond);
+}
+
 bool ArcPiece::Holds(CDPoint point) const {
     if (!AlmostEqual(Distance(centre, point), radius)) return false;
     const double degrees = DegreesAbout(centre, point);

@@ -1,6 +1,8 @@
 /// The arc of an outline element or of an arc polygon, worked out once.
 #pragma once
 
+#include <cmath>
+
 #include "underspan/geometry/angles.h"
 #include "underspan/geometry/vector.h"
 
@@ -39,6 +41,42 @@ struct ArcPiece {
     /// Counter-clockwise, whichever way the arc is travelled.
     DegreeSpan span;
     bool clockwise = false;
+};
+
+/// `ArcPiece::Faces` for an arc that is asked about many points. A direction that lies clearly
+/// inside the span, or clearly beyond it and its tolerance, is told by a dot product with the
+/// span's middle; only those near either end are measured as an angle, so the answers are the
+/// same.
+class SpanFacing {
+public:
+    SpanFacing() = default;
+    explicit SpanFacing(const ArcPiece& arc);
+
+    bool Faces(const ArcPiece& arc, CDPoint point) const {
+        const CDPoint fromCentre = point - arc.centre;
+        const double lengthSquared = fromCentre.GetDot(fromCentre);
+        // Squares that lose digits to underflow or overflow are left to the angle.
+        if (kLeastSquare < lengthSquared && lengthSquared < kGreatestSquare) {
+            const double length = std::sqrt(lengthSquared);
+            const double towardsMiddle = fromCentre.GetDot(m_middle);
+            if (towardsMiddle > length * m_cosWithin) return true;
+            if (towardsMiddle < length * m_cosBeyond) return false;
+        }
+        return arc.Faces(point);
+    }
+
+private:
+    static constexpr double kLeastSquare = 1e-200;
+    static constexpr double kGreatestSquare = 1e200;
+
+    /// The unit direction of the middle of the span.
+    CDPoint m_middle;
+    /// A direction whose cosine with the middle is greater lies in the span; above any cosine
+    /// while no direction is sure to.
+    double m_cosWithin = 2;
+    /// One whose cosine is smaller lies beyond the span's tolerance; below any cosine while no
+    /// direction is sure to.
+    double m_cosBeyond = -2;
 };
 
 /// Up to two points where something meets an arc.

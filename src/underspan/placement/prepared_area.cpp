@@ -118,7 +118,10 @@ AreaEdge EdgeOf(const PolygonPiece& piece) {
     const double atEnds = std::max(CRebarPlacing::GetCorrectLevelOfDouble(), kChainTolerance);
     const double reach = 2 * (kTolerance * Distance(piece.start, piece.end) + atEnds);
     AreaEdge edge{piece, piece.Heading(), std::nullopt, reach};
-    if (piece.IsArc() && !AlmostEqual(piece.start, piece.end)) edge.arc = piece.ToArc();
+    if (piece.IsArc() && !AlmostEqual(piece.start, piece.end)) {
+        edge.arc = piece.ToArc();
+        edge.facing = SpanFacing(*edge.arc);
+    }
     std::tie(edge.lowest, edge.highest) = BoxOf(piece, edge.arc);
 
     const double length = Distance(piece.start, piece.end);
@@ -203,7 +206,8 @@ void CutAtEdge(Splitter& splitter, const AreaEdge& edge, double slack) {
     if (edge.arc) {
         // What the arc faces lies near its box, which is quicker to ask.
         for (const CDPoint hit : splitter.MeetCircle(edge.arc->centre, edge.arc->radius)) {
-            if (IsNearBox(edge, hit, slack) && edge.arc->Faces(hit)) splitter.CutAt(hit);
+            if (IsNearBox(edge, hit, slack) && edge.facing.Faces(*edge.arc, hit))
+                splitter.CutAt(hit);
         }
     } else {
         for (const CDPoint hit : LineMeetsCircle(edge.piece.start, edge.heading, curve->centre,

@@ -31,6 +31,8 @@ struct AreaEdge {
     CDPoint lowest = {};
     CDPoint highest = {};
     double margin = 0;
+    /// Asks the arc which directions it faces.
+    SpanFacing facing = {};
 
     // What the point tests of its area ask of the edge, worked out once the area's ray is chosen.
     /// How far across the ray its ends lie.
