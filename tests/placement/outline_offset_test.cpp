@@ -346,6 +346,38 @@ TEST(OffsetOutline, AShortFaceUnderADeepCoverStandsWhereverItStarts) {
     }
 }
 
+TEST(OffsetOutline, TwoShortChamfersInARowBothVanishWhereverTheOutlineStarts) {
+    // Counter-clockwise squares whose lower right corner is cut by two short chamfers. Moved in
+    // by the cover, the sides meet at (size - cover, cover), farther than the cover from both
+    // chamfer faces: (60 + 300) / sqrt(10) = 113.8 from each of the first square's, beyond 100;
+    // (104 + 2 * 154) / sqrt(5) = 184.3 and (1440 + 134) / sqrt(101) = 156.6 from the second
+    // square's, beyond 154.
+    const struct {
+        double size, cover;
+        CDPoint cutFrom, between, cutTo;
+    } cases[] = {
+        {2000, 100, {1960, 0}, {1990, 10}, {2000, 40}},
+        {4000, 154, {3950, 0}, {3990, 20}, {4000, 120}},
+    };
+    for (const auto& [size, cover, cutFrom, between, cutTo] : cases) {
+        const CTwinVectorArray square =
+            ClosedPath({{0, 0}, cutFrom, between, cutTo, {size, size}, {0, size}});
+        const double far = size - cover;
+        // The start of each element; both chamfers stay as points at the corner of the sides.
+        const std::vector<CDPoint> starts{{cover, cover}, {far, cover}, {far, cover},
+                                          {far, cover},   {far, far},   {cover, far}};
+        for (int first = 0; first < square.GetSize(); ++first) {
+            SCOPED_TRACE(testing::Message() << size << " from " << first);
+            CTwinVectorArray outline = StartingAt(square, first);
+            CRebarPlacing::GetOffsetTvArray(outline, -cover, FALSE, kChainTolerance);
+            ASSERT_EQ(outline.GetSize(), 6);
+            std::vector<CDPoint> expected;
+            for (int i = 0; i <= 6; ++i) expected.push_back(starts[(first + i) % 6]);
+            EXPECT_TRUE(AllNear(Corners(outline), expected, 1e-6));
+        }
+    }
+}
+
 TEST(OffsetOutline, AnOpenOutlineJoinsNothingAcrossItsFreeEnds) {
     const double root89 = std::sqrt(89.0);
     const struct {
@@ -469,6 +501,109 @@ TEST(OffsetOutline, StraightOutlinesMeetAtTheCornersOfTheirMovedLines) {
         CRebarPlacing::GetOffsetTvArray(outline, 0.0, FALSE, kChainTolerance);
         ASSERT_EQ(outline.GetSize(), drawn->outline.GetSize()) << attempt;
         ASSERT_TRUE(AllNear(Corners(outline), drawn->corners, 1e-5)) << attempt;
+    }
+    EXPECT_GT(checked, 1000);
+}
+
+/// A convex counter-clockwise outline whose corners are often cut by one or two short chamfers.
+std::optional<CTwinVectorArray> RandomChamferedOutline(std::mt19937& random) {
+    std::uniform_int_distribution<int> cornerCount(3, 7);
+    std::uniform_real_distribution<double> unit(0, 1);
+    std::vector<double> angles(cornerCount(random));
+    for (double& angle : angles) angle = unit(random) * kTwoPi;
+    std::ranges::sort(angles);
+    const double across = 2000 + 6000 * unit(random), up = 1000 + 7000 * unit(random);
+    std::vector<CDPoint> sharp;
+    for (const double angle : angles)
+        sharp.emplace_back(across * std::cos(angle), up * std::sin(angle));
+
+    std::vector<CDPoint> corners;
+    const std::size_t count = sharp.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        const CDPoint before = sharp[(i + count - 1) % count], corner = sharp[i];
+        const CDPoint after = sharp[(i + 1) % count];
+        if (unit(random) < 0.3) {
+            corners.push_back(corner);
+            continue;
+        }
+        const double back = std::min(5 + 245 * unit(random), Distance(before, corner) / 3);
+        const double ahead = std::min(5 + 245 * unit(random), Distance(corner, after) / 3);
+        const CDPoint cutFrom = corner + Direction(corner, before) * back;
+        const CDPoint cutTo = corner + Direction(corner, after) * ahead;
+        corners.push_back(cutFrom);
+        if (unit(random) < 0.6) {
+            // A second chamfer: a point between the first chamfer and the corner it cuts.
+            const CDPoint onChord = cutFrom + (cutTo - cutFrom) * (0.1 + 0.8 * unit(random));
+            corners.push_back(onChord + (corner - onChord) * (0.15 + 0.7 * unit(random)));
+        }
+        corners.push_back(cutTo);
+    }
+    for (std::size_t i = 0; i < corners.size(); ++i) {
+        const CDPoint from = corners[i], at = corners[(i + 1) % corners.size()];
+        const CDPoint to = corners[(i + 2) % corners.size()];
+        const double turn = (at - from).x * (to - at).y - (at - from).y * (to - at).x;
+        if (turn <= 1e-6 * Distance(from, at) * Distance(at, to)) return std::nullopt;
+    }
+    return ClosedPath(corners);
+}
+
+/// What lies on the inner side of every line of a counter-clockwise convex outline moved inwards by
+/// `cover`: a large square cut by each moved line in turn.
+std::vector<CDPoint> InsideEveryMovedLine(const CTwinVectorArray& outline, double cover) {
+    std::vector<CDPoint> inside{{-1e5, -1e5}, {1e5, -1e5}, {1e5, 1e5}, {-1e5, 1e5}};
+    for (const CTwinVector& element : outline) {
+        const CDPoint inwards = element.GetXyDir(FALSE).Rotate90();
+        const auto depth = [&](CDPoint point) {
+            return (point - StartOf(element)).GetDot(inwards) - cover;
+        };
+        std::vector<CDPoint> kept;
+        for (std::size_t i = 0; i < inside.size(); ++i) {
+            const CDPoint from = inside[i], to = inside[(i + 1) % inside.size()];
+            if (depth(from) >= 0) kept.push_back(from);
+            if ((depth(from) >= 0) != (depth(to) >= 0)) {
+                kept.push_back(from + (to - from) * (depth(from) / (depth(from) - depth(to))));
+            }
+        }
+        inside = kept;
+    }
+    return inside;
+}
+
+double AreaOf(const std::vector<CDPoint>& polygon) {
+    double twice = 0;
+    for (std::size_t i = 0; i < polygon.size(); ++i) {
+        const CDPoint from = polygon[i], to = polygon[(i + 1) % polygon.size()];
+        twice += from.x * to.y - from.y * to.x;
+    }
+    return twice / 2;
+}
+
+TEST(OffsetOutline, ConvexChamferedOutlinesShrinkToWhatLiesInsideEveryMovedLine) {
+    // Short chamfers next to each other often vanish together, as on an approach slab.
+    std::mt19937 random(20261230);
+    int checked = 0;
+    for (int attempt = 0; attempt < 2000; ++attempt) {
+        const std::optional<CTwinVectorArray> drawn = RandomChamferedOutline(random);
+        if (!drawn) continue;
+        const double cover =
+            30 + std::round(270 * std::uniform_real_distribution<double>(0, 1)(random));
+        const double area = AreaOf(InsideEveryMovedLine(*drawn, cover));
+        // Where almost nothing is left the moved lines no longer make an outline.
+        if (area < 1e4) continue;
+        ++checked;
+        const int first = std::uniform_int_distribution<int>(0, drawn->GetUpperBound())(random);
+        CTwinVectorArray outline = StartingAt(*drawn, first);
+        CRebarPlacing::GetOffsetTvArray(outline, -cover, FALSE, kChainTolerance);
+        ASSERT_EQ(outline.GetSize(), drawn->GetSize()) << attempt;
+        ASSERT_TRUE(IsLoop(outline)) << attempt;
+        for (const CTwinVector& face : *drawn) {
+            const CDPoint inwards = face.GetXyDir(FALSE).Rotate90();
+            for (const CTwinVector& element : outline) {
+                ASSERT_GE((StartOf(element) - StartOf(face)).GetDot(inwards), cover - 1e-6)
+                    << attempt;
+            }
+        }
+        ASSERT_NEAR(std::abs(CRebarPlacing::GetAreaTvArr(outline)), area, 1e-6 * area) << attempt;
     }
     EXPECT_GT(checked, 1000);
 }

@@ -1,7 +1,9 @@
 // Offsetting outlines: every element moves sideways, and the neighbours are joined again.
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -95,15 +97,19 @@ public:
     Rejoiner(CTwinVectorArray& outline, bool closed, OffsetKind kind)
         : m_outline(outline), m_closed(closed), m_kind(kind) {
         m_standing.reserve(outline.GetSize());
+        int index = 0;
         for (CTwinVector& element : outline) {
-            if (IsPoint(element)) continue;
-            m_standing.emplace_back(element);
+            if (!IsPoint(element)) m_standing.emplace_back(element, index);
+            ++index;
         }
     }
 
     void Run() {
         JoinNeighbours();
         CutOffFirst();
+        // The joints are found pair by pair, and a neighbour that vanishes only later can mislead
+        // them: where the result is not the outline of the moved lines, it is found again.
+        if (m_kind == OffsetKind::kByCover && !FollowsTheMovedLines()) RejoinFromMoved();
         SettleVanished();
         BridgeGaps();
     }
@@ -111,8 +117,18 @@ public:
 private:
     /// An element that has not vanished, and its ends before any trimming.
     struct Standing {
-        explicit Standing(CTwinVector& moved)
-            : element(&moved), movedStart(StartOf(moved)), movedEnd(EndOf(moved)) {}
+        Standing(CTwinVector& moved, int index)
+            : element(&moved),
+              index(index),
+              movedStart(StartOf(moved)),
+              movedEnd(EndOf(moved)),
+              movedCode(moved.m_v1.z),
+              movedRadius(moved.m_v2.z) {}
+
+        /// The element as it was moved, before any trimming.
+        CTwinVector Moved() const {
+            return {CVector(movedStart, movedCode), CVector(movedEnd, movedRadius)};
+        }
 
         /// The element, or the line it was moved to where it has been trimmed to a point: a short
         /// step may be trimmed to nothing at one end before it is extended at the other.
@@ -139,8 +155,11 @@ private:
         }
 
         CTwinVector* element;
+        int index;
         CDPoint movedStart;
         CDPoint movedEnd;
+        double movedCode;
+        double movedRadius;
         mutable std::unique_ptr<CTwinVector> trimmedAway;
         // No element starts and ends at the same point, so this pair of ends is never found.
         mutable CDPoint directionFrom;
@@ -196,8 +215,145 @@ private:
 
         MeetAt(*m_standing[before].element, *m_standing[after].element, *shortcut);
         CollapseTo(*m_standing[middle].element, *shortcut);
+        m_vanished.push_back(std::move(m_standing[middle]));
         m_standing.erase(m_standing.begin() + static_cast<std::ptrdiff_t>(middle));
         return true;
+    }
+
+    /// How far the moved course of `middle` runs forward between its joints with the courses
+    /// `before` and `after`; nothing where it lacks a joint. An arc moved through its centre runs
+    /// back to front whatever its joints.
+    std::optional<double> Advance(const CTwinVector& before, const Standing& middle,
+                                  const CTwinVector& after) const {
+        return Advance(before, middle.Course(), middle, after);
+    }
+
+    /// The same for `middle` moved along `course`.
+    std::optional<double> Advance(const CTwinVector& before, const CTwinVector& course,
+                                  const Standing& middle, const CTwinVector& after) const {
+        if (GoesTheLongWay(course)) return -std::numeric_limits<double>::infinity();
+        const Joint start = JointOf(before, course);
+        const Joint end = JointOf(course, after);
+        if (!start || !end) return std::nullopt;
+        return (*end - *start).GetDot(Direction(middle.movedStart, middle.movedEnd));
+    }
+
+    /// Whether every element left standing runs forward between its joints and every element that
+    /// has vanished runs back to front between the nearest ones left standing, each beyond the
+    /// tolerance.
+    bool FollowsTheMovedLines() const {
+        bool anyVanished = !m_vanished.empty();
+        for (const Standing& standing : m_standing) {
+            // The free ends of an open outline stay whichever way they run.
+            const bool freeEnd =
+                !m_closed && (&standing == &m_standing.front() || &standing == &m_standing.back());
+            if (IsPoint(*standing.element)) {
+                anyVanished = true;
+            } else if (!freeEnd && Forward(standing) < -kTolerance) {
+                return false;
+            }
+        }
+        if (!anyVanished) return true;
+
+        std::vector<const Standing*> live, vanished;
+        for (const Standing& standing : m_standing) {
+            (IsPoint(*standing.element) ? vanished : live).push_back(&standing);
+        }
+        for (const Standing& standing : m_vanished) vanished.push_back(&standing);
+        if (live.size() < 2) return true;
+        for (const Standing* gone : vanished) {
+            const auto after = std::ranges::find_if(
+                live, [&](const Standing* standing) { return standing->index > gone->index; });
+            const bool atFreeEnd = after == live.begin() || after == live.end();
+            if (atFreeEnd && !m_closed) continue;
+            const Standing& before = after == live.begin() ? *live.back() : **std::prev(after);
+            const Standing& next = after == live.end() ? *live.front() : **after;
+            // What has vanished has lost its code.
+            const std::optional<double> forward =
+                Advance(before.Course(), gone->Moved(), *gone, next.Course());
+            if (forward && *forward > kTolerance) return false;
+        }
+        return true;
+    }
+
+    /// How far an element runs forward along its moved course as it stands now.
+    static double Forward(const Standing& standing) {
+        const CTwinVector& element = *standing.element;
+        return (EndOf(element) - StartOf(element))
+            .GetDot(Direction(standing.movedStart, standing.movedEnd));
+    }
+
+    /// Joins the moved elements again from scratch: the elements that run back to front between
+    /// their neighbours vanish one at a time, the one that runs back farthest first, each
+    /// removal changing its neighbours' neighbours, until every element left runs forward.
+    /// What had vanished when the elements were moved is settled afterwards whatever its ends.
+    void RejoinFromMoved() {
+        for (Standing& vanished : m_vanished) m_standing.push_back(std::move(vanished));
+        m_vanished.clear();
+        std::ranges::sort(m_standing, {}, &Standing::index);
+        for (Standing& standing : m_standing) {
+            standing.element->m_v1 = CVector(standing.movedStart, standing.movedCode);
+            standing.element->m_v2 = CVector(standing.movedEnd, standing.movedRadius);
+        }
+        VanishRunningBack();
+        if (m_standing.size() < 2) return;
+        for (std::size_t i = 0; i < m_standing.size(); ++i) {
+            const std::size_t next = (i + 1) % m_standing.size();
+            if (next == 0 && !m_closed) return;
+            Join(m_standing[i], m_standing[next]);
+        }
+    }
+
+    void VanishRunningBack() {
+        // How far each element runs forward between its neighbours, where it may vanish.
+        std::vector<std::optional<double>> forward(m_standing.size());
+        const auto judge = [&](std::size_t middle) { forward[middle] = VanishingAdvance(middle); };
+        for (std::size_t i = 0; i < m_standing.size(); ++i) judge(i);
+        while (true) {
+            std::optional<std::size_t> farthest;
+            for (std::size_t i = 0; i < m_standing.size(); ++i) {
+                if (!forward[i] || *forward[i] > 0) continue;
+                if (!farthest || *forward[i] < *forward[*farthest] ||
+                    (*forward[i] == *forward[*farthest] &&
+                     ComesFirst(m_standing[i], m_standing[*farthest]))) {
+                    farthest = i;
+                }
+            }
+            if (!farthest) return;
+            const auto gone = static_cast<std::ptrdiff_t>(*farthest);
+            m_standing.erase(m_standing.begin() + gone);
+            forward.erase(forward.begin() + gone);
+            const std::size_t count = m_standing.size();
+            if (count == 0) return;
+            // The two new neighbours are judged again; all are where so few are left that an
+            // outline may lose no more.
+            for (std::size_t i = 0; i < count; ++i) {
+                const bool neighbour =
+                    i == (*farthest + count - 1) % count || i == *farthest % count;
+                if (neighbour || count <= kTriangleSides) judge(i);
+            }
+        }
+    }
+
+    /// How far element `middle` runs forward between its neighbours, where it may vanish: its
+    /// neighbours' courses must meet.
+    std::optional<double> VanishingAdvance(std::size_t middle) const {
+        const std::size_t count = m_standing.size();
+        if (!CanLose(middle) || (!m_closed && (middle == 0 || middle + 1 == count))) return {};
+        const Standing& before = m_standing[(middle + count - 1) % count];
+        const Standing& after = m_standing[(middle + 1) % count];
+        const std::optional<double> forward =
+            Advance(before.Course(), m_standing[middle], after.Course());
+        if (!forward || *forward > 0 || !JointOf(before.Course(), after.Course())) return {};
+        return forward;
+    }
+
+    /// An order of elements that does not hang on where the outline starts.
+    static bool ComesFirst(const Standing& first, const Standing& second) {
+        if (first.movedStart.x != second.movedStart.x) {
+            return first.movedStart.x < second.movedStart.x;
+        }
+        return first.movedStart.y < second.movedStart.y;
     }
 
     /// The tapered offset keeps a forward-running element only where its neighbours may also
@@ -363,6 +519,7 @@ private:
     bool m_closed;
     OffsetKind m_kind;
     std::vector<Standing> m_standing;
+    std::vector<Standing> m_vanished;
 };
 
 /// The shifts that grow evenly from `start` to `end` along the outline, one for each element.
