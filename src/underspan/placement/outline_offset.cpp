@@ -100,6 +100,7 @@ public:
         int index = 0;
         for (CTwinVector& element : outline) {
             if (!IsPoint(element)) m_standing.emplace_back(element, index);
+            if (IsArc(element)) m_straight = false;
             ++index;
         }
     }
@@ -108,8 +109,11 @@ public:
         JoinNeighbours();
         CutOffFirst();
         // The joints are found pair by pair, and a neighbour that vanishes only later can mislead
-        // them: where the result is not the outline of the moved lines, it is found again.
-        if (m_kind == OffsetKind::kByCover && !FollowsTheMovedLines()) RejoinFromMoved();
+        // them: where the result is not the outline of the moved lines, it is found again. That is
+        // done for straight outlines only, the ones whose moved lines give the answer to check by.
+        if (m_kind == OffsetKind::kByCover && m_straight && !FollowsTheMovedLines()) {
+            RejoinFromMoved();
+        }
         SettleVanished();
         BridgeGaps();
     }
@@ -520,6 +524,7 @@ private:
     OffsetKind m_kind;
     std::vector<Standing> m_standing;
     std::vector<Standing> m_vanished;
+    bool m_straight = true;
 };
 
 /// The shifts that grow evenly from `start` to `end` along the outline, one for each element.
