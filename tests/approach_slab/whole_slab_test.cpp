@@ -570,15 +570,21 @@ TEST(WholeSlabProportion, APlanOrCoverOutlineFarBeyondTheRecordsLengthsGivesNoSc
     } cases[] = {
         // Along -y the wing walls, turned square to the slab, run along the square end's line:
         // each side meets it only where rounding puts it, some 1e19 away.
-        {"sides along the square end's line", &kSkewedInput, {0, -1},
+        {"sides along the square end's line",
+         &kSkewedInput,
+         {0, -1},
          [](CApsApp& slab) {
              slab.m_bWingDir = slab.m_bWingDirLeft = slab.m_bWingDirRight = TRUE;
              slab.m_bSquareEnd = TRUE;
          }},
         // A side cover wider than the slab turns the cover outline inside out, 4e7 across.
-        {"a side cover of 4e7", &kSquareInput, {-1, 0},
+        {"a side cover of 4e7",
+         &kSquareInput,
+         {-1, 0},
          [](CApsApp& slab) { slab.m_dCoverSide = 4e7; }},
-        {"covers and spacings of 6e170", &kSkewedInput, {-1, 0},
+        {"covers and spacings of 6e170",
+         &kSkewedInput,
+         {-1, 0},
          [](CApsApp& slab) {
              slab.m_dCoverUpper = slab.m_dCoverLower = slab.m_dCoverSide = 6e170;
              slab.m_dCTCMain = {6e170, 6e170};

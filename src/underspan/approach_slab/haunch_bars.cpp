@@ -140,8 +140,8 @@ void CApsApp::GetXyRebarSideHunchSup(CDPointArray& xyArr, BOOL bSlope, BOOL bHor
             // stations: the test below would never end on it.
             const double length = slope.GetLength(FALSE);
             CDPoint station = StartOf(slope);
-            for (double run = spacing; std::isfinite(length) && !Compare(length, run, "<", kTolerance);
-                 run += spacing) {
+            for (double run = spacing;
+                 std::isfinite(length) && !Compare(length, run, "<", kTolerance); run += spacing) {
                 station += along * spacing;
                 xyArr.Add(station + inward);
             }
@@ -163,7 +163,8 @@ void CApsApp::GetXyRebarSideHunchSup(CDPointArray& xyArr, BOOL bSlope, BOOL bHor
                 // the face, within the dimension tolerance, gives way to the face's own station.
                 const double length = flat.GetLength(FALSE);
                 CDPoint station = StartOf(flat);
-                for (double run = spacing; std::isfinite(length) && Compare(length, run, ">", kTolerance);
+                for (double run = spacing;
+                     std::isfinite(length) && Compare(length, run, ">", kTolerance);
                      run += spacing) {
                     station += along * spacing;
                     flatBars.Add(station + inward);

@@ -288,8 +288,8 @@ constexpr double kMostReachRatio = 20;
 double OwnReach(const CApsApp& slab, const PlanDimensions& dims, const CTwinVector& inputBase) {
     constexpr double kMargins = 200;
     double reach = inputBase.GetLength(FALSE) + std::abs(slab.m_dDistStt) + std::abs(dims.extLeft) +
-                   std::abs(dims.extRight) + std::abs(slab.m_dLenHor1) + std::abs(slab.m_dLenSlope) +
-                   std::abs(dims.lenHor2) + kMargins;
+                   std::abs(dims.extRight) + std::abs(slab.m_dLenHor1) +
+                   std::abs(slab.m_dLenSlope) + std::abs(dims.lenHor2) + kMargins;
     for (const CString& name : {names::LeftHaunch(), names::RightHaunch()}) {
         if (const auto haunch = Find(slab.m_tvArrInput, name)) reach += haunch->GetLength(FALSE);
     }
