@@ -460,12 +460,17 @@ struct StoredSchedule {
     INT_PTR areaShapes = 0;
 };
 
-StoredSchedule Schedule(const SlabInput& input, CDPoint direction, bool withoutBaseLine = false) {
+/// A change to a prepared slab's record.
+using Change = void (*)(CApsApp&);
+
+StoredSchedule Schedule(const SlabInput& input, CDPoint direction, bool withoutBaseLine = false,
+                        Change change = nullptr) {
     CBasicConcInfo code(TRUE);
     CApsApp slab;
     Prepare(slab, &code, input);
     slab.m_xyDir = direction;
     if (withoutBaseLine) slab.m_tvArrInput.RemoveAt(0, 1);
+    if (change) change(slab);
     slab.SetDataDefaultRebarJewon();
     StoredSchedule schedule;
     for (long kind = 0; kind < kApsBarKinds; ++kind)
@@ -560,6 +565,71 @@ TEST(WholeSlabDirection, NoDirectionOrOneAlongTheBaseLineGivesNoPlanScheduleOrAr
             return Written([&](CArchive& ar) { elements.Serialize(ar, TRUE); });
         };
         EXPECT_EQ(outline(slab.m_tvArrInput), outline(Outline(*input)));
+    }
+}
+
+TEST(WholeSlabProportion, APlanOrCoverOutlineFarBeyondTheRecordsLengthsGivesNoSchedule) {
+    const struct {
+        const char* what;
+        const SlabInput* input;
+        CDPoint direction;
+        Change change;
+    } cases[] = {
+        // Along -y the wing walls, turned square to the slab, run along the square end's line:
+        // each side meets it only where rounding puts it, some 1e19 away.
+        {"sides along the square end's line",
+         &kSkewedInput,
+         {0, -1},
+         [](CApsApp& slab) {
+             slab.m_bWingDir = slab.m_bWingDirLeft = slab.m_bWingDirRight = TRUE;
+             slab.m_bSquareEnd = TRUE;
+         }},
+        // A side cover wider than the slab turns the cover outline inside out, 4e7 across.
+        {"a side cover of 4e7",
+         &kSquareInput,
+         {-1, 0},
+         [](CApsApp& slab) { slab.m_dCoverSide = 4e7; }},
+        {"covers and spacings of 6e170",
+         &kSkewedInput,
+         {-1, 0},
+         [](CApsApp& slab) {
+             slab.m_dCoverUpper = slab.m_dCoverLower = slab.m_dCoverSide = 6e170;
+             slab.m_dCTCMain = {6e170, 6e170};
+             slab.m_dCTCSup = {6e170, 6e170};
+         }},
+    };
+    for (const auto& [what, input, direction, change] : cases) {
+        SCOPED_TRACE(what);
+        const StoredSchedule missingBase = Schedule(*input, {-1, 0}, true, change);
+        const StoredSchedule got = Schedule(*input, direction, false, change);
+        for (long kind = 0; kind < kApsBarKinds; ++kind) {
+            EXPECT_EQ(got.rows[kind], missingBase.rows[kind]) << "row " << kind;
+        }
+        EXPECT_EQ(got.areaShapes, 0);
+    }
+}
+
+TEST(WholeSlabProportion, AHaunchAlongASkewedSlabBecomesAPointAtTheBaseLinesEnd) {
+    // At 45 degrees the right haunch, 500 by 500, runs along the slab: it has no level of its own
+    // to end at, so it is flat and the right side starts at the base line's end. It runs 6000
+    // along the slab, to the end edge parallel to the base line.
+    CBasicConcInfo code(TRUE);
+    CApsApp slab;
+    Prepare(slab, &code, kSquareInput);
+    slab.m_xyDir = CDPoint(-1, 1);
+    slab.SetDataDefaultRebarJewon();
+    const CTwinVector haunch = slab.m_tvArrPlan.GetTvByInfo(FromUtf8(u8"우측날개벽헌치"));
+    const CTwinVector base = slab.m_tvArrPlan.GetTvByInfo(FromUtf8(u8"기준면"));
+    EXPECT_TRUE(Near(haunch.m_v1, base.m_v2, kFigure));
+    EXPECT_TRUE(Near(haunch.m_v2, base.m_v2, kFigure));
+    const CTwinVector right = slab.m_tvArrPlan.GetTvByInfo(FromUtf8(u8"접속슬래브우측"));
+    EXPECT_TRUE(Near(right.m_v1, base.m_v2, kFigure));
+    EXPECT_TRUE(Near(right.m_v2, CDPoint(base.m_v2) + CDPoint(-6000, 0), kFigure));
+    // No row asks for more bars than lower main bars 125 apart would fill the 6000 by
+    // 10000 × √2 plan with.
+    for (long kind = 0; kind < kApsBarKinds; ++kind) {
+        EXPECT_LE(Row(slab, kind).m_nCount, 6000 / 125 * 10000 * std::numbers::sqrt2 / 125)
+            << "row " << kind;
     }
 }
 

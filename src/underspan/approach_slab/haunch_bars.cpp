@@ -1,5 +1,6 @@
 // The haunch bars: the main bar that follows the haunch's underside and climbs its slope, and the
 // distribution bars that cross the slab at stations along it.
+#include <cmath>
 #include <utility>
 
 #include "underspan/approach_slab/aps_app.h"
@@ -135,9 +136,12 @@ void CApsApp::GetXyRebarSideHunchSup(CDPointArray& xyArr, BOOL bSlope, BOOL bHor
             // None stands at the knee; a step that lands on the slope's end, within the
             // dimension tolerance, still counts. The length comes out of covers and crossings, so
             // an exact test would let rounding add or drop the last bar with the slab's frame.
+            // A slope of no finite length, as from a haunch depth that is no number, has no
+            // stations: the test below would never end on it.
             const double length = slope.GetLength(FALSE);
             CDPoint station = StartOf(slope);
-            for (double run = spacing; !Compare(length, run, "<", kTolerance); run += spacing) {
+            for (double run = spacing;
+                 std::isfinite(length) && !Compare(length, run, "<", kTolerance); run += spacing) {
                 station += along * spacing;
                 xyArr.Add(station + inward);
             }
@@ -159,15 +163,21 @@ void CApsApp::GetXyRebarSideHunchSup(CDPointArray& xyArr, BOOL bSlope, BOOL bHor
                 // the face, within the dimension tolerance, gives way to the face's own station.
                 const double length = flat.GetLength(FALSE);
                 CDPoint station = StartOf(flat);
-                for (double run = spacing; Compare(length, run, ">", kTolerance); run += spacing) {
+                for (double run = spacing;
+                     std::isfinite(length) && Compare(length, run, ">", kTolerance);
+                     run += spacing) {
                     station += along * spacing;
                     flatBars.Add(station + inward);
                 }
                 flatBars.Add(EndOf(flat) + inward);
             }
         }
-        // From the start face to the knee, then on up the slope.
-        for (const CDPoint& bar : flatBars) xyArr.InsertAt(0, bar);
+        // From the start face to the knee, then on up the slope: the flat's stations go in front,
+        // the last first, in one pass rather than one insertion each.
+        CDPointArray ordered;
+        for (INT_PTR i = flatBars.GetSize() - 1; i >= 0; --i) ordered.Add(flatBars[i]);
+        ordered.AddAll(xyArr);
+        xyArr = std::move(ordered);
     }
 }
 

@@ -83,9 +83,12 @@ std::optional<CDPoint> SlabDirection(const CApsApp& slab, const CTwinVector& bas
 }
 
 /// Where the line through `point` along `direction` reaches the level `y`; `point` itself when
-/// the line runs level.
+/// the line runs level. Level is judged at the library's parallel tolerance: a line that runs
+/// along the slab but for rounding, as a haunch along a skewed slab does once it is turned into
+/// the normal frame, would otherwise reach the level far beyond the slab.
 CDPoint AtLevel(CDPoint point, CDPoint direction, double y) {
     CDPoint hit = point;
+    if (approach_slab::RunsAlong(direction, CDPoint(1, 0))) return hit;
     GetXyMatchLineAndLine(point, direction, CDPoint(0, y), CDPoint(1, 0), hit);
     return hit;
 }
@@ -274,6 +277,37 @@ Sides BuildSides(const CApsApp& slab, const StartEdge& edge, double length) {
     return sides;
 }
 
+/// How many times as far as the record's own lengths reach a plan point may lie from the base
+/// line. A sound slab, skewed or splayed as far as a user may draw one, lies well inside it; a
+/// side that meets the end edge's line only far beyond it runs along that line but for rounding.
+constexpr double kMostReachRatio = 20;
+
+/// As far as the record's lengths can carry the plan from the input's base line: the base line
+/// and haunches, the inset and the reach beyond the ends, the start distance and the slab's
+/// length with its margins.
+double OwnReach(const CApsApp& slab, const PlanDimensions& dims, const CTwinVector& inputBase) {
+    constexpr double kMargins = 200;
+    double reach = inputBase.GetLength(FALSE) + std::abs(slab.m_dDistStt) + std::abs(dims.extLeft) +
+                   std::abs(dims.extRight) + std::abs(slab.m_dLenHor1) +
+                   std::abs(slab.m_dLenSlope) + std::abs(dims.lenHor2) + kMargins;
+    for (const CString& name : {names::LeftHaunch(), names::RightHaunch()}) {
+        if (const auto haunch = Find(slab.m_tvArrInput, name)) reach += haunch->GetLength(FALSE);
+    }
+    return reach;
+}
+
+/// Whether every end of the plan lies within `kMostReachRatio` times the record's reach of the
+/// input base line's start; a point that is not finite lies nowhere.
+bool IsInProportion(const CTwinVectorArray& plan, CDPoint from, double reach) {
+    const double most = kMostReachRatio * reach;
+    for (long i = 0; i < plan.GetSize(); ++i) {
+        for (const CDPoint end : {CDPoint(plan[i].m_v1), CDPoint(plan[i].m_v2)}) {
+            if (!(Distance(from, end) <= most)) return false;
+        }
+    }
+    return true;
+}
+
 /// Makes the plan four-sided: each haunch becomes a point where its side's line meets the base
 /// line's, and the sides and the base line start there. Where the lines are parallel the
 /// points stay.
@@ -343,6 +377,17 @@ void CApsApp::GetTvPlan(int bRotateBack, int bAreaShape, int bMarginAll, int bMa
     endEdge.m_strInfo = names::EndEdge();
     m_tvArrPlan.Add(endEdge);
     m_tvArrPlan.Add(sides.right);
+    // A plan, or a cover outline inside it, that reaches out of all proportion to the record's
+    // lengths is no slab: rounding alone made it so, and bars laid across it would never end.
+    const CDPoint inputBaseStart = m_tvArrInput.GetTvByInfo(names::BaseLine()).m_v1;
+    const double reach = OwnReach(*this, dims, inputBase);
+    bool inProportion = IsInProportion(m_tvArrPlan, inputBaseStart, reach);
+    if (inProportion) {
+        CTwinVectorArray cover;
+        GetTvRebarPlanOut(cover);
+        inProportion = IsInProportion(cover, inputBaseStart, reach);
+    }
+    if (!inProportion) m_tvArrPlan.RemoveAll();
 
     if (turned && bRotateBack) {
         CRebarPlacing::RotateTvArr(m_tvArrPlan, CDPoint(0, 0), -frameAngle);
@@ -351,7 +396,7 @@ void CApsApp::GetTvPlan(int bRotateBack, int bAreaShape, int bMarginAll, int bMa
     }
 
     // Area corners.
-    if (bAreaShape) MakeAreaCorners(m_tvArrPlan);
+    if (bAreaShape && inProportion) MakeAreaCorners(m_tvArrPlan);
 }
 
 double CApsApp::GetWidth(long nSide) const {
