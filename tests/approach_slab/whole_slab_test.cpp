@@ -594,8 +594,8 @@ TEST(WholeSlabProportion, APlanOrCoverOutlineFarBeyondTheRecordsLengthsGivesNoSc
          {-1, 0},
          [](CApsApp& slab) {
              slab.m_dCoverUpper = slab.m_dCoverLower = slab.m_dCoverSide = 6e170;
-             slab.m_dCTCMain = {6e170, 6e170};
-             slab.m_dCTCSup = {6e170, 6e170};
+             SetArray(slab.m_dCTCMain, {6e170, 6e170});
+             SetArray(slab.m_dCTCSup, {6e170, 6e170});
          }},
     };
     for (const auto& [what, input, direction, change] : cases) {
