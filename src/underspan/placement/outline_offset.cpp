@@ -110,7 +110,7 @@ public:
         CutOffFirst();
         // The joints are found pair by pair, and a neighbour that vanishes only later can mislead
         // them: where the result is not the outline of the moved lines, it is found again. That is
-        // done for straight outlines only, the ones whose moved lines give the answer to check by.
+        // done for outlines without arcs, the ones whose moved lines give the answer to check by.
         if (m_kind == OffsetKind::kByCover && m_straight && !FollowsTheMovedLines()) {
             RejoinFromMoved();
         }
