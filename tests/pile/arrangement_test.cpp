@@ -136,6 +136,62 @@ TEST(PileLists, StayInStepThroughAnySequenceOfEdits) {
     }
 }
 
+/// The rows' counts, then each pile's row, index, length and spacing, in list order.
+std::vector<double> ListsOf(const CExPileApp& group) {
+    std::vector<double> lists{double(group.m_nQtyOrg)};
+    for (const COrgInfo* row : group.m_arrOrgInfo) lists.push_back(double(row->m_nQtyPile));
+    for (const CPileAttr* pile : group.m_arrPileAttr) {
+        lists.insert(lists.end(), {double(pile->m_nIdxOrg), double(pile->m_nIdxPile),
+                                   pile->m_dLength, pile->m_dDist});
+    }
+    return lists;
+}
+
+TEST(PileLists, RowsGoTogetherAsTheyWouldOneAtATimeFromTheLast) {
+    std::mt19937 random(11);
+    const auto pick = [&](int low, int high) { return low + long(random() % (high - low + 1)); };
+    for (int trial = 0; trial < 300; ++trial) {
+        SCOPED_TRACE(trial);
+        CExPileApp group = PierFooting();
+        while (group.m_arrOrgInfo.GetSize() < pick(1, 8)) {
+            group.m_arrOrgInfo.AddNew().m_nQtyPile = pick(1, 4);
+            group.m_nQtyOrg = group.m_arrOrgInfo.GetSize();
+        }
+        group.KeepPile();
+        for (CPileAttr* pile : group.m_arrPileAttr) pile->m_dLength = double(pick(1, 1000));
+        // Piles of rows that are not held, which only the row count's trimming keeps.
+        for (int stray = 0; stray < pick(0, 3); ++stray) {
+            auto pile = std::make_unique<CPileAttr>();
+            pile->m_nIdxOrg = group.m_arrOrgInfo.GetSize() + pick(-1, 3);
+            pile->m_dLength = -1;
+            AddOwned(group.m_arrPileAttr, std::move(pile));
+        }
+        for (COrgInfo* row : group.m_arrOrgInfo) {
+            if (pick(0, 2) == 0) row->m_nQtyPile = pick(-1, 0);
+        }
+
+        CExPileApp oneByOne = group;
+        for (long row = oneByOne.m_arrOrgInfo.GetUpperBound(); row >= 0; --row) {
+            if (oneByOne.m_arrOrgInfo[row]->m_nQtyPile <= 0) oneByOne.RemoveAtOrg(row);
+        }
+        CExPileApp together = group;
+        oneByOne.KeepPile();
+        together.KeepPile();
+        EXPECT_EQ(ListsOf(together), ListsOf(oneByOne));
+
+        const long wanted = pick(0, int(group.m_arrOrgInfo.GetSize()));
+        oneByOne = group;
+        while (oneByOne.m_arrOrgInfo.GetSize() > wanted) {
+            oneByOne.RemoveAtOrg(oneByOne.m_arrOrgInfo.GetUpperBound());
+        }
+        oneByOne.m_nQtyOrg = wanted;
+        together = group;
+        together.m_nQtyOrg = wanted;
+        together.KeepOrgInfo();
+        EXPECT_EQ(ListsOf(together), ListsOf(oneByOne));
+    }
+}
+
 TEST(PileLists, NewPilesTakeAfterTheirNeighbours) {
     CExPileApp group = PierFooting();
     group.m_bUserDist = TRUE;

@@ -1,4 +1,7 @@
 // Keeping the list of rows and the list of piles in step.
+#include <algorithm>
+#include <vector>
+
 #include "underspan/pile/ex_pile_app.h"
 #include "underspan/pile/pile_group.h"
 
@@ -12,6 +15,30 @@ std::unique_ptr<CPileAttr> NewPile(long row, long index, double length) {
     pile->m_nIdxPile = index;
     pile->m_dLength = length;
     return pile;
+}
+
+/// Removes, with their piles, the rows that `removed` marks, and moves the piles of later rows up,
+/// as removing the rows one at a time from the last with `RemoveAtOrg` would, but in one pass
+/// over the piles instead of one for each row.
+void RemoveRows(CExPileData& group, const std::vector<bool>& removed) {
+    const long rows = group.m_arrOrgInfo.GetSize();
+    // How many removed rows stand before each row; piles beyond every row move up by all of them.
+    std::vector<long> removedBefore(static_cast<std::size_t>(rows) + 1);
+    for (long row = 0; row < rows; ++row) {
+        removedBefore[row + 1] = removedBefore[row] + (removed[row] ? 1 : 0);
+    }
+    if (removedBefore[rows] == 0) return;
+
+    const auto rowOf = [&](const CPileAttr& pile) { return std::min(pile.m_nIdxOrg, rows); };
+    group.m_arrPileAttr.DeleteIf([&](const CPileAttr& pile) {
+        return IsIndexBelow(pile.m_nIdxOrg, rows) && removed[pile.m_nIdxOrg];
+    });
+    for (CPileAttr* pile : group.m_arrPileAttr) {
+        if (pile->m_nIdxOrg > 0) pile->m_nIdxOrg -= removedBefore[rowOf(*pile)];
+    }
+    long row = 0;
+    group.m_arrOrgInfo.DeleteIf([&](const COrgInfo&) { return removed[row++]; });
+    group.m_nQtyOrg = group.m_arrOrgInfo.GetSize();
 }
 
 /// A further pile for the row of `model`. The side and the side angle are not inherited.
@@ -83,16 +110,20 @@ void CExPileApp::KeepOrgInfo() {
         added.m_nQtyPile = lastCount;
         if (lastCount == 0) IncreasePileToSide(row, 1);
     }
-    while (m_arrOrgInfo.GetSize() > wanted) RemoveAtOrg(m_arrOrgInfo.GetUpperBound());
+    std::vector<bool> beyondWanted(m_arrOrgInfo.GetSize());
+    for (long row = wanted; row < m_arrOrgInfo.GetSize(); ++row) beyondWanted[row] = true;
+    RemoveRows(*this, beyondWanted);
     m_nQtyOrg = wanted;
 }
 
 void CExPileApp::KeepPile() {
     CreateMissingPiles(*this);
     DeleteUncountedPiles(*this);
-    for (long row = m_arrOrgInfo.GetUpperBound(); row >= 0; --row) {
-        if (PileCountOf(*this, row) <= 0) RemoveAtOrg(row);
+    std::vector<bool> countsNone(m_arrOrgInfo.GetSize());
+    for (long row = 0; row < m_arrOrgInfo.GetSize(); ++row) {
+        countsNone[row] = PileCountOf(*this, row) <= 0;
     }
+    RemoveRows(*this, countsNone);
     SetDataDefaultOrg();
 }
 
