@@ -362,10 +362,10 @@ TEST(OffsetOutline, TwoShortChamfersInARowBothVanishWhereverTheOutlineStarts) {
     for (const auto& [size, cover, cutFrom, between, cutTo] : cases) {
         const CTwinVectorArray square =
             ClosedPath({{0, 0}, cutFrom, between, cutTo, {size, size}, {0, size}});
-        const double far = size - cover;
+        const double inset = size - cover;
         // The start of each element; both chamfers stay as points at the corner of the sides.
-        const std::vector<CDPoint> starts{{cover, cover}, {far, cover}, {far, cover},
-                                          {far, cover},   {far, far},   {cover, far}};
+        const std::vector<CDPoint> starts{{cover, cover}, {inset, cover}, {inset, cover},
+                                          {inset, cover}, {inset, inset}, {cover, inset}};
         for (int first = 0; first < square.GetSize(); ++first) {
             SCOPED_TRACE(testing::Message() << size << " from " << first);
             CTwinVectorArray outline = StartingAt(square, first);
