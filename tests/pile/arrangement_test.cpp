@@ -139,7 +139,9 @@ TEST(PileLists, StayInStepThroughAnySequenceOfEdits) {
 /// The rows' counts, then each pile's row, index, length and spacing, in list order.
 std::vector<double> ListsOf(const CExPileApp& group) {
     std::vector<double> lists{double(group.m_nQtyOrg)};
-    for (const COrgInfo* row : group.m_arrOrgInfo) lists.push_back(double(row->m_nQtyPile));
+    for (const COrgInfo* row : group.m_arrOrgInfo) {
+        lists.insert(lists.end(), {double(row->m_nQtyPile), row->m_dDist});
+    }
     for (const CPileAttr* pile : group.m_arrPileAttr) {
         lists.insert(lists.end(), {double(pile->m_nIdxOrg), double(pile->m_nIdxPile),
                                    pile->m_dLength, pile->m_dDist});
@@ -154,15 +156,19 @@ TEST(PileLists, RowsGoTogetherAsTheyWouldOneAtATimeFromTheLast) {
         SCOPED_TRACE(trial);
         CExPileApp group = PierFooting();
         while (group.m_arrOrgInfo.GetSize() < pick(1, 8)) {
-            group.m_arrOrgInfo.AddNew().m_nQtyPile = pick(1, 4);
+            COrgInfo& row = group.m_arrOrgInfo.AddNew();
+            row.m_nQtyPile = pick(1, 4);
+            row.m_dDist = double(pick(1, 5000));
             group.m_nQtyOrg = group.m_arrOrgInfo.GetSize();
         }
         group.KeepPile();
         for (CPileAttr* pile : group.m_arrPileAttr) pile->m_dLength = double(pick(1, 1000));
-        // Piles of rows that are not held, which only the row count's trimming keeps.
+        // Piles of rows that are not held, beyond them or before the first, which only the row
+        // count's trimming keeps.
         for (int stray = 0; stray < pick(0, 3); ++stray) {
             auto pile = std::make_unique<CPileAttr>();
-            pile->m_nIdxOrg = group.m_arrOrgInfo.GetSize() + pick(-1, 3);
+            const long held = group.m_arrOrgInfo.GetSize();
+            pile->m_nIdxOrg = pick(0, 3) == 0 ? pick(-2, -1) : held + pick(-1, 3);
             pile->m_dLength = -1;
             AddOwned(group.m_arrPileAttr, std::move(pile));
         }
