@@ -276,11 +276,9 @@ TEST(HaunchBars, MainBarCountDoesNotDependOnTheSlabsCompassDirection) {
         SCOPED_TRACE(turn);
         CApsApp slab;
         SetUsualCoversAndSpacings(slab);
-        slab.m_dLenHor2 = 400;
-        slab.m_dLenSlope = 300;
-        slab.m_dLenHor1 = 5300;
-        slab.m_dThick = 400;
-        slab.m_dHeightHunch = 300;
+        SetSideSection(
+            slab,
+            {.lenHor1 = 5300, .lenSlope = 300, .lenHor2 = 400, .thick = 400, .heightHunch = 300});
         slab.m_tvArrInput.Add(Segment({0, 0}, {0, 10200}, FromUtf8(u8"기준면")));
         CRebarPlacing::RotateTvArr(slab.m_tvArrInput, {}, turn);
         slab.m_xyDir = ToDPointFromDegree(180 + turn);
@@ -364,16 +362,13 @@ TEST(HaunchBars, MainBarKeepsItsPointsWhereLinesDoNotMeetWhereverTheSideViewStan
             SCOPED_TRACE(testing::Message()
                          << what << ", side origin " << origin.x << ", " << origin.y);
             CApsApp slab;
-            slab.SetDataDefaultCover();
-            slab.SetDataDefaultShearWarp();
-            slab.SetDataDefaultRebar();
-            slab.m_pBasicConcInfo = &code;
+            SetDefaults(slab, &code);
             slab.m_dCoverSide = sideCover;
-            slab.m_dLenHor1 = 5000;
-            slab.m_dLenSlope = slopeLength;
-            slab.m_dLenHor2 = flatLength;
-            slab.m_dThick = 300;
-            slab.m_dHeightHunch = 450;
+            SetSideSection(slab, {.lenHor1 = 5000,
+                                  .lenSlope = slopeLength,
+                                  .lenHor2 = flatLength,
+                                  .thick = 300,
+                                  .heightHunch = 450});
             slab.m_tvArrInput.Add(Segment({0, 0}, {0, 10000}, FromUtf8(u8"기준면")));
             slab.m_xyOrgSide = origin;
             slab.SetDataDefaultRebarJewon();

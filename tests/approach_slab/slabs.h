@@ -205,16 +205,10 @@ inline double Length(const CTwinVector& element) { return element.GetLength(FALS
 /// lower face 2 is 330 long and whose slope is vertical, the default covers, spacings and
 /// diameters.
 inline void SetUprightHaunchSlab(CApsApp& slab, CBasicConcInfo& code, double turn) {
-    slab.SetDataDefaultCover();
-    slab.SetDataDefaultShearWarp();
-    slab.SetDataDefaultRebar();
-    slab.m_pBasicConcInfo = &code;
+    SetDefaults(slab, &code);
     slab.m_bStt = FALSE;
-    slab.m_dLenHor1 = 5300;
-    slab.m_dLenSlope = 0;
-    slab.m_dLenHor2 = 330;
-    slab.m_dThick = 400;
-    slab.m_dHeightHunch = 300;
+    SetSideSection(
+        slab, {.lenHor1 = 5300, .lenSlope = 0, .lenHor2 = 330, .thick = 400, .heightHunch = 300});
     slab.m_tvArrInput.Add(Segment({0, 10000}, {0, 0}, FromUtf8(u8"기준면")));
     CRebarPlacing::RotateTvArr(slab.m_tvArrInput, {}, turn);
     slab.m_xyDir = ToDPointFromDegree(turn);

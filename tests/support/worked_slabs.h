@@ -73,16 +73,35 @@ inline CTwinVectorArray Outline(const SlabInput& input, double turn = 0) {
 
 // ---- Dimensions, covers and spacings ----
 
+/// The lengths of a side view, in millimetres: lower face 1, the haunch's slope and lower face 2
+/// along the slab, the slab's thickness and the haunch's depth.
+struct SideSection {
+    double lenHor1, lenSlope, lenHor2, thick, heightHunch;
+};
+
+inline void SetSideSection(CApsApp& slab, const SideSection& side) {
+    slab.m_dLenHor1 = side.lenHor1;
+    slab.m_dLenSlope = side.lenSlope;
+    slab.m_dLenHor2 = side.lenHor2;
+    slab.m_dThick = side.thick;
+    slab.m_dHeightHunch = side.heightHunch;
+}
+
+/// The default covers, shear bars and bar sizes, with `code` as the design-code tables.
+inline void SetDefaults(CApsApp& slab, CBasicConcInfo* code) {
+    slab.SetDataDefaultCover();
+    slab.SetDataDefaultShearWarp();
+    slab.SetDataDefaultRebar();
+    slab.m_pBasicConcInfo = code;
+}
+
 /// The worked slab's side view: 6000 long, 400 thick, a haunch 300 deep under its first 700
 /// (lower face 2 400, slope 300); the base line `margin` off the abutment and the sides `margin`
 /// inside its ends.
 inline void SetSlabDimensions(CApsApp& slab, double margin = 20) {
     slab.m_dExtLeft = slab.m_dExtRight = slab.m_dDistStt = margin;
-    slab.m_dLenHor2 = 400;
-    slab.m_dLenSlope = 300;
-    slab.m_dLenHor1 = 5300;
-    slab.m_dThick = 400;
-    slab.m_dHeightHunch = 300;
+    SetSideSection(
+        slab, {.lenHor1 = 5300, .lenSlope = 300, .lenHor2 = 400, .thick = 400, .heightHunch = 300});
 }
 
 /// Dowels 400 apart on a row 200 off the base line.
@@ -154,10 +173,7 @@ namespace whole_slab {
 /// with the dowel row, diameters 22 for main bars 2 and 3 and 19 for distribution bars 2; the
 /// input and the direction turned by `turn` degrees.
 inline void Prepare(CApsApp& slab, CBasicConcInfo* code, const SlabInput& input, double turn = 0) {
-    slab.SetDataDefaultCover();
-    slab.SetDataDefaultShearWarp();
-    slab.SetDataDefaultRebar();
-    slab.m_pBasicConcInfo = code;
+    SetDefaults(slab, code);
     slab.m_dFck = 270;
     slab.m_dFy = 4000;
     SetWorkedDimensions(slab);
