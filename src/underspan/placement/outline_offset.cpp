@@ -82,13 +82,95 @@ void TurnHeadToTail(CTwinVectorArray& outline) {
     }
 }
 
+/// Whether an element is longer than the tolerance for certain, without measuring it.
+bool IsSurelyLong(const CTwinVector& element) {
+    if (!IsArc(element)) {
+        // Measured along its chord, unless it is skewed.
+        constexpr double kClearlyLong = 2 * kTolerance;
+        return !element.m_bSkew && (std::abs(element.m_v2.x - element.m_v1.x) > kClearlyLong ||
+                                    std::abs(element.m_v2.y - element.m_v1.y) > kClearlyLong);
+    }
+    // A chord of a millimetre or more on a circle of at least a millimetre and at most a hundred
+    // times the chord subtends an angle that rounding cannot take below a hundredth of a radian,
+    // so the arc measures over half a millimetre. Ends near the origin, beside the chord, keep its
+    // digits.
+    const CTwinVector& arc = element;
+    constexpr double kLeastChord = 1;
+    constexpr double kGreatestChord = 1e9;
+    constexpr double kGreatestRadiusPerChord = 100;
+    constexpr double kGreatestReachPerChord = 1e6;
+    const double chord = arc.GetDist();
+    const double radius = RadiusOf(arc);
+    const double reach = std::max(
+        {std::abs(arc.m_v1.x), std::abs(arc.m_v1.y), std::abs(arc.m_v2.x), std::abs(arc.m_v2.y)});
+    return kLeastChord <= chord && chord <= kGreatestChord && kLeastChord <= radius &&
+           radius <= kGreatestRadiusPerChord * chord && reach <= kGreatestReachPerChord * chord;
+}
+
 void Prepare(CTwinVectorArray& outline, bool sort, double tolerance) {
     if (sort) {
         outline.Sort(tolerance, FALSE);
     } else {
         TurnHeadToTail(outline);
     }
-    CRebarPlacing::RemoveMinLengthLine(outline, 0);
+    // As `RemoveMinLengthLine(outline, 0)`, which measures every element, arcs by their angles.
+    outline.RemoveIf([](const CTwinVector& element) {
+        return !IsSurelyLong(element) && AtMost(element.GetLength(FALSE), 0);
+    });
+}
+
+/// The circle on which `GetXyMatchTvAndTv` meets an element as an arc.
+struct Circle {
+    explicit Circle(const CTwinVector& arc)
+        : centre(ArcCentre(StartOf(arc), EndOf(arc), SignedRadiusOf(arc),
+                           CodeOf(arc) == kArcCentreLeft)),
+          radius(RadiusOf(arc)) {}
+
+    CDPoint centre;
+    double radius;
+};
+
+/// Far more than rounding can move a meeting point, as a share of the sizes in play.
+constexpr double kClearShare = 1e-6;
+
+double Reach(CDPoint point) { return std::abs(point.x) + std::abs(point.y); }
+
+/// Whether the segment keeps clear of the circle, outside or inside it, by far more than rounding.
+bool KeepsClear(CDPoint from, CDPoint to, const Circle& circle) {
+    const CDPoint along = to - from;
+    const double lengthSquared = along.GetDot(along);
+    const double share =
+        lengthSquared > 0
+            ? std::clamp((circle.centre - from).GetDot(along) / lengthSquared, 0.0, 1.0)
+            : 0.0;
+    const double nearest = Distance(circle.centre, from + along * share);
+    const double farthest = std::max(Distance(circle.centre, from), Distance(circle.centre, to));
+    const double margin =
+        kClearShare * (Reach(from) + Reach(to) + Reach(circle.centre) + circle.radius);
+    return nearest > circle.radius + margin || farthest < circle.radius - margin;
+}
+
+/// Whether two circles keep clear of each other, apart or one inside the other, by far more than
+/// rounding.
+bool KeepClear(const Circle& first, const Circle& second) {
+    const double spacing = Distance(first.centre, second.centre);
+    const double margin = kClearShare * (spacing + first.radius + second.radius);
+    return spacing > first.radius + second.radius + margin ||
+           spacing < std::abs(first.radius - second.radius) - margin;
+}
+
+/// Whether `GetXyMatchTvAndTv` would find that two elements, not both straight, do not meet: told
+/// from the circles of their arcs, without the angles.
+bool SurelyMissEachOther(const CTwinVector& first, const CTwinVector& second) {
+    const bool firstIsLine = JoinsAsLine(first);
+    const bool secondIsLine = JoinsAsLine(second);
+    if (firstIsLine && secondIsLine) return false;
+    if (!firstIsLine && !secondIsLine) return KeepClear(Circle(first), Circle(second));
+    const CTwinVector& line = firstIsLine ? first : second;
+    const CTwinVector& arc = firstIsLine ? second : first;
+    // An arc of no radius is met as the infinite line through its ends.
+    return !AlmostEqual(SignedRadiusOf(arc), 0) &&
+           KeepsClear(StartOf(line), EndOf(line), Circle(arc));
 }
 
 /// Trims and extends the elements of an outline, each already moved, until they meet again.
@@ -418,6 +500,7 @@ private:
 
     /// An arc can meet another element twice: this is the crossing nearer to `point`.
     static Joint CrossingNear(CDPoint point, const CTwinVector& first, const CTwinVector& second) {
+        if (SurelyMissEachOther(first, second)) return {};
         CDPoint hit, otherHit;
         const long count = CRebarPlacing::GetXyMatchTvAndTv(&first, &second, hit, otherHit);
         if (count == 0) return {};
