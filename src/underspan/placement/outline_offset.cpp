@@ -209,7 +209,13 @@ private:
               movedStart(StartOf(moved)),
               movedEnd(EndOf(moved)),
               movedCode(moved.m_v1.z),
-              movedRadius(moved.m_v2.z) {}
+              movedRadius(moved.m_v2.z),
+              movedDirection(Direction(movedStart, movedEnd)),
+              // Any element but an arc leaves along its chord. An arc takes no straight course, and
+              // no element that stands starts and ends at one point, so its pair is never found.
+              directionFrom(IsArc(moved) ? CDPoint() : movedStart),
+              directionTo(IsArc(moved) ? CDPoint() : movedEnd),
+              direction(movedDirection) {}
 
         /// The element as it was moved, before any trimming.
         CTwinVector Moved() const {
@@ -246,8 +252,9 @@ private:
         CDPoint movedEnd;
         double movedCode;
         double movedRadius;
+        /// The unit direction from `movedStart` to `movedEnd`.
+        CDPoint movedDirection;
         mutable std::unique_ptr<CTwinVector> trimmedAway;
-        // No element starts and ends at the same point, so this pair of ends is never found.
         mutable CDPoint directionFrom;
         mutable CDPoint directionTo;
         mutable CDPoint direction;
@@ -321,7 +328,7 @@ private:
         const Joint start = JointOf(before, course);
         const Joint end = JointOf(course, after);
         if (!start || !end) return std::nullopt;
-        return (*end - *start).GetDot(Direction(middle.movedStart, middle.movedEnd));
+        return (*end - *start).GetDot(middle.movedDirection);
     }
 
     /// Whether every element left standing runs forward between its joints and every element that
@@ -365,8 +372,7 @@ private:
     /// How far an element runs forward along its moved course as it stands now.
     static double Forward(const Standing& standing) {
         const CTwinVector& element = *standing.element;
-        return (EndOf(element) - StartOf(element))
-            .GetDot(Direction(standing.movedStart, standing.movedEnd));
+        return (EndOf(element) - StartOf(element)).GetDot(standing.movedDirection);
     }
 
     /// Joins the moved elements again from scratch: the elements that run back to front between
