@@ -33,6 +33,13 @@ bool SameBits(CDPoint first, CDPoint second) {
 
 using Joint = std::optional<CDPoint>;
 
+/// Where two lines meet, as `GetXyMatchLineAndLine` finds it, worked out inline: the call would
+/// cost more than the arithmetic.
+Joint LinesJoin(CDPoint point1, CDPoint direction1, CDPoint point2, CDPoint direction2) {
+    const std::optional<CDPoint> meeting = LinesMeet(point1, direction1, point2, direction2);
+    return meeting && IsFinite(*meeting) ? meeting : std::nullopt;
+}
+
 /// The two offsets differ in a few rules for joints, and hosts rely on both sets.
 enum class OffsetKind { kByCover, kTapered };
 
@@ -53,11 +60,40 @@ bool IsPoint(const CTwinVector& element) { return AlmostEqual(StartOf(element), 
 
 void CollapseTo(CTwinVector& element, CDPoint point) { element.SetFromVector(point, point); }
 
+/// The centre of an arc as `ArcCentre` gives it, worked out again only when the arc has changed:
+/// the test of an element's crossings and its trimming at the joints ask for it alike.
+class KnownCentre {
+public:
+    CDPoint Of(const CTwinVector& arc) const {
+        const Key key = KeyOf(arc);
+        if (!m_known || key != m_key) {
+            m_centre = ArcCentre(StartOf(arc), EndOf(arc), SignedRadiusOf(arc),
+                                 CodeOf(arc) == kArcCentreLeft);
+            m_key = key;
+            m_known = true;
+        }
+        return m_centre;
+    }
+
+private:
+    using Key = std::array<std::uint64_t, 6>;
+
+    static Key KeyOf(const CTwinVector& arc) {
+        return std::bit_cast<Key>(
+            std::array{arc.m_v1.x, arc.m_v1.y, arc.m_v1.z, arc.m_v2.x, arc.m_v2.y, arc.m_v2.z});
+    }
+
+    mutable bool m_known = false;
+    mutable Key m_key{};
+    mutable CDPoint m_centre;
+};
+
 /// Trims or extends an element. An arc that passes half a turn needs the other code to stay on its
 /// circle; a short one keeps its code even where its ends have changed places.
-void MoveEnds(CTwinVector& element, CDPoint from, CDPoint to) {
+void MoveEnds(CTwinVector& element, CDPoint from, CDPoint to, const KnownCentre& centre) {
     if (IsArc(element) && Distance(from, to) > RadiusOf(element)) {
-        element.m_v1.z = PolygonPiece{element.m_v1, element.m_v2}.Portion(from, to).start.z;
+        element.m_v1.z =
+            PolygonPiece{element.m_v1, element.m_v2}.Portion(from, to, centre.Of(element)).start.z;
     }
     element.SetFromPoint(from, to);
 }
@@ -121,10 +157,8 @@ void Prepare(CTwinVectorArray& outline, bool sort, double tolerance) {
 
 /// The circle on which `GetXyMatchTvAndTv` meets an element as an arc.
 struct Circle {
-    explicit Circle(const CTwinVector& arc)
-        : centre(ArcCentre(StartOf(arc), EndOf(arc), SignedRadiusOf(arc),
-                           CodeOf(arc) == kArcCentreLeft)),
-          radius(RadiusOf(arc)) {}
+    Circle(const CTwinVector& arc, const KnownCentre& known)
+        : centre(known.Of(arc)), radius(RadiusOf(arc)) {}
 
     CDPoint centre;
     double radius;
@@ -161,16 +195,20 @@ bool KeepClear(const Circle& first, const Circle& second) {
 
 /// Whether `GetXyMatchTvAndTv` would find that two elements, not both straight, do not meet: told
 /// from the circles of their arcs, without the angles.
-bool SurelyMissEachOther(const CTwinVector& first, const CTwinVector& second) {
+bool SurelyMissEachOther(const CTwinVector& first, const KnownCentre& firstCentre,
+                         const CTwinVector& second, const KnownCentre& secondCentre) {
     const bool firstIsLine = JoinsAsLine(first);
     const bool secondIsLine = JoinsAsLine(second);
     if (firstIsLine && secondIsLine) return false;
-    if (!firstIsLine && !secondIsLine) return KeepClear(Circle(first), Circle(second));
+    if (!firstIsLine && !secondIsLine) {
+        return KeepClear(Circle(first, firstCentre), Circle(second, secondCentre));
+    }
     const CTwinVector& line = firstIsLine ? first : second;
     const CTwinVector& arc = firstIsLine ? second : first;
     // An arc of no radius is met as the infinite line through its ends.
     return !AlmostEqual(SignedRadiusOf(arc), 0) &&
-           KeepsClear(StartOf(line), EndOf(line), Circle(arc));
+           KeepsClear(StartOf(line), EndOf(line),
+                      Circle(arc, firstIsLine ? secondCentre : firstCentre));
 }
 
 /// Trims and extends the elements of an outline, each already moved, until they meet again.
@@ -255,6 +293,7 @@ private:
         /// The unit direction from `movedStart` to `movedEnd`.
         CDPoint movedDirection;
         mutable std::unique_ptr<CTwinVector> trimmedAway;
+        KnownCentre centre;
         mutable CDPoint directionFrom;
         mutable CDPoint directionTo;
         mutable CDPoint direction;
@@ -294,7 +333,7 @@ private:
         const Joint shortcut =
             JoinsAsLine(arriving) && JoinsAsLine(leaving)
                 ? SegmentsCross(m_standing[before], arriving, m_standing[after], leaving)
-                : CrossingNear(EndOf(arriving), arriving, leaving);
+                : CoursesCross(m_standing[before], arriving, m_standing[after], leaving);
         if (!shortcut) return false;
         const CTwinVector& between = m_standing[middle].Course();
         const Joint corner = Crossing(arriving, between);
@@ -306,7 +345,7 @@ private:
             return false;
         }
 
-        MeetAt(*m_standing[before].element, *m_standing[after].element, *shortcut);
+        MeetAt(m_standing[before], m_standing[after], *shortcut);
         CollapseTo(*m_standing[middle].element, *shortcut);
         m_vanished.push_back(std::move(m_standing[middle]));
         m_standing.erase(m_standing.begin() + static_cast<std::ptrdiff_t>(middle));
@@ -478,24 +517,36 @@ private:
                                 ? JointOfLines(firstCourse, first.LineDirection(firstCourse),
                                                secondCourse, second.LineDirection(secondCourse))
                                 : JointOf(firstCourse, secondCourse);
-        if (joint) MeetAt(*first.element, *second.element, *joint);
+        if (joint) MeetAt(first, second, *joint);
+    }
+
+    static void MeetAt(const Standing& first, const Standing& second, CDPoint joint) {
+        MoveEnds(*first.element, StartOf(*first.element), joint, first.centre);
+        MoveEnds(*second.element, joint, EndOf(*second.element), second.centre);
     }
 
     static void MeetAt(CTwinVector& first, CTwinVector& second, CDPoint joint) {
-        MoveEnds(first, StartOf(first), joint);
-        MoveEnds(second, joint, EndOf(second));
+        MoveEnds(first, StartOf(first), joint, KnownCentre());
+        MoveEnds(second, joint, EndOf(second), KnownCentre());
     }
 
     /// Where two straight courses cross, as `GetXyMatchTvAndTv` finds it.
     static Joint SegmentsCross(const Standing& first, const CTwinVector& firstCourse,
                                const Standing& second, const CTwinVector& secondCourse) {
-        CDPoint hit;
+        const Joint hit = LinesJoin(StartOf(firstCourse), first.LineDirection(firstCourse),
+                                    StartOf(secondCourse), second.LineDirection(secondCourse));
         const bool found =
-            GetXyMatchLineAndLine(StartOf(firstCourse), first.LineDirection(firstCourse),
-                                  StartOf(secondCourse), second.LineDirection(secondCourse), hit) &&
-            LiesBetween(hit, StartOf(firstCourse), EndOf(firstCourse), kSegmentHitTolerance) &&
-            LiesBetween(hit, StartOf(secondCourse), EndOf(secondCourse), kSegmentHitTolerance);
-        return found ? Joint(hit) : Joint();
+            hit &&
+            LiesBetween(*hit, StartOf(firstCourse), EndOf(firstCourse), kSegmentHitTolerance) &&
+            LiesBetween(*hit, StartOf(secondCourse), EndOf(secondCourse), kSegmentHitTolerance);
+        return found ? hit : Joint();
+    }
+
+    /// Where two courses, not both straight, cross: the crossing nearer to the end of the first.
+    static Joint CoursesCross(const Standing& first, const CTwinVector& firstCourse,
+                              const Standing& second, const CTwinVector& secondCourse) {
+        if (SurelyMissEachOther(firstCourse, first.centre, secondCourse, second.centre)) return {};
+        return CrossingNear(EndOf(firstCourse), firstCourse, secondCourse);
     }
 
     static Joint Crossing(const CTwinVector& first, const CTwinVector& second) {
@@ -506,7 +557,6 @@ private:
 
     /// An arc can meet another element twice: this is the crossing nearer to `point`.
     static Joint CrossingNear(CDPoint point, const CTwinVector& first, const CTwinVector& second) {
-        if (SurelyMissEachOther(first, second)) return {};
         CDPoint hit, otherHit;
         const long count = CRebarPlacing::GetXyMatchTvAndTv(&first, &second, hit, otherHit);
         if (count == 0) return {};
@@ -529,10 +579,7 @@ private:
     static Joint JointOfLines(const CTwinVector& first, CDPoint firstDirection,
                               const CTwinVector& second, CDPoint secondDirection) {
         if (AreParallelDirections(firstDirection, secondDirection, kTolerance)) return {};
-        CDPoint hit;
-        const BOOL found = GetXyMatchLineAndLine(StartOf(first), firstDirection, EndOf(second),
-                                                 -secondDirection, hit);
-        return found ? Joint(hit) : Joint();
+        return LinesJoin(StartOf(first), firstDirection, EndOf(second), -secondDirection);
     }
 
     /// Of two meeting points, the one nearer to `corner`.

@@ -15,9 +15,13 @@ bool PolygonPiece::Holds(CDPoint point) const {
 }
 
 PolygonPiece PolygonPiece::Portion(CDPoint from, CDPoint to) const {
+    if (!IsArc()) return {CVector(from, start.z), CVector(to, end.z)};
+    return Portion(from, to, ArcCentre(start, end, end.z, start.z == kArcCentreLeft));
+}
+
+PolygonPiece PolygonPiece::Portion(CDPoint from, CDPoint to, CDPoint centre) const {
     PolygonPiece portion{CVector(from, start.z), CVector(to, end.z)};
     if (IsArc()) {
-        const CDPoint centre = ArcCentre(start, end, end.z, start.z == kArcCentreLeft);
         const double leftOfChord = Direction(from, to).GetCrossProduct(centre - from);
         if (!AlmostEqual(leftOfChord, 0))
             portion.start.z = leftOfChord > 0 ? kArcCentreLeft : kArcCentreRight;

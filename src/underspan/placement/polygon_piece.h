@@ -32,6 +32,8 @@ struct PolygonPiece {
     /// The portion between two of its points. An arc keeps its centre, and so changes its code when
     /// it is cut down from more than half a turn.
     PolygonPiece Portion(CDPoint from, CDPoint to) const;
+    /// The same for a piece whose centre is known already, as `ArcCentre` gives it.
+    PolygonPiece Portion(CDPoint from, CDPoint to, CDPoint centre) const;
 
     CVector start;
     CVector end;
