@@ -128,8 +128,8 @@ bool IsSurelyLong(const CTwinVector& element) {
     }
     // A chord of a millimetre or more on a circle of at least a millimetre and at most a hundred
     // times the chord subtends an angle that rounding cannot take below a hundredth of a radian,
-    // so the arc measures over half a millimetre. Ends near the origin, beside the chord, keep its
-    // digits.
+    // so the arc measures over half a millimetre. Ends within a million chords of the origin keep
+    // enough of the chord's digits for that.
     const CTwinVector& arc = element;
     constexpr double kLeastChord = 1;
     constexpr double kGreatestChord = 1e9;
