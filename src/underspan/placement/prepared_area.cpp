@@ -178,7 +178,7 @@ void FaceRay(AreaEdge& edge, CDPoint ray, bool rayIsClear) {
     edge.alongReach = counts && std::isfinite(reach) ? reach : kEverywhere;
 }
 
-void CutLineAtStraightEdge(Splitter& splitter, const AreaEdge& edge) {
+inline void CutLineAtStraightEdge(Splitter& splitter, const AreaEdge& edge) {
     const CDPoint origin = splitter.Piece().start;
     const CDPoint from = edge.piece.start;
     const CDPoint to = edge.piece.end;
@@ -244,6 +244,27 @@ void PreparedArea::Prepare(PolygonPieces pieces) {
     const bool rayIsClear =
         std::ranges::none_of(m_edges, [&](const AreaEdge& edge) { return IsAlong(m_ray, edge); });
     for (AreaEdge& edge : m_edges) FaceRay(edge, m_ray, rayIsClear);
+    m_rayEdges.reserve(m_edges.size());
+    for (std::uint32_t index = 0; index < m_edges.size(); ++index) {
+        const AreaEdge& edge = m_edges[index];
+        RayEdge ask;
+        ask.start = edge.piece.start;
+        ask.heading = edge.heading;
+        ask.reach = edge.reach;
+        ask.startLevel = edge.startLevel;
+        ask.endLevel = edge.endLevel;
+        ask.acrossRay = edge.acrossRay;
+        ask.alongReach = edge.alongReach;
+        if (edge.arc) {
+            ask.centre = edge.arc->centre;
+            ask.radius = edge.arc->radius;
+            ask.clockwise = edge.arc->clockwise;
+        }
+        ask.index = index;
+        ask.bounds = edge.Bounds();
+        ask.isArc = edge.arc.has_value();
+        m_rayEdges.push_back(ask);
+    }
 }
 
 const PreparedArea::Bands* PreparedArea::BandsOnceAskedEnough() const {
@@ -259,7 +280,11 @@ const PreparedArea::Bands* PreparedArea::BandsOnceAskedEnough() const {
         BandsOf(
             m_edges, [&](const CDPoint& point) { return ray.GetCrossProduct(point); }, reaches),
         BandsOf(m_edges, [](const CDPoint& point) { return point.x; }),
-        BandsOf(m_edges, [](const CDPoint& point) { return point.y; })};
+        BandsOf(m_edges, [](const CDPoint& point) { return point.y; }),
+        {}};
+    const std::span<const std::uint32_t> listings = m_bands->levels.Listings();
+    m_bands->levelListings.reserve(listings.size());
+    for (const std::uint32_t index : listings) m_bands->levelListings.push_back(m_rayEdges[index]);
     return &*m_bands;
 }
 
@@ -268,6 +293,14 @@ Location PreparedArea::Locate(CDPoint point) const { return LocateWith(BandsOnRe
 inline bool PreparedArea::HasOddCrossings() const {
     // A single crossing counts, whatever its sense.
     if (m_crossings.size() <= 1) return !m_crossings.empty();
+    // Two count as one boundary when they lie at one distance, and otherwise cancel out.
+    if (m_crossings.size() == 2) {
+        const auto [nearer, farther] = std::minmax(
+            m_crossings[0], m_crossings[1],
+            [](const Crossing& a, const Crossing& b) { return a.distance < b.distance; });
+        return AtMost(farther.distance, nearer.distance, kSameCutTolerance) &&
+               nearer.sense + farther.sense != 0;
+    }
     // Crossings at one distance may come in any order, since each group of them counts whole.
     // The list is usually short, but a ray across a comb of edges meets many, which come
     // farthest first.
@@ -306,39 +339,43 @@ inline bool PreparedArea::HasOddCrossings() const {
 inline Location PreparedArea::LocateWith(const Bands* bands, CDPoint point) const {
     const double level = m_ray.GetCrossProduct(point);
     // The edges of other bands neither hold the point nor cross its ray.
-    if (bands && IsSortable(point))
-        return LocateAmong<true>(point, level, bands->levels.CandidatesAt(level));
-    return LocateAmong<false>(point, level, EveryEdge(m_edges));
+    if (bands && IsSortable(point)) {
+        const auto [first, last] = bands->levels.ListingsAt(level);
+        return LocateAmong<true>(point, level,
+                                 std::span(bands->levelListings).subspan(first, last - first));
+    }
+    return LocateAmong<false>(point, level, m_rayEdges);
 }
 
 template <bool kSorted>
-Location PreparedArea::LocateAmong(CDPoint point, double level, const auto& edges) const {
+inline Location PreparedArea::LocateAmong(CDPoint point, double level,
+                                          std::span<const RayEdge> edges) const {
     const double along = m_ray.GetDot(point);
     bool oddArcs = false;
     m_crossings.clear();
-    for (const std::uint32_t index : edges) {
-        const AreaEdge& edge = m_edges[index];
+    for (const RayEdge& edge : edges) {
         // One wholly behind the point neither holds it nor crosses its ray, and those after it
         // lie farther behind.
         if constexpr (kSorted) {
             if (along > edge.alongReach) break;
         }
-        const PolygonPiece& piece = edge.piece;
-        const double offset = edge.heading.GetCrossProduct(point - piece.start);
-        if ((std::abs(offset) <= edge.reach || !edge.Bounds()) && piece.Holds(point))
+        const double offset = edge.heading.GetCrossProduct(point - edge.start);
+        if ((std::abs(offset) <= edge.reach || !edge.bounds) &&
+            m_edges[edge.index].piece.Holds(point))
             return Location::kBoundary;
 
         // A vertex on the ray counts as below it, for both of its edges alike.
         const bool isLeft = offset > 0;
         const bool rises = edge.endLevel > level;
         const bool crossesChord = (edge.startLevel > level) != rises && isLeft == rises;
-        if (edge.arc) {
-            const double outside = Distance(edge.arc->centre, point) - edge.arc->radius;
-            if (std::abs(outside) <= edge.reach && piece.Holds(point)) return Location::kBoundary;
+        if (edge.isArc) {
+            const double outside = Distance(edge.centre, point) - edge.radius;
+            if (std::abs(outside) <= edge.reach && m_edges[edge.index].piece.Holds(point))
+                return Location::kBoundary;
             // An arc is crossed like its chord, and once more from between the two.
-            const bool inBulge = outside < 0 && isLeft == edge.arc->clockwise;
+            const bool inBulge = outside < 0 && isLeft == edge.clockwise;
             oddArcs ^= crossesChord != inBulge;
-        } else if (crossesChord && edge.Bounds()) {
+        } else if (crossesChord && edge.bounds) {
             const double distance = offset / edge.acrossRay;
             if (!std::isnan(distance)) m_crossings.push_back({distance, rises ? 1 : -1});
         }
@@ -379,17 +416,24 @@ void PreparedArea::Cut(Splitter& splitter, const CLineInfoApp* alignment) const 
         slack = kRoundingShare * std::max(SizeOf(piece.start), SizeOf(piece.end));
         if (splitter.Curve()) slack += kSweepShare * splitter.Curve()->radius;
     }
-    const auto cutAtEdge = [&](std::uint32_t index) {
-        if (m_edges[index].Bounds()) CutAtEdge(splitter, m_edges[index], slack);
-    };
     if (splitter.Curve()) {
-        for (const std::uint32_t index : EveryEdge(m_edges)) cutAtEdge(index);
-    } else {
-        ForEachEdgeNear(piece.start, piece.end, cutAtEdge);
+        for (const AreaEdge& edge : m_edges) {
+            if (edge.Bounds()) CutAtEdge(splitter, edge, slack);
+        }
+        return;
     }
+    ForEachEdgeNear(piece.start, piece.end, splitter.Length(), [&](std::uint32_t index) {
+        const AreaEdge& edge = m_edges[index];
+        if (!edge.Bounds()) return;
+        if (edge.arc) {
+            CutAtEdge(splitter, edge, slack);
+        } else {
+            CutLineAtStraightEdge(splitter, edge);
+        }
+    });
 }
 
-void PreparedArea::ForEachEdgeNear(CDPoint from, CDPoint to, auto visit) const {
+void PreparedArea::ForEachEdgeNear(CDPoint from, CDPoint to, double length, auto visit) const {
     const Bands* bands = BandsOnRepeat();
     if (!bands || !IsSortable(from) || !IsSortable(to)) {
         for (const std::uint32_t index : EveryEdge(m_edges)) visit(index);
@@ -398,7 +442,6 @@ void PreparedArea::ForEachEdgeNear(CDPoint from, CDPoint to, auto visit) const {
 
     // Every cut lies on the piece, within the margin of an edge's own extent. A crossing's
     // rounding also grows with the piece's own length, where the piece runs nearly along an edge.
-    const double length = Distance(from, to);
     const double margin = kSameCutTolerance + kRoundingShare * std::max(SizeOf(from), SizeOf(to)) +
                           kNearlyAlongShare * length * length;
     const double left = std::min(from.x, to.x) - margin;

@@ -1,7 +1,9 @@
 /// An area worked out once, to be asked about many points and pieces.
 #pragma once
 
+#include <cstdint>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "underspan/outline/twin_vector_array.h"
@@ -81,6 +83,25 @@ private:
         int sense = 0;
     };
 
+    /// What a point test asks of one edge, kept together so that the edges of a band lie side by
+    /// side.
+    struct RayEdge {
+        CDPoint start;
+        CDPoint heading;
+        double reach = 0;
+        double startLevel = 0;
+        double endLevel = 0;
+        double acrossRay = 0;
+        double alongReach = 0;
+        /// The arc's circle, when the edge has an arc.
+        CDPoint centre;
+        double radius = 0;
+        std::uint32_t index = 0;
+        bool bounds = false;
+        bool isArc = false;
+        bool clockwise = false;
+    };
+
     /// The edges sorted by where they lie: by height across the ray, so that a point meets only
     /// the edges beside its ray, and by x and by y, so that a level or an upright piece meets only
     /// the edges in its way.
@@ -88,6 +109,8 @@ private:
         EdgeBands levels;
         EdgeBands columns;
         EdgeBands rows;
+        /// What a point test asks of each of the listings of `levels`, in their order.
+        std::vector<RayEdge> levelListings;
     };
 
     void Prepare(PolygonPieces pieces);
@@ -99,13 +122,15 @@ private:
     /// `Locate` among those `edges` that may hold the point or cross its ray: all of them, or
     /// when `kSorted` those of its band, farthest along the ray first.
     template <bool kSorted>
-    Location LocateAmong(CDPoint point, double level, const auto& edges) const;
+    Location LocateAmong(CDPoint point, double level, std::span<const RayEdge> edges) const;
     bool HasOddCrossings() const;
-    /// Calls `visit` in order with the edges that a straight piece between the two points may
-    /// cut, and with some others.
-    void ForEachEdgeNear(CDPoint from, CDPoint to, auto visit) const;
+    /// Calls `visit` in order with the edges that a straight piece between the two points, of
+    /// that length, may cut, and with some others.
+    void ForEachEdgeNear(CDPoint from, CDPoint to, double length, auto visit) const;
 
     std::vector<AreaEdge> m_edges;
+    /// What a point test asks of each edge, in their order.
+    std::vector<RayEdge> m_rayEdges;
     bool m_isEmpty = true;
     CDPoint m_ray;
     mutable int m_questions = 0;

@@ -31,6 +31,8 @@ public:
     CDPoint Heading() const { return m_heading; }
     /// Nothing unless the piece is an arc with a radius and a length.
     const std::optional<ArcPiece>& Curve() const { return m_arc; }
+    /// How far the piece runs: along its arc, or else along its chord.
+    double Length() const { return m_length; }
 
     /// Cuts at a point of the piece's line or circle. One at or beyond an end is ignored.
     void CutAt(CDPoint point) {
@@ -78,6 +80,8 @@ private:
     PolygonPiece m_piece;
     std::optional<ArcPiece> m_arc;
     CDPoint m_heading;
+    /// `m_heading.Unit()`, once a circle has asked for it.
+    mutable std::optional<CDPoint> m_unitHeading;
     double m_length = 0;
     std::vector<Cut> m_cuts;
     std::vector<KeptStretch> m_kept;
