@@ -301,6 +301,10 @@ inline bool PreparedArea::HasOddCrossings() const {
         return AtMost(farther.distance, nearer.distance, kSameCutTolerance) &&
                nearer.sense + farther.sense != 0;
     }
+    return HasOddManyCrossings();
+}
+
+bool PreparedArea::HasOddManyCrossings() const {
     // Crossings at one distance may come in any order, since each group of them counts whole.
     // The list is usually short, but a ray across a comb of edges meets many, which come
     // farthest first.
@@ -309,9 +313,12 @@ inline bool PreparedArea::HasOddCrossings() const {
     const auto nearer = [](const Crossing& a, const Crossing& b) {
         return a.distance < b.distance;
     };
-    const bool allNumbers = std::ranges::none_of(
-        m_crossings, [](const Crossing& crossing) { return std::isnan(crossing.distance); });
-    if (m_crossings.size() > kFewCrossings && allNumbers) {
+    const auto allNumbers = [&] {
+        return std::ranges::none_of(m_crossings, [](const Crossing& crossing) {
+            return std::isnan(crossing.distance);
+        });
+    };
+    if (m_crossings.size() > kFewCrossings && allNumbers()) {
         std::ranges::stable_sort(m_crossings, nearer);
     } else {
         for (auto next = m_crossings.begin(); next != m_crossings.end(); ++next) {

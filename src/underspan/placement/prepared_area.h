@@ -124,6 +124,7 @@ private:
     template <bool kSorted>
     Location LocateAmong(CDPoint point, double level, std::span<const RayEdge> edges) const;
     bool HasOddCrossings() const;
+    bool HasOddManyCrossings() const;
     /// Calls `visit` in order with the edges that a straight piece between the two points, of
     /// that length, may cut, and with some others.
     void ForEachEdgeNear(CDPoint from, CDPoint to, double length, auto visit) const;

@@ -76,7 +76,7 @@ ArcHits Splitter::MeetCircle(CDPoint centre, double radius) const {
     });
 }
 
-const std::vector<Splitter::Cut>& Splitter::OrderedCuts() {
+void Splitter::SortCuts() {
     // A few cuts are sorted by insertion, which orders equal distances as the library's sort does
     // for so short a list: as they were found.
     constexpr std::size_t kFewCuts = 16;
@@ -91,17 +91,6 @@ const std::vector<Splitter::Cut>& Splitter::OrderedCuts() {
             m_cuts[place] = cut;
         }
     }
-    std::size_t distinct = 0;
-    for (const Cut& cut : m_cuts) {
-        if (ClearlyLess(cut.distance, m_length, kSameCutTolerance) &&
-            (distinct == 0 ||
-             ClearlyGreater(cut.distance, m_cuts[distinct - 1].distance, kSameCutTolerance))) {
-            m_cuts[distinct++] = cut;
-        }
-    }
-    m_cuts.resize(distinct);
-    m_cuts.push_back({m_length, m_piece.end});
-    return m_cuts;
 }
 
 CDPoint Splitter::MidpointOnArc(const Cut& from, const Cut& to) const {

@@ -39,7 +39,7 @@ public:
         const double distance =
             m_arc ? m_arc->DistanceTo(point) : m_heading.GetDot(point - m_piece.start);
         if (distance > kSameCutTolerance && ClearlyLess(distance, m_length, kSameCutTolerance))
-            m_cuts.push_back({distance, point});
+            m_cuts.push_back({point, distance});
     }
 
     /// Cuts beside `point` when the piece passes within `reach` of it.
@@ -52,26 +52,37 @@ public:
     /// joined. A piece of no length is one stretch. The result is valid until the next call.
     std::span<const KeptStretch> Keep(auto keep) {
         m_kept.clear();
+        SortCuts();
         bool joins = false;
-        Cut from{0, m_piece.start};
-        for (const Cut& to : OrderedCuts()) {
+        Cut from{m_piece.start, 0};
+        const auto keepUpTo = [&](const Cut& to) {
             const bool kept = keep(MidpointBetween(from, to));
             if (kept && joins) m_kept.back().to = to.point;
             if (kept && !joins) m_kept.push_back({from.point, to.point});
             joins = kept;
             from = to;
+        };
+        // A cut this close to the one before, or to the end, is that one. Every cut lies clear
+        // of the start.
+        for (const Cut& cut : m_cuts) {
+            if (ClearlyLess(cut.distance, m_length, kSameCutTolerance) &&
+                ClearlyGreater(cut.distance, from.distance, kSameCutTolerance)) {
+                keepUpTo(cut);
+            }
         }
+        keepUpTo({m_piece.end, m_length});
         return m_kept;
     }
 
 private:
+    /// The point comes first, so that it is read as a whole as it was written.
     struct Cut {
-        double distance = 0;
         CDPoint point;
+        double distance = 0;
     };
 
-    /// The distinct cuts from the start on, and then the end.
-    const std::vector<Cut>& OrderedCuts();
+    /// Orders the cuts by distance.
+    void SortCuts();
     CDPoint MidpointBetween(const Cut& from, const Cut& to) const {
         return m_arc ? MidpointOnArc(from, to) : Midpoint(from.point, to.point);
     }
