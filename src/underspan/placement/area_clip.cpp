@@ -33,7 +33,7 @@ BarClipper::BarClipper(CVectorArray& area, bool inside, bool alongEdges)
     if (!m_circle) m_area = TidyAndPrepare(area);
 }
 
-void BarClipper::AddPieces(CDPoint from, CDPoint to, std::vector<CDPoint>& pieces) {
+void BarClipper::AddPieces(const CDPoint& from, const CDPoint& to, std::vector<CDPoint>& pieces) {
     if (m_circle) {
         m_onCircle.RemoveAll();
         CRebarPlacing::GetLineXyCrossByCircleArea(from, to, m_onCircle, m_circle->centre,
@@ -82,7 +82,9 @@ void CRebarPlacing::GetLineArrayByCrossVectorArrayArea(CDPointArray& bars, CVect
     BarClipper clipper(area, inside, alongEdges);
     std::vector<CDPoint> pieces;
     pieces.reserve(bars.GetSize());
-    ForEachLine(bars, [&](CDPoint from, CDPoint to) { clipper.AddPieces(from, to, pieces); });
+    ForEachLine(bars, [&](const CDPoint& from, const CDPoint& to) {
+        clipper.AddPieces(from, to, pieces);
+    });
     Overwrite(bars, pieces);
 }
 

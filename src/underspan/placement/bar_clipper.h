@@ -11,7 +11,7 @@ public:
     BarClipper(CVectorArray& area, bool inside, bool alongEdges);
 
     /// Appends the ends of the kept pieces.
-    void AddPieces(CDPoint from, CDPoint to, std::vector<CDPoint>& pieces);
+    void AddPieces(const CDPoint& from, const CDPoint& to, std::vector<CDPoint>& pieces);
 
 private:
     /// Exactly one of these two is set.

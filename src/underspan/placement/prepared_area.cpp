@@ -343,7 +343,7 @@ bool PreparedArea::HasOddManyCrossings() const {
     return odd;
 }
 
-inline Location PreparedArea::LocateWith(const Bands* bands, CDPoint point) const {
+inline Location PreparedArea::LocateWith(const Bands* bands, const CDPoint& point) const {
     const double level = m_ray.GetCrossProduct(point);
     // The edges of other bands neither hold the point nor cross its ray.
     if (bands && IsSortable(point)) {
@@ -355,7 +355,7 @@ inline Location PreparedArea::LocateWith(const Bands* bands, CDPoint point) cons
 }
 
 template <bool kSorted>
-inline Location PreparedArea::LocateAmong(CDPoint point, double level,
+inline Location PreparedArea::LocateAmong(const CDPoint& point, double level,
                                           std::span<const RayEdge> edges) const {
     const double along = m_ray.GetDot(point);
     bool oddArcs = false;

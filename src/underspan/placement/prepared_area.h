@@ -118,11 +118,11 @@ private:
     /// edge than by sorting the edges first.
     const Bands* BandsOnRepeat() const { return m_bands ? &*m_bands : BandsOnceAskedEnough(); }
     const Bands* BandsOnceAskedEnough() const;
-    Location LocateWith(const Bands* bands, CDPoint point) const;
+    Location LocateWith(const Bands* bands, const CDPoint& point) const;
     /// `Locate` among those `edges` that may hold the point or cross its ray: all of them, or
     /// when `kSorted` those of its band, farthest along the ray first.
     template <bool kSorted>
-    Location LocateAmong(CDPoint point, double level, std::span<const RayEdge> edges) const;
+    Location LocateAmong(const CDPoint& point, double level, std::span<const RayEdge> edges) const;
     bool HasOddCrossings() const;
     bool HasOddManyCrossings() const;
     /// Calls `visit` in order with the edges that a straight piece between the two points, of

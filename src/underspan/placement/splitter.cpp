@@ -67,7 +67,7 @@ void Splitter::CutNear(CDPoint point, double reach) {
     if (AlmostEqual(nearest, point, reach)) CutAt(nearest);
 }
 
-ArcHits Splitter::MeetCircle(CDPoint centre, double radius) const {
+ArcHits Splitter::MeetCircle(const CDPoint& centre, double radius) const {
     if (m_arc) return CirclesMeet(m_arc->centre, m_arc->radius, centre, radius);
     // A piece meets many circles, so the unit of its heading is worked out once.
     return LineMeetsCircleWith(m_piece.start, m_heading, centre, radius, kTolerance, [&] {

@@ -35,7 +35,8 @@ public:
     double Length() const { return m_length; }
 
     /// Cuts at a point of the piece's line or circle. One at or beyond an end is ignored.
-    void CutAt(CDPoint point) {
+    // Inline everywhere, so that the point is not taken apart and put together again.
+    [[gnu::always_inline]] void CutAt(CDPoint point) {
         const double distance =
             m_arc ? m_arc->DistanceTo(point) : m_heading.GetDot(point - m_piece.start);
         if (distance > kSameCutTolerance && ClearlyLess(distance, m_length, kSameCutTolerance))
@@ -46,7 +47,7 @@ public:
     void CutNear(CDPoint point, double reach);
 
     /// Where the piece's whole line or circle crosses a circle, or touches it within `kTolerance`.
-    ArcHits MeetCircle(CDPoint centre, double radius) const;
+    ArcHits MeetCircle(const CDPoint& centre, double radius) const;
 
     /// The stretches between cuts whose midpoint passes `keep`, in order, with touching ones
     /// joined. A piece of no length is one stretch. The result is valid until the next call.
