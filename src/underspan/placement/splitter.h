@@ -54,24 +54,23 @@ public:
     std::span<const KeptStretch> Keep(auto keep) {
         m_kept.clear();
         SortCuts();
+        m_cuts.push_back({m_piece.end, m_length});
+        const std::size_t end = m_cuts.size() - 1;
         bool joins = false;
         Cut from{m_piece.start, 0};
-        const auto keepUpTo = [&](const Cut& to) {
+        for (std::size_t cut = 0; cut <= end; ++cut) {
+            const Cut& to = m_cuts[cut];
+            // A cut this close to the one before, or to the end, is that one. Every cut lies
+            // clear of the start.
+            if (cut != end && !(ClearlyLess(to.distance, m_length, kSameCutTolerance) &&
+                                ClearlyGreater(to.distance, from.distance, kSameCutTolerance)))
+                continue;
             const bool kept = keep(MidpointBetween(from, to));
             if (kept && joins) m_kept.back().to = to.point;
             if (kept && !joins) m_kept.push_back({from.point, to.point});
             joins = kept;
             from = to;
-        };
-        // A cut this close to the one before, or to the end, is that one. Every cut lies clear
-        // of the start.
-        for (const Cut& cut : m_cuts) {
-            if (ClearlyLess(cut.distance, m_length, kSameCutTolerance) &&
-                ClearlyGreater(cut.distance, from.distance, kSameCutTolerance)) {
-                keepUpTo(cut);
-            }
         }
-        keepUpTo({m_piece.end, m_length});
         return m_kept;
     }
 
