@@ -46,16 +46,13 @@ ArcHits underspan::LineMeetsCircle(CDPoint point, CDPoint direction, CDPoint cen
                                [&] { return direction.Unit(); });
 }
 
-void Splitter::Begin(const CVector& start, const CVector& end) {
+void Splitter::Begin(const CVector& start, const CVector& end, const Chord& chord) {
     m_piece = {start, end};
-    // The chord's length serves both its direction and, for a straight piece, its length.
-    const CDPoint chord = CDPoint(end) - CDPoint(start);
-    const double chordLength = chord.GetLength();
-    m_heading = chordLength == 0 ? chord : chord / chordLength;
+    m_heading = chord.heading;
     m_arc.reset();
     if (m_piece.IsArc() && !AlmostEqual(end.z, 0) && !AlmostEqual(start, end))
         m_arc = m_piece.ToArc();
-    m_length = m_arc ? m_arc->DistanceTo(end) : chordLength;
+    m_length = m_arc ? m_arc->DistanceTo(end) : chord.length;
     m_unitHeading.reset();
     m_cuts.clear();
 }

@@ -20,11 +20,27 @@ struct KeptStretch {
     CDPoint to;
 };
 
+/// The unit direction and the length of the chord between two points.
+struct Chord {
+    CDPoint heading;
+    double length = 0;
+};
+
+inline Chord ChordOf(const CDPoint& start, const CDPoint& end) {
+    // One square root serves both, as `Direction` and `Distance` would find them.
+    const CDPoint chord = end - start;
+    const double length = chord.GetLength();
+    return {length == 0 ? chord : chord / length, length};
+}
+
 /// Splits one piece after another. It reuses its memory, so make one for a whole loop.
 class Splitter {
 public:
     /// Starts on a piece without cuts. An arc is followed; any other code is taken as its chord.
-    void Begin(const CVector& start, const CVector& end);
+    void Begin(const CVector& start, const CVector& end) { Begin(start, end, ChordOf(start, end)); }
+    /// The same with the chord of its ends, which a loop can work out for the next piece while
+    /// the square root for this one is still being taken.
+    void Begin(const CVector& start, const CVector& end, const Chord& chord);
 
     const PolygonPiece& Piece() const { return m_piece; }
     /// The unit direction of the chord.
