@@ -290,21 +290,21 @@ const PreparedArea::Bands* PreparedArea::BandsOnceAskedEnough() const {
 
 Location PreparedArea::Locate(CDPoint point) const { return LocateWith(BandsOnRepeat(), point); }
 
-inline bool PreparedArea::HasOddCrossings() const {
+inline bool PreparedArea::HasOddCrossings(std::span<Crossing> crossings) {
     // A single crossing counts, whatever its sense.
-    if (m_crossings.size() <= 1) return !m_crossings.empty();
+    if (crossings.size() <= 1) return !crossings.empty();
     // Two count as one boundary when they lie at one distance, and otherwise cancel out.
-    if (m_crossings.size() == 2) {
+    if (crossings.size() == 2) {
         const auto [nearer, farther] = std::minmax(
-            m_crossings[0], m_crossings[1],
+            crossings[0], crossings[1],
             [](const Crossing& a, const Crossing& b) { return a.distance < b.distance; });
         return AtMost(farther.distance, nearer.distance, kSameCutTolerance) &&
                nearer.sense + farther.sense != 0;
     }
-    return HasOddManyCrossings();
+    return HasOddManyCrossings(crossings);
 }
 
-bool PreparedArea::HasOddManyCrossings() const {
+bool PreparedArea::HasOddManyCrossings(std::span<Crossing> crossings) {
     // Crossings at one distance may come in any order, since each group of them counts whole.
     // The list is usually short, but a ray across a comb of edges meets many, which come
     // farthest first.
@@ -314,29 +314,29 @@ bool PreparedArea::HasOddManyCrossings() const {
         return a.distance < b.distance;
     };
     const auto allNumbers = [&] {
-        return std::ranges::none_of(m_crossings, [](const Crossing& crossing) {
+        return std::ranges::none_of(crossings, [](const Crossing& crossing) {
             return std::isnan(crossing.distance);
         });
     };
-    if (m_crossings.size() > kFewCrossings && allNumbers()) {
-        std::ranges::stable_sort(m_crossings, nearer);
+    if (crossings.size() > kFewCrossings && allNumbers()) {
+        std::ranges::stable_sort(crossings, nearer);
     } else {
-        for (auto next = m_crossings.begin(); next != m_crossings.end(); ++next) {
+        for (auto next = crossings.begin(); next != crossings.end(); ++next) {
             const Crossing crossing = *next;
             auto place = next;
-            for (; place != m_crossings.begin() && nearer(crossing, *(place - 1)); --place)
+            for (; place != crossings.begin() && nearer(crossing, *(place - 1)); --place)
                 *place = *(place - 1);
             *place = crossing;
         }
     }
     // An edge listed twice is one boundary, while one run out and back, as to a hole, is none.
     bool odd = false;
-    for (auto crossing = m_crossings.begin(); crossing != m_crossings.end();) {
+    for (auto crossing = crossings.begin(); crossing != crossings.end();) {
         const double place = crossing->distance;
         int net = 0;
         do {
             net += crossing->sense;
-        } while (++crossing != m_crossings.end() &&
+        } while (++crossing != crossings.end() &&
                  AtMost(crossing->distance, place, kSameCutTolerance));
         odd ^= net != 0;
     }
@@ -359,7 +359,19 @@ inline Location PreparedArea::LocateAmong(const CDPoint& point, double level,
                                           std::span<const RayEdge> edges) const {
     const double along = m_ray.GetDot(point);
     bool oddArcs = false;
-    m_crossings.clear();
+    // Most rays cross a few edges, which are kept at hand; the list takes them all beyond that.
+    constexpr std::size_t kAtHand = 8;
+    std::array<Crossing, kAtHand> atHand;
+    std::size_t crossed = 0;
+    const auto addCrossing = [&](const Crossing& crossing) {
+        if (crossed < kAtHand) {
+            atHand[crossed] = crossing;
+        } else {
+            if (crossed == kAtHand) m_crossings.assign(atHand.begin(), atHand.end());
+            m_crossings.push_back(crossing);
+        }
+        ++crossed;
+    };
     for (const RayEdge& edge : edges) {
         // One wholly behind the point neither holds it nor crosses its ray, and those after it
         // lie farther behind.
@@ -384,10 +396,12 @@ inline Location PreparedArea::LocateAmong(const CDPoint& point, double level,
             oddArcs ^= crossesChord != inBulge;
         } else if (crossesChord && edge.bounds) {
             const double distance = offset / edge.acrossRay;
-            if (!std::isnan(distance)) m_crossings.push_back({distance, rises ? 1 : -1});
+            if (!std::isnan(distance)) addCrossing({distance, rises ? 1 : -1});
         }
     }
-    return oddArcs != HasOddCrossings() ? Location::kInside : Location::kOutside;
+    const std::span<Crossing> crossings =
+        crossed <= kAtHand ? std::span(atHand).first(crossed) : std::span(m_crossings);
+    return oddArcs != HasOddCrossings(crossings) ? Location::kInside : Location::kOutside;
 }
 
 bool PreparedArea::Passes(CDPoint point, bool inside, bool boundaryInside) const {

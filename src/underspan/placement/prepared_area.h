@@ -78,9 +78,10 @@ public:
 private:
     /// A straight edge that the ray of a point test passes: how far out, and +1 or -1 for its
     /// sense.
+    /// Left unset until filled, as a point test keeps a few at hand.
     struct Crossing {
-        double distance = 0;
-        int sense = 0;
+        double distance;
+        int sense;
     };
 
     /// What a point test asks of one edge, kept together so that the edges of a band lie side by
@@ -123,8 +124,8 @@ private:
     /// when `kSorted` those of its band, farthest along the ray first.
     template <bool kSorted>
     Location LocateAmong(const CDPoint& point, double level, std::span<const RayEdge> edges) const;
-    bool HasOddCrossings() const;
-    bool HasOddManyCrossings() const;
+    static bool HasOddCrossings(std::span<Crossing> crossings);
+    static bool HasOddManyCrossings(std::span<Crossing> crossings);
     /// Calls `visit` in order with the edges that a straight piece between the two points, of
     /// that length, may cut, and with some others.
     void ForEachEdgeNear(CDPoint from, CDPoint to, double length, auto visit) const;
@@ -136,6 +137,7 @@ private:
     CDPoint m_ray;
     mutable int m_questions = 0;
     mutable std::optional<Bands> m_bands;
+    /// The crossings of a ray that meets many edges.
     mutable std::vector<Crossing> m_crossings;
 };
 
