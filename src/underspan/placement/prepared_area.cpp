@@ -290,18 +290,50 @@ const PreparedArea::Bands* PreparedArea::BandsOnceAskedEnough() const {
 
 Location PreparedArea::Locate(CDPoint point) const { return LocateWith(BandsOnRepeat(), point); }
 
-inline bool PreparedArea::HasOddCrossings(std::span<Crossing> crossings) {
-    // A single crossing counts, whatever its sense.
-    if (crossings.size() <= 1) return !crossings.empty();
-    // Two count as one boundary when they lie at one distance, and otherwise cancel out.
-    if (crossings.size() == 2) {
-        const auto [nearer, farther] = std::minmax(
-            crossings[0], crossings[1],
-            [](const Crossing& a, const Crossing& b) { return a.distance < b.distance; });
-        return AtMost(farther.distance, nearer.distance, kSameCutTolerance) &&
-               nearer.sense + farther.sense != 0;
+namespace {
+
+/// Whether `count` crossings, sorted by distance, pass an odd number of boundaries. An edge
+/// listed twice is one boundary, while one run out and back, as to a hole, is none.
+bool HasOddGroups(std::size_t count, auto distanceAt, auto senseAt) {
+    bool odd = false;
+    for (std::size_t crossing = 0; crossing < count;) {
+        const double place = distanceAt(crossing);
+        int net = 0;
+        do {
+            net += senseAt(crossing);
+        } while (++crossing < count && AtMost(distanceAt(crossing), place, kSameCutTolerance));
+        odd ^= net != 0;
     }
-    return HasOddManyCrossings(crossings);
+    return odd;
+}
+
+}  // namespace
+
+inline bool PreparedArea::RayCrossings::IsOdd() {
+    // A single crossing counts, whatever its sense.
+    if (count <= 1) return count == 1;
+    // Two count as one boundary when they lie at one distance, and otherwise cancel out.
+    if (count == 2) {
+        const std::size_t nearer = distances[1] < distances[0] ? 1 : 0;
+        const std::size_t farther = 1 - nearer;
+        return AtMost(distances[farther], distances[nearer], kSameCutTolerance) &&
+               senses[nearer] + senses[farther] != 0;
+    }
+    // Sorted by insertion, as the list is, and so with ties left in order.
+    for (std::size_t next = 1; next < count; ++next) {
+        const double distance = distances[next];
+        const int sense = senses[next];
+        std::size_t place = next;
+        for (; place > 0 && distance < distances[place - 1]; --place) {
+            distances[place] = distances[place - 1];
+            senses[place] = senses[place - 1];
+        }
+        distances[place] = distance;
+        senses[place] = sense;
+    }
+    return HasOddGroups(
+        count, [&](std::size_t i) { return distances[i]; },
+        [&](std::size_t i) { return senses[i]; });
 }
 
 bool PreparedArea::HasOddManyCrossings(std::span<Crossing> crossings) {
@@ -329,18 +361,9 @@ bool PreparedArea::HasOddManyCrossings(std::span<Crossing> crossings) {
             *place = crossing;
         }
     }
-    // An edge listed twice is one boundary, while one run out and back, as to a hole, is none.
-    bool odd = false;
-    for (auto crossing = crossings.begin(); crossing != crossings.end();) {
-        const double place = crossing->distance;
-        int net = 0;
-        do {
-            net += crossing->sense;
-        } while (++crossing != crossings.end() &&
-                 AtMost(crossing->distance, place, kSameCutTolerance));
-        odd ^= net != 0;
-    }
-    return odd;
+    return HasOddGroups(
+        crossings.size(), [&](std::size_t i) { return crossings[i].distance; },
+        [&](std::size_t i) { return crossings[i].sense; });
 }
 
 inline Location PreparedArea::LocateWith(const Bands* bands, const CDPoint& point) const {
@@ -360,17 +383,20 @@ inline Location PreparedArea::LocateAmong(const CDPoint& point, double level,
     const double along = m_ray.GetDot(point);
     bool oddArcs = false;
     // Most rays cross a few edges, which are kept at hand; the list takes them all beyond that.
-    constexpr std::size_t kAtHand = 8;
-    std::array<Crossing, kAtHand> atHand;
-    std::size_t crossed = 0;
+    RayCrossings atHand;
     const auto addCrossing = [&](const Crossing& crossing) {
-        if (crossed < kAtHand) {
-            atHand[crossed] = crossing;
+        if (atHand.count < RayCrossings::kMost) {
+            atHand.distances[atHand.count] = crossing.distance;
+            atHand.senses[atHand.count] = crossing.sense;
         } else {
-            if (crossed == kAtHand) m_crossings.assign(atHand.begin(), atHand.end());
+            if (atHand.count == RayCrossings::kMost) {
+                m_crossings.clear();
+                for (std::size_t i = 0; i < RayCrossings::kMost; ++i)
+                    m_crossings.push_back({atHand.distances[i], atHand.senses[i]});
+            }
             m_crossings.push_back(crossing);
         }
-        ++crossed;
+        ++atHand.count;
     };
     for (const RayEdge& edge : edges) {
         // One wholly behind the point neither holds it nor crosses its ray, and those after it
@@ -399,9 +425,9 @@ inline Location PreparedArea::LocateAmong(const CDPoint& point, double level,
             if (!std::isnan(distance)) addCrossing({distance, rises ? 1 : -1});
         }
     }
-    const std::span<Crossing> crossings =
-        crossed <= kAtHand ? std::span(atHand).first(crossed) : std::span(m_crossings);
-    return oddArcs != HasOddCrossings(crossings) ? Location::kInside : Location::kOutside;
+    const bool oddCrossings =
+        atHand.count <= RayCrossings::kMost ? atHand.IsOdd() : HasOddManyCrossings(m_crossings);
+    return oddArcs != oddCrossings ? Location::kInside : Location::kOutside;
 }
 
 bool PreparedArea::Passes(CDPoint point, bool inside, bool boundaryInside) const {

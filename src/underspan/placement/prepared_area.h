@@ -1,6 +1,7 @@
 /// An area worked out once, to be asked about many points and pieces.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -78,10 +79,9 @@ public:
 private:
     /// A straight edge that the ray of a point test passes: how far out, and +1 or -1 for its
     /// sense.
-    /// Left unset until filled, as a point test keeps a few at hand.
     struct Crossing {
-        double distance;
-        int sense;
+        double distance = 0;
+        int sense = 0;
     };
 
     /// What a point test asks of one edge, kept together so that the edges of a band lie side by
@@ -124,7 +124,20 @@ private:
     /// when `kSorted` those of its band, farthest along the ray first.
     template <bool kSorted>
     Location LocateAmong(const CDPoint& point, double level, std::span<const RayEdge> edges) const;
-    static bool HasOddCrossings(std::span<Crossing> crossings);
+    /// The few crossings of a ray that a point test keeps at hand. Distances and senses lie
+    /// apart, so that sorting reads each as it was written.
+    struct RayCrossings {
+        static constexpr std::size_t kMost = 8;
+
+        /// Whether they pass an odd number of boundaries; sorts them.
+        bool IsOdd();
+
+        std::array<double, kMost> distances;
+        std::array<int, kMost> senses;
+        std::size_t count = 0;
+    };
+
+    /// The same for more crossings, sorted as they come.
     static bool HasOddManyCrossings(std::span<Crossing> crossings);
     /// Calls `visit` in order with the edges that a straight piece between the two points, of
     /// that length, may cut, and with some others.
