@@ -52,14 +52,6 @@ public:
                                             m_firstMember[band + 1] - m_firstMember[band]);
     }
 
-    /// The same for the range of a single value.
-    std::span<const std::uint32_t> CandidatesAt(double value) const {
-        if (m_firstMember.empty() || !std::isfinite(value)) return m_everyEdge;
-        const std::size_t band = BandOf(value);
-        return std::span(m_members).subspan(m_firstMember[band],
-                                            m_firstMember[band + 1] - m_firstMember[band]);
-    }
-
     /// The listings of the band that holds the finite `value`, as a range of `Listings()`.
     std::pair<std::uint32_t, std::uint32_t> ListingsAt(double value) const {
         const std::size_t band = BandOf(value);

@@ -178,7 +178,7 @@ void FaceRay(AreaEdge& edge, CDPoint ray, bool rayIsClear) {
     edge.alongReach = counts && std::isfinite(reach) ? reach : kEverywhere;
 }
 
-inline void CutLineAtStraightEdge(Splitter& splitter, const AreaEdge& edge) {
+void CutLineAtStraightEdge(Splitter& splitter, const AreaEdge& edge) {
     const CDPoint origin = splitter.Piece().start;
     const CDPoint from = edge.piece.start;
     const CDPoint to = edge.piece.end;

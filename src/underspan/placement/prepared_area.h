@@ -84,6 +84,19 @@ private:
         int sense = 0;
     };
 
+    /// The few crossings of a ray that a point test keeps at hand. Distances and senses lie
+    /// apart, so that sorting reads each as it was written.
+    struct RayCrossings {
+        static constexpr std::size_t kMost = 8;
+
+        /// Whether they pass an odd number of boundaries; sorts them.
+        bool IsOdd();
+
+        std::array<double, kMost> distances;
+        std::array<int, kMost> senses;
+        std::size_t count = 0;
+    };
+
     /// What a point test asks of one edge, kept together so that the edges of a band lie side by
     /// side.
     struct RayEdge {
@@ -124,20 +137,8 @@ private:
     /// when `kSorted` those of its band, farthest along the ray first.
     template <bool kSorted>
     Location LocateAmong(const CDPoint& point, double level, std::span<const RayEdge> edges) const;
-    /// The few crossings of a ray that a point test keeps at hand. Distances and senses lie
-    /// apart, so that sorting reads each as it was written.
-    struct RayCrossings {
-        static constexpr std::size_t kMost = 8;
-
-        /// Whether they pass an odd number of boundaries; sorts them.
-        bool IsOdd();
-
-        std::array<double, kMost> distances;
-        std::array<int, kMost> senses;
-        std::size_t count = 0;
-    };
-
-    /// The same for more crossings, sorted as they come.
+    /// Whether the crossings of a ray, as they were found, pass an odd number of boundaries;
+    /// sorts them.
     static bool HasOddManyCrossings(std::span<Crossing> crossings);
     /// Calls `visit` in order with the edges that a straight piece between the two points, of
     /// that length, may cut, and with some others.

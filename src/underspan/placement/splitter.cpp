@@ -74,8 +74,8 @@ ArcHits Splitter::MeetCircle(const CDPoint& centre, double radius) const {
 }
 
 void Splitter::SortCuts() {
-    // A few cuts are sorted by insertion, which orders equal distances as the library's sort does
-    // for so short a list: as they were found.
+    // A few cuts are sorted by insertion, which leaves equal distances as they were found, as
+    // `std::sort` does for so short a list.
     constexpr std::size_t kFewCuts = 16;
     if (m_cuts.size() > kFewCuts) {
         std::ranges::sort(m_cuts, {}, &Cut::distance);
