@@ -346,9 +346,8 @@ bool PreparedArea::HasOddManyCrossings(std::span<Crossing> crossings) {
         return a.distance < b.distance;
     };
     const auto allNumbers = [&] {
-        return std::ranges::none_of(crossings, [](const Crossing& crossing) {
-            return std::isnan(crossing.distance);
-        });
+        return std::ranges::none_of(
+            crossings, [](const Crossing& crossing) { return std::isnan(crossing.distance); });
     };
     if (crossings.size() > kFewCrossings && allNumbers()) {
         std::ranges::stable_sort(crossings, nearer);
