@@ -282,7 +282,12 @@ const PreparedArea::Bands* PreparedArea::BandsOnceAskedEnough() const {
         BandsOf(m_edges, [](const CDPoint& point) { return point.x; }),
         BandsOf(m_edges, [](const CDPoint& point) { return point.y; }),
         {}};
+    // A copy of what a point test asks of each listing saves a lookup per edge. An edge across
+    // many bands is listed in each, so beyond this many listings the copies would outgrow the
+    // listings themselves many times over, and the tests look the edges up instead.
+    constexpr std::size_t kMostCopiedListings = std::size_t{1} << 15;
     const std::span<const std::uint32_t> listings = m_bands->levels.Listings();
+    if (listings.size() > kMostCopiedListings) return &*m_bands;
     m_bands->levelListings.reserve(listings.size());
     for (const std::uint32_t index : listings) m_bands->levelListings.push_back(m_rayEdges[index]);
     return &*m_bands;
@@ -370,15 +375,26 @@ inline Location PreparedArea::LocateWith(const Bands* bands, const CDPoint& poin
     // The edges of other bands neither hold the point nor cross its ray.
     if (bands && IsSortable(point)) {
         const auto [first, last] = bands->levels.ListingsAt(level);
-        return LocateAmong<true>(point, level,
-                                 std::span(bands->levelListings).subspan(first, last - first));
+        if (!bands->levelListings.empty()) {
+            const RayEdge* listed = bands->levelListings.data() + first;
+            return LocateAmong<true>(
+                point, level, last - first,
+                [listed](std::size_t i) -> const RayEdge& { return listed[i]; });
+        }
+        const std::uint32_t* listed = bands->levels.Listings().data() + first;
+        const RayEdge* edges = m_rayEdges.data();
+        return LocateAmong<true>(
+            point, level, last - first,
+            [edges, listed](std::size_t i) -> const RayEdge& { return edges[listed[i]]; });
     }
-    return LocateAmong<false>(point, level, m_rayEdges);
+    const RayEdge* edges = m_rayEdges.data();
+    return LocateAmong<false>(point, level, m_rayEdges.size(),
+                              [edges](std::size_t i) -> const RayEdge& { return edges[i]; });
 }
 
 template <bool kSorted>
-inline Location PreparedArea::LocateAmong(const CDPoint& point, double level,
-                                          std::span<const RayEdge> edges) const {
+inline Location PreparedArea::LocateAmong(const CDPoint& point, double level, std::size_t count,
+                                          auto edgeAt) const {
     const double along = m_ray.GetDot(point);
     bool oddArcs = false;
     // Most rays cross a few edges, which are kept at hand; the list takes them all beyond that.
@@ -397,7 +413,8 @@ inline Location PreparedArea::LocateAmong(const CDPoint& point, double level,
         }
         ++atHand.count;
     };
-    for (const RayEdge& edge : edges) {
+    for (std::size_t listing = 0; listing < count; ++listing) {
+        const RayEdge& edge = edgeAt(listing);
         // One wholly behind the point neither holds it nor crosses its ray, and those after it
         // lie farther behind.
         if constexpr (kSorted) {

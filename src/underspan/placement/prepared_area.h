@@ -123,7 +123,8 @@ private:
         EdgeBands levels;
         EdgeBands columns;
         EdgeBands rows;
-        /// What a point test asks of each of the listings of `levels`, in their order.
+        /// What a point test asks of each of the listings of `levels`, in their order, or
+        /// nothing when they are too many to copy: an edge across many bands is listed in each.
         std::vector<RayEdge> levelListings;
     };
 
@@ -133,10 +134,11 @@ private:
     const Bands* BandsOnRepeat() const { return m_bands ? &*m_bands : BandsOnceAskedEnough(); }
     const Bands* BandsOnceAskedEnough() const;
     Location LocateWith(const Bands* bands, const CDPoint& point) const;
-    /// `Locate` among those `edges` that may hold the point or cross its ray: all of them, or
-    /// when `kSorted` those of its band, farthest along the ray first.
+    /// `Locate` among the `count` edges `edgeAt(0)`, `edgeAt(1)`, ... that may hold the point or
+    /// cross its ray: all of them, or when `kSorted` those of its band, farthest along the ray
+    /// first.
     template <bool kSorted>
-    Location LocateAmong(const CDPoint& point, double level, std::span<const RayEdge> edges) const;
+    Location LocateAmong(const CDPoint& point, double level, std::size_t count, auto edgeAt) const;
     /// Whether the crossings of a ray, as they were found, pass an odd number of boundaries;
     /// sorts them.
     static bool HasOddManyCrossings(std::span<Crossing> crossings);
