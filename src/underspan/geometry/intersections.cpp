@@ -42,16 +42,7 @@ BOOL GetXyMatchSegAndLine(CDPoint from, CDPoint to, CDPoint point, CDPoint direc
 
 long GetXyMatchLineAndCircle(CDPoint point, CDPoint direction, CDPoint centre, double radius,
                              CDPoint& hit1, CDPoint& hit2) {
-    const CDPoint along = direction.Unit();
-    if (along.IsZero()) return 0;
-    const CDPoint foot = point + along * (centre - point).GetDot(along);
-    const double clearance = Distance(centre, foot);
-    if (!(clearance <= radius)) return 0;
-
-    const double halfChord = std::sqrt(radius * radius - clearance * clearance);
-    hit1 = foot + along * halfChord;
-    hit2 = halfChord == 0 ? CDPoint() : foot - along * halfChord;
-    return halfChord == 0 ? 1 : 2;
+    return underspan::LineMeetsCircleAlong(point, direction.Unit(), centre, radius, hit1, hit2);
 }
 
 long GetXyMatchLineAndArc(CDPoint point, CDPoint direction, CDPoint centre, double radius,

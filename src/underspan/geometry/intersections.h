@@ -46,6 +46,21 @@ inline std::optional<CDPoint> LinesMeet(CDPoint point1, CDPoint direction1, CDPo
     return point1 + direction1 * (base.GetDot(base) * across2 / denominator);
 }
 
+/// `GetXyMatchLineAndCircle` for a direction that `CDPoint::Unit` has already made a unit, as a
+/// loop over many circles can do once. Inline for the clipping loops.
+inline long LineMeetsCircleAlong(CDPoint point, CDPoint along, CDPoint centre, double radius,
+                                 CDPoint& hit1, CDPoint& hit2) {
+    if (along.IsZero()) return 0;
+    const CDPoint foot = point + along * (centre - point).GetDot(along);
+    const double clearance = Distance(centre, foot);
+    if (!(clearance <= radius)) return 0;
+
+    const double halfChord = std::sqrt(radius * radius - clearance * clearance);
+    hit1 = foot + along * halfChord;
+    hit2 = halfChord == 0 ? CDPoint() : foot - along * halfChord;
+    return halfChord == 0 ? 1 : 2;
+}
+
 }  // namespace underspan
 
 /// FALSE for parallel lines, also when they coincide, unless their two points are equal.

@@ -33,7 +33,8 @@ BarClipper::BarClipper(CVectorArray& area, bool inside, bool alongEdges)
     if (!m_circle) m_area = TidyAndPrepare(area);
 }
 
-void BarClipper::AddPieces(CDPoint from, CDPoint to, std::vector<CDPoint>& pieces) {
+void BarClipper::AddPieces(const CDPoint& from, const CDPoint& to, const Chord& chord,
+                           std::vector<CDPoint>& pieces) {
     if (m_circle) {
         m_onCircle.RemoveAll();
         CRebarPlacing::GetLineXyCrossByCircleArea(from, to, m_onCircle, m_circle->centre,
@@ -41,7 +42,7 @@ void BarClipper::AddPieces(CDPoint from, CDPoint to, std::vector<CDPoint>& piece
         for (const CDPoint& end : m_onCircle) pieces.push_back(end);
         return;
     }
-    m_splitter.Begin(from, to);
+    m_splitter.Begin(from, to, chord);
     bool metInside = false;
     const auto kept = m_area->Clip(m_splitter, m_inside, metInside);
 
@@ -82,7 +83,14 @@ void CRebarPlacing::GetLineArrayByCrossVectorArrayArea(CDPointArray& bars, CVect
     BarClipper clipper(area, inside, alongEdges);
     std::vector<CDPoint> pieces;
     pieces.reserve(bars.GetSize());
-    ForEachLine(bars, [&](CDPoint from, CDPoint to) { clipper.AddPieces(from, to, pieces); });
+    // Each bar's chord is worked out while the bar before it is clipped.
+    const int size = bars.GetSize();
+    Chord next = ChordOf(bars.ElementAt(0), bars.ElementAt(1));
+    for (int i = 0; i + 1 < size; i += 2) {
+        const Chord chord = next;
+        if (i + 3 < size) next = ChordOf(bars.ElementAt(i + 2), bars.ElementAt(i + 3));
+        clipper.AddPieces(bars.ElementAt(i), bars.ElementAt(i + 1), chord, pieces);
+    }
     Overwrite(bars, pieces);
 }
 

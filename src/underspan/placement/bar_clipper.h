@@ -10,8 +10,12 @@ public:
     /// Tidies `area`, unless it is a circle.
     BarClipper(CVectorArray& area, bool inside, bool alongEdges);
 
-    /// Appends the ends of the kept pieces.
-    void AddPieces(CDPoint from, CDPoint to, std::vector<CDPoint>& pieces);
+    /// Appends the ends of the kept pieces. `chord` is `ChordOf(from, to)`.
+    void AddPieces(const CDPoint& from, const CDPoint& to, const Chord& chord,
+                   std::vector<CDPoint>& pieces);
+    void AddPieces(const CDPoint& from, const CDPoint& to, std::vector<CDPoint>& pieces) {
+        AddPieces(from, to, ChordOf(from, to), pieces);
+    }
 
 private:
     /// Exactly one of these two is set.

@@ -45,6 +45,7 @@ EdgeBands::EdgeBands(std::vector<EdgeSpan> spans, const std::vector<double>& ran
         m_bandsPerUnit = 0;
     }
     m_lastBand = bands - 1;
+    m_lastPlace = static_cast<double>(m_lastBand);
 
     const auto forEachListing = [&](auto list) {
         for (std::uint32_t edge = 0; edge < count; ++edge) {
@@ -62,9 +63,22 @@ EdgeBands::EdgeBands(std::vector<EdgeSpan> spans, const std::vector<double>& ran
     std::vector<std::uint32_t> filled(m_firstMember.begin(), m_firstMember.end() - 1);
     forEachListing([&](std::size_t band, std::uint32_t edge) { m_members[filled[band]++] = edge; });
     if (rank.empty()) return;
+    // Bands are short, and sorting by insertion keeps ties in order as a stable sort does.
+    constexpr std::uint32_t kShortBand = 32;
+    const auto ranksHigher = [&](std::uint32_t a, std::uint32_t b) { return rank[a] > rank[b]; };
     for (std::size_t band = 0; band < bands; ++band) {
-        std::stable_sort(m_members.begin() + m_firstMember[band],
-                         m_members.begin() + m_firstMember[band + 1],
-                         [&](std::uint32_t a, std::uint32_t b) { return rank[a] > rank[b]; });
+        const std::uint32_t first = m_firstMember[band];
+        const std::uint32_t last = m_firstMember[band + 1];
+        if (last - first > kShortBand) {
+            std::stable_sort(m_members.begin() + first, m_members.begin() + last, ranksHigher);
+            continue;
+        }
+        for (std::uint32_t next = first + 1; next < last; ++next) {
+            const std::uint32_t edge = m_members[next];
+            std::uint32_t place = next;
+            for (; place > first && ranksHigher(edge, m_members[place - 1]); --place)
+                m_members[place] = m_members[place - 1];
+            m_members[place] = edge;
+        }
     }
 }

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 #include <span>
+#include <utility>
 #include <vector>
 
 namespace underspan {
@@ -51,13 +52,14 @@ public:
                                             m_firstMember[band + 1] - m_firstMember[band]);
     }
 
-    /// The same for the range of a single value.
-    std::span<const std::uint32_t> CandidatesAt(double value) const {
-        if (m_firstMember.empty() || !std::isfinite(value)) return m_everyEdge;
+    /// The listings of the band that holds the finite `value`, as a range of `Listings()`.
+    std::pair<std::uint32_t, std::uint32_t> ListingsAt(double value) const {
         const std::size_t band = BandOf(value);
-        return std::span(m_members).subspan(m_firstMember[band],
-                                            m_firstMember[band + 1] - m_firstMember[band]);
+        return {m_firstMember[band], m_firstMember[band + 1]};
     }
+
+    /// Every band's edges, band after band.
+    std::span<const std::uint32_t> Listings() const { return m_members; }
 
     /// Whether the span of `edge` meets [low, high]; always true for a range that is not finite.
     bool Meets(std::uint32_t edge, double low, double high) const {
@@ -70,7 +72,7 @@ private:
     std::size_t BandOf(double value) const {
         const double place = (value - m_origin) * m_bandsPerUnit;
         if (!(place > 0)) return 0;
-        if (place >= static_cast<double>(m_lastBand)) return m_lastBand;
+        if (place >= m_lastPlace) return m_lastBand;
         return static_cast<std::size_t>(place);
     }
 
@@ -79,6 +81,8 @@ private:
     double m_origin = 0;
     double m_bandsPerUnit = 0;
     std::size_t m_lastBand = 0;
+    /// `m_lastBand` as a place.
+    double m_lastPlace = 0;
     /// Band b lists m_members[m_firstMember[b]] up to m_members[m_firstMember[b + 1]].
     std::vector<std::uint32_t> m_firstMember;
     std::vector<std::uint32_t> m_members;

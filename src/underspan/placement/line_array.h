@@ -10,7 +10,7 @@ namespace underspan {
 /// Calls `visit(from, to)` for each line. A last point without a partner is passed over.
 void ForEachLine(const CDPointArray& lines, auto visit) {
     const int size = lines.GetSize();
-    for (int i = 0; i + 1 < size; i += 2) visit(lines[i], lines[i + 1]);
+    for (int i = 0; i + 1 < size; i += 2) visit(lines.ElementAt(i), lines.ElementAt(i + 1));
 }
 
 inline void AddLine(CDPointArray& lines, CDPoint from, CDPoint to) {

@@ -244,6 +244,27 @@ void PreparedArea::Prepare(PolygonPieces pieces) {
     const bool rayIsClear =
         std::ranges::none_of(m_edges, [&](const AreaEdge& edge) { return IsAlong(m_ray, edge); });
     for (AreaEdge& edge : m_edges) FaceRay(edge, m_ray, rayIsClear);
+    m_rayEdges.reserve(m_edges.size());
+    for (std::uint32_t index = 0; index < m_edges.size(); ++index) {
+        const AreaEdge& edge = m_edges[index];
+        RayEdge ask;
+        ask.start = edge.piece.start;
+        ask.heading = edge.heading;
+        ask.reach = edge.reach;
+        ask.startLevel = edge.startLevel;
+        ask.endLevel = edge.endLevel;
+        ask.acrossRay = edge.acrossRay;
+        ask.alongReach = edge.alongReach;
+        if (edge.arc) {
+            ask.centre = edge.arc->centre;
+            ask.radius = edge.arc->radius;
+            ask.clockwise = edge.arc->clockwise;
+        }
+        ask.index = index;
+        ask.bounds = edge.Bounds();
+        ask.isArc = edge.arc.has_value();
+        m_rayEdges.push_back(ask);
+    }
 }
 
 const PreparedArea::Bands* PreparedArea::BandsOnceAskedEnough() const {
@@ -259,15 +280,68 @@ const PreparedArea::Bands* PreparedArea::BandsOnceAskedEnough() const {
         BandsOf(
             m_edges, [&](const CDPoint& point) { return ray.GetCrossProduct(point); }, reaches),
         BandsOf(m_edges, [](const CDPoint& point) { return point.x; }),
-        BandsOf(m_edges, [](const CDPoint& point) { return point.y; })};
+        BandsOf(m_edges, [](const CDPoint& point) { return point.y; }),
+        {}};
+    // A copy of what a point test asks of each listing saves a lookup per edge. An edge across
+    // many bands is listed in each, so beyond this many listings the copies would outgrow the
+    // listings themselves many times over, and the tests look the edges up instead.
+    constexpr std::size_t kMostCopiedListings = std::size_t{1} << 15;
+    const std::span<const std::uint32_t> listings = m_bands->levels.Listings();
+    if (listings.size() > kMostCopiedListings) return &*m_bands;
+    m_bands->levelListings.reserve(listings.size());
+    for (const std::uint32_t index : listings) m_bands->levelListings.push_back(m_rayEdges[index]);
     return &*m_bands;
 }
 
 Location PreparedArea::Locate(CDPoint point) const { return LocateWith(BandsOnRepeat(), point); }
 
-inline bool PreparedArea::HasOddCrossings() const {
+namespace {
+
+/// Whether `count` crossings, sorted by distance, pass an odd number of boundaries. An edge
+/// listed twice is one boundary, while one run out and back, as to a hole, is none.
+bool HasOddGroups(std::size_t count, auto distanceAt, auto senseAt) {
+    bool odd = false;
+    for (std::size_t crossing = 0; crossing < count;) {
+        const double place = distanceAt(crossing);
+        int net = 0;
+        do {
+            net += senseAt(crossing);
+        } while (++crossing < count && AtMost(distanceAt(crossing), place, kSameCutTolerance));
+        odd ^= net != 0;
+    }
+    return odd;
+}
+
+}  // namespace
+
+inline bool PreparedArea::RayCrossings::IsOdd() {
     // A single crossing counts, whatever its sense.
-    if (m_crossings.size() <= 1) return !m_crossings.empty();
+    if (count <= 1) return count == 1;
+    // Two count as one boundary when they lie at one distance, and otherwise cancel out.
+    if (count == 2) {
+        const std::size_t nearer = distances[1] < distances[0] ? 1 : 0;
+        const std::size_t farther = 1 - nearer;
+        return AtMost(distances[farther], distances[nearer], kSameCutTolerance) &&
+               senses[nearer] + senses[farther] != 0;
+    }
+    // Sorted by insertion, as the list is, and so with ties left in order.
+    for (std::size_t next = 1; next < count; ++next) {
+        const double distance = distances[next];
+        const int sense = senses[next];
+        std::size_t place = next;
+        for (; place > 0 && distance < distances[place - 1]; --place) {
+            distances[place] = distances[place - 1];
+            senses[place] = senses[place - 1];
+        }
+        distances[place] = distance;
+        senses[place] = sense;
+    }
+    return HasOddGroups(
+        count, [&](std::size_t i) { return distances[i]; },
+        [&](std::size_t i) { return senses[i]; });
+}
+
+bool PreparedArea::HasOddManyCrossings(std::span<Crossing> crossings) {
     // Crossings at one distance may come in any order, since each group of them counts whole.
     // The list is usually short, but a ray across a comb of edges meets many, which come
     // farthest first.
@@ -276,74 +350,100 @@ inline bool PreparedArea::HasOddCrossings() const {
     const auto nearer = [](const Crossing& a, const Crossing& b) {
         return a.distance < b.distance;
     };
-    const bool allNumbers = std::ranges::none_of(
-        m_crossings, [](const Crossing& crossing) { return std::isnan(crossing.distance); });
-    if (m_crossings.size() > kFewCrossings && allNumbers) {
-        std::ranges::stable_sort(m_crossings, nearer);
+    const auto allNumbers = [&] {
+        return std::ranges::none_of(
+            crossings, [](const Crossing& crossing) { return std::isnan(crossing.distance); });
+    };
+    if (crossings.size() > kFewCrossings && allNumbers()) {
+        std::ranges::stable_sort(crossings, nearer);
     } else {
-        for (auto next = m_crossings.begin(); next != m_crossings.end(); ++next) {
+        for (auto next = crossings.begin(); next != crossings.end(); ++next) {
             const Crossing crossing = *next;
             auto place = next;
-            for (; place != m_crossings.begin() && nearer(crossing, *(place - 1)); --place)
+            for (; place != crossings.begin() && nearer(crossing, *(place - 1)); --place)
                 *place = *(place - 1);
             *place = crossing;
         }
     }
-    // An edge listed twice is one boundary, while one run out and back, as to a hole, is none.
-    bool odd = false;
-    for (auto crossing = m_crossings.begin(); crossing != m_crossings.end();) {
-        const double place = crossing->distance;
-        int net = 0;
-        do {
-            net += crossing->sense;
-        } while (++crossing != m_crossings.end() &&
-                 AtMost(crossing->distance, place, kSameCutTolerance));
-        odd ^= net != 0;
-    }
-    return odd;
+    return HasOddGroups(
+        crossings.size(), [&](std::size_t i) { return crossings[i].distance; },
+        [&](std::size_t i) { return crossings[i].sense; });
 }
 
-inline Location PreparedArea::LocateWith(const Bands* bands, CDPoint point) const {
+inline Location PreparedArea::LocateWith(const Bands* bands, const CDPoint& point) const {
     const double level = m_ray.GetCrossProduct(point);
     // The edges of other bands neither hold the point nor cross its ray.
-    if (bands && IsSortable(point))
-        return LocateAmong<true>(point, level, bands->levels.CandidatesAt(level));
-    return LocateAmong<false>(point, level, EveryEdge(m_edges));
+    if (bands && IsSortable(point)) {
+        const auto [first, last] = bands->levels.ListingsAt(level);
+        if (!bands->levelListings.empty()) {
+            const RayEdge* listed = bands->levelListings.data() + first;
+            return LocateAmong<true>(
+                point, level, last - first,
+                [listed](std::size_t i) -> const RayEdge& { return listed[i]; });
+        }
+        const std::uint32_t* listed = bands->levels.Listings().data() + first;
+        const RayEdge* edges = m_rayEdges.data();
+        return LocateAmong<true>(
+            point, level, last - first,
+            [edges, listed](std::size_t i) -> const RayEdge& { return edges[listed[i]]; });
+    }
+    const RayEdge* edges = m_rayEdges.data();
+    return LocateAmong<false>(point, level, m_rayEdges.size(),
+                              [edges](std::size_t i) -> const RayEdge& { return edges[i]; });
 }
 
 template <bool kSorted>
-Location PreparedArea::LocateAmong(CDPoint point, double level, const auto& edges) const {
+inline Location PreparedArea::LocateAmong(const CDPoint& point, double level, std::size_t count,
+                                          auto edgeAt) const {
     const double along = m_ray.GetDot(point);
     bool oddArcs = false;
-    m_crossings.clear();
-    for (const std::uint32_t index : edges) {
-        const AreaEdge& edge = m_edges[index];
+    // Most rays cross a few edges, which are kept at hand; the list takes them all beyond that.
+    RayCrossings atHand;
+    const auto addCrossing = [&](const Crossing& crossing) {
+        if (atHand.count < RayCrossings::kMost) {
+            atHand.distances[atHand.count] = crossing.distance;
+            atHand.senses[atHand.count] = crossing.sense;
+        } else {
+            if (atHand.count == RayCrossings::kMost) {
+                m_crossings.clear();
+                for (std::size_t i = 0; i < RayCrossings::kMost; ++i)
+                    m_crossings.push_back({atHand.distances[i], atHand.senses[i]});
+            }
+            m_crossings.push_back(crossing);
+        }
+        ++atHand.count;
+    };
+    for (std::size_t listing = 0; listing < count; ++listing) {
+        const RayEdge& edge = edgeAt(listing);
         // One wholly behind the point neither holds it nor crosses its ray, and those after it
         // lie farther behind.
         if constexpr (kSorted) {
             if (along > edge.alongReach) break;
         }
-        const PolygonPiece& piece = edge.piece;
-        const double offset = edge.heading.GetCrossProduct(point - piece.start);
-        if ((std::abs(offset) <= edge.reach || !edge.Bounds()) && piece.Holds(point))
+        const double offset = edge.heading.GetCrossProduct(point - edge.start);
+        if ((std::abs(offset) <= edge.reach || !edge.bounds) &&
+            m_edges[edge.index].piece.Holds(point))
             return Location::kBoundary;
 
         // A vertex on the ray counts as below it, for both of its edges alike.
         const bool isLeft = offset > 0;
         const bool rises = edge.endLevel > level;
         const bool crossesChord = (edge.startLevel > level) != rises && isLeft == rises;
-        if (edge.arc) {
-            const double outside = Distance(edge.arc->centre, point) - edge.arc->radius;
-            if (std::abs(outside) <= edge.reach && piece.Holds(point)) return Location::kBoundary;
+        if (edge.isArc) {
+            const double outside = Distance(edge.centre, point) - edge.radius;
+            if (std::abs(outside) <= edge.reach && m_edges[edge.index].piece.Holds(point))
+                return Location::kBoundary;
             // An arc is crossed like its chord, and once more from between the two.
-            const bool inBulge = outside < 0 && isLeft == edge.arc->clockwise;
+            const bool inBulge = outside < 0 && isLeft == edge.clockwise;
             oddArcs ^= crossesChord != inBulge;
-        } else if (crossesChord && edge.Bounds()) {
+        } else if (crossesChord && edge.bounds) {
             const double distance = offset / edge.acrossRay;
-            if (!std::isnan(distance)) m_crossings.push_back({distance, rises ? 1 : -1});
+            if (!std::isnan(distance)) addCrossing({distance, rises ? 1 : -1});
         }
     }
-    return oddArcs != HasOddCrossings() ? Location::kInside : Location::kOutside;
+    const bool oddCrossings =
+        atHand.count <= RayCrossings::kMost ? atHand.IsOdd() : HasOddManyCrossings(m_crossings);
+    return oddArcs != oddCrossings ? Location::kInside : Location::kOutside;
 }
 
 bool PreparedArea::Passes(CDPoint point, bool inside, bool boundaryInside) const {
@@ -379,17 +479,24 @@ void PreparedArea::Cut(Splitter& splitter, const CLineInfoApp* alignment) const 
         slack = kRoundingShare * std::max(SizeOf(piece.start), SizeOf(piece.end));
         if (splitter.Curve()) slack += kSweepShare * splitter.Curve()->radius;
     }
-    const auto cutAtEdge = [&](std::uint32_t index) {
-        if (m_edges[index].Bounds()) CutAtEdge(splitter, m_edges[index], slack);
-    };
     if (splitter.Curve()) {
-        for (const std::uint32_t index : EveryEdge(m_edges)) cutAtEdge(index);
-    } else {
-        ForEachEdgeNear(piece.start, piece.end, cutAtEdge);
+        for (const AreaEdge& edge : m_edges) {
+            if (edge.Bounds()) CutAtEdge(splitter, edge, slack);
+        }
+        return;
     }
+    ForEachEdgeNear(piece.start, piece.end, splitter.Length(), [&](std::uint32_t index) {
+        const AreaEdge& edge = m_edges[index];
+        if (!edge.Bounds()) return;
+        if (edge.arc) {
+            CutAtEdge(splitter, edge, slack);
+        } else {
+            CutLineAtStraightEdge(splitter, edge);
+        }
+    });
 }
 
-void PreparedArea::ForEachEdgeNear(CDPoint from, CDPoint to, auto visit) const {
+void PreparedArea::ForEachEdgeNear(CDPoint from, CDPoint to, double length, auto visit) const {
     const Bands* bands = BandsOnRepeat();
     if (!bands || !IsSortable(from) || !IsSortable(to)) {
         for (const std::uint32_t index : EveryEdge(m_edges)) visit(index);
@@ -398,7 +505,6 @@ void PreparedArea::ForEachEdgeNear(CDPoint from, CDPoint to, auto visit) const {
 
     // Every cut lies on the piece, within the margin of an edge's own extent. A crossing's
     // rounding also grows with the piece's own length, where the piece runs nearly along an edge.
-    const double length = Distance(from, to);
     const double margin = kSameCutTolerance + kRoundingShare * std::max(SizeOf(from), SizeOf(to)) +
                           kNearlyAlongShare * length * length;
     const double left = std::min(from.x, to.x) - margin;

@@ -1,7 +1,10 @@
 /// An area worked out once, to be asked about many points and pieces.
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "underspan/outline/twin_vector_array.h"
@@ -81,6 +84,38 @@ private:
         int sense = 0;
     };
 
+    /// The few crossings of a ray that a point test keeps at hand. Distances and senses lie
+    /// apart, so that sorting reads each as it was written.
+    struct RayCrossings {
+        static constexpr std::size_t kMost = 8;
+
+        /// Whether they pass an odd number of boundaries; sorts them.
+        bool IsOdd();
+
+        std::array<double, kMost> distances;
+        std::array<int, kMost> senses;
+        std::size_t count = 0;
+    };
+
+    /// What a point test asks of one edge, kept together so that the edges of a band lie side by
+    /// side.
+    struct RayEdge {
+        CDPoint start;
+        CDPoint heading;
+        double reach = 0;
+        double startLevel = 0;
+        double endLevel = 0;
+        double acrossRay = 0;
+        double alongReach = 0;
+        /// The arc's circle, when the edge has an arc.
+        CDPoint centre;
+        double radius = 0;
+        std::uint32_t index = 0;
+        bool bounds = false;
+        bool isArc = false;
+        bool clockwise = false;
+    };
+
     /// The edges sorted by where they lie: by height across the ray, so that a point meets only
     /// the edges beside its ray, and by x and by y, so that a level or an upright piece meets only
     /// the edges in its way.
@@ -88,6 +123,9 @@ private:
         EdgeBands levels;
         EdgeBands columns;
         EdgeBands rows;
+        /// What a point test asks of each of the listings of `levels`, in their order, or
+        /// nothing when they are too many to copy: an edge across many bands is listed in each.
+        std::vector<RayEdge> levelListings;
     };
 
     void Prepare(PolygonPieces pieces);
@@ -95,21 +133,27 @@ private:
     /// edge than by sorting the edges first.
     const Bands* BandsOnRepeat() const { return m_bands ? &*m_bands : BandsOnceAskedEnough(); }
     const Bands* BandsOnceAskedEnough() const;
-    Location LocateWith(const Bands* bands, CDPoint point) const;
-    /// `Locate` among those `edges` that may hold the point or cross its ray: all of them, or
-    /// when `kSorted` those of its band, farthest along the ray first.
+    Location LocateWith(const Bands* bands, const CDPoint& point) const;
+    /// `Locate` among the `count` edges `edgeAt(0)`, `edgeAt(1)`, ... that may hold the point or
+    /// cross its ray: all of them, or when `kSorted` those of its band, farthest along the ray
+    /// first.
     template <bool kSorted>
-    Location LocateAmong(CDPoint point, double level, const auto& edges) const;
-    bool HasOddCrossings() const;
-    /// Calls `visit` in order with the edges that a straight piece between the two points may
-    /// cut, and with some others.
-    void ForEachEdgeNear(CDPoint from, CDPoint to, auto visit) const;
+    Location LocateAmong(const CDPoint& point, double level, std::size_t count, auto edgeAt) const;
+    /// Whether the crossings of a ray, as they were found, pass an odd number of boundaries;
+    /// sorts them.
+    static bool HasOddManyCrossings(std::span<Crossing> crossings);
+    /// Calls `visit` in order with the edges that a straight piece between the two points, of
+    /// that length, may cut, and with some others.
+    void ForEachEdgeNear(CDPoint from, CDPoint to, double length, auto visit) const;
 
     std::vector<AreaEdge> m_edges;
+    /// What a point test asks of each edge, in their order.
+    std::vector<RayEdge> m_rayEdges;
     bool m_isEmpty = true;
     CDPoint m_ray;
     mutable int m_questions = 0;
     mutable std::optional<Bands> m_bands;
+    /// The crossings of a ray that meets many edges.
     mutable std::vector<Crossing> m_crossings;
 };
 

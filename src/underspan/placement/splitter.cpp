@@ -24,28 +24,36 @@ ArcHits CirclesMeet(CDPoint centre, double radius, CDPoint otherCentre, double o
     return hits;
 }
 
-}  // namespace
-
-ArcHits underspan::LineMeetsCircle(CDPoint point, CDPoint direction, CDPoint centre, double radius,
-                                   double reach) {
+/// `LineMeetsCircle`, with `unitDirection()` giving the direction as `CDPoint::Unit` leaves it.
+ArcHits LineMeetsCircleWith(CDPoint point, CDPoint direction, CDPoint centre, double radius,
+                            double reach, auto unitDirection) {
     ArcHits hits;
     const double clearance = std::abs(direction.GetCrossProduct(centre - point));
     if (ClearlyLess(clearance, radius)) {
-        hits.count = GetXyMatchLineAndCircle(point, direction, centre, radius, hits.points[0],
-                                             hits.points[1]);
+        hits.count = LineMeetsCircleAlong(point, unitDirection(), centre, radius, hits.points[0],
+                                          hits.points[1]);
     } else if (AtMost(clearance, radius, reach)) {
         hits.Add(point + direction * direction.GetDot(centre - point));
     }
     return hits;
 }
 
-void Splitter::Begin(const CVector& start, const CVector& end) {
+}  // namespace
+
+ArcHits underspan::LineMeetsCircle(CDPoint point, CDPoint direction, CDPoint centre, double radius,
+                                   double reach) {
+    return LineMeetsCircleWith(point, direction, centre, radius, reach,
+                               [&] { return direction.Unit(); });
+}
+
+void Splitter::Begin(const CVector& start, const CVector& end, const Chord& chord) {
     m_piece = {start, end};
-    m_heading = m_piece.Heading();
+    m_heading = chord.heading;
     m_arc.reset();
     if (m_piece.IsArc() && !AlmostEqual(end.z, 0) && !AlmostEqual(start, end))
         m_arc = m_piece.ToArc();
-    m_length = m_arc ? m_arc->DistanceTo(end) : Distance(start, end);
+    m_length = m_arc ? m_arc->DistanceTo(end) : chord.length;
+    m_unitHeading.reset();
     m_cuts.clear();
 }
 
@@ -56,24 +64,30 @@ void Splitter::CutNear(CDPoint point, double reach) {
     if (AlmostEqual(nearest, point, reach)) CutAt(nearest);
 }
 
-ArcHits Splitter::MeetCircle(CDPoint centre, double radius) const {
-    return m_arc ? CirclesMeet(m_arc->centre, m_arc->radius, centre, radius)
-                 : LineMeetsCircle(m_piece.start, m_heading, centre, radius, kTolerance);
+ArcHits Splitter::MeetCircle(const CDPoint& centre, double radius) const {
+    if (m_arc) return CirclesMeet(m_arc->centre, m_arc->radius, centre, radius);
+    // A piece meets many circles, so the unit of its heading is worked out once.
+    return LineMeetsCircleWith(m_piece.start, m_heading, centre, radius, kTolerance, [&] {
+        if (!m_unitHeading) m_unitHeading = m_heading.Unit();
+        return *m_unitHeading;
+    });
 }
 
-const std::vector<Splitter::Cut>& Splitter::OrderedCuts() {
-    std::ranges::sort(m_cuts, {}, &Cut::distance);
-    std::size_t distinct = 0;
-    for (const Cut& cut : m_cuts) {
-        if (ClearlyLess(cut.distance, m_length, kSameCutTolerance) &&
-            (distinct == 0 ||
-             ClearlyGreater(cut.distance, m_cuts[distinct - 1].distance, kSameCutTolerance))) {
-            m_cuts[distinct++] = cut;
+void Splitter::SortCuts() {
+    // A few cuts are sorted by insertion, which leaves equal distances as they were found, as
+    // `std::sort` does for so short a list.
+    constexpr std::size_t kFewCuts = 16;
+    if (m_cuts.size() > kFewCuts) {
+        std::ranges::sort(m_cuts, {}, &Cut::distance);
+    } else {
+        for (std::size_t next = 1; next < m_cuts.size(); ++next) {
+            const Cut cut = m_cuts[next];
+            std::size_t place = next;
+            for (; place > 0 && cut.distance < m_cuts[place - 1].distance; --place)
+                m_cuts[place] = m_cuts[place - 1];
+            m_cuts[place] = cut;
         }
     }
-    m_cuts.resize(distinct);
-    m_cuts.push_back({m_length, m_piece.end});
-    return m_cuts;
 }
 
 CDPoint Splitter::MidpointOnArc(const Cut& from, const Cut& to) const {
