@@ -5,6 +5,8 @@
 #include <limits>
 #include <numeric>
 
+#include "underspan/placement/insertion_sort.h"
+
 using namespace underspan;
 
 namespace {
@@ -69,16 +71,12 @@ EdgeBands::EdgeBands(std::vector<EdgeSpan> spans, const std::vector<double>& ran
     for (std::size_t band = 0; band < bands; ++band) {
         const std::uint32_t first = m_firstMember[band];
         const std::uint32_t last = m_firstMember[band + 1];
+        const auto begin = m_members.begin() + first;
+        const auto end = m_members.begin() + last;
         if (last - first > kShortBand) {
-            std::stable_sort(m_members.begin() + first, m_members.begin() + last, ranksHigher);
-            continue;
-        }
-        for (std::uint32_t next = first + 1; next < last; ++next) {
-            const std::uint32_t edge = m_members[next];
-            std::uint32_t place = next;
-            for (; place > first && ranksHigher(edge, m_members[place - 1]); --place)
-                m_members[place] = m_members[place - 1];
-            m_members[place] = edge;
+            std::stable_sort(begin, end, ranksHigher);
+        } else {
+            SortByInsertion(begin, end, ranksHigher);
         }
     }
 }

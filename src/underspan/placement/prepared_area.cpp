@@ -9,6 +9,7 @@
 
 #include "underspan/geometry/compare.h"
 #include "underspan/geometry/intersections.h"
+#include "underspan/placement/insertion_sort.h"
 #include "underspan/placement/rebar_placing.h"
 
 using namespace underspan;
@@ -357,13 +358,7 @@ bool PreparedArea::HasOddManyCrossings(std::span<Crossing> crossings) {
     if (crossings.size() > kFewCrossings && allNumbers()) {
         std::ranges::stable_sort(crossings, nearer);
     } else {
-        for (auto next = crossings.begin(); next != crossings.end(); ++next) {
-            const Crossing crossing = *next;
-            auto place = next;
-            for (; place != crossings.begin() && nearer(crossing, *(place - 1)); --place)
-                *place = *(place - 1);
-            *place = crossing;
-        }
+        SortByInsertion(crossings.begin(), crossings.end(), nearer);
     }
     return HasOddGroups(
         crossings.size(), [&](std::size_t i) { return crossings[i].distance; },

@@ -2,6 +2,7 @@
 
 #include "underspan/geometry/compare.h"
 #include "underspan/geometry/intersections.h"
+#include "underspan/placement/insertion_sort.h"
 
 using namespace underspan;
 
@@ -80,13 +81,8 @@ void Splitter::SortCuts() {
     if (m_cuts.size() > kFewCuts) {
         std::ranges::sort(m_cuts, {}, &Cut::distance);
     } else {
-        for (std::size_t next = 1; next < m_cuts.size(); ++next) {
-            const Cut cut = m_cuts[next];
-            std::size_t place = next;
-            for (; place > 0 && cut.distance < m_cuts[place - 1].distance; --place)
-                m_cuts[place] = m_cuts[place - 1];
-            m_cuts[place] = cut;
-        }
+        SortByInsertion(m_cuts.begin(), m_cuts.end(),
+                        [](const Cut& a, const Cut& b) { return a.distance < b.distance; });
     }
 }
 
