@@ -151,7 +151,10 @@ public:
     /// up to the lower cover line, none at the knee). A step within 1e-5 of a part's length is
     /// that part's end, so the count does not depend on the slab's frame. A haunch bar that is the
     /// slope alone has its one horizontal position 22.5 above the slope's start. None unless the
-    /// spacing is above 1e-5.
+    /// spacing is above 1e-5. A part that runs more than 20 times as far as the side outline's
+    /// width and height add up to (with 200 to spare) has none along it, the horizontal part's
+    /// two ends aside: its end is where two lines meet that run along each other but for
+    /// rounding, as where the lower cover is deeper than the haunch.
     void GetXyRebarSideHunchSup(CDPointArray& xyArr, BOOL bSlope, BOOL bHor);
     /// The haunch main bars in plan, along the slab from the cover base line cut to the sides'
     /// lines, as many whole `GetCTCHunchMain` spacings as fit centred on it (within 1e-5). Whole

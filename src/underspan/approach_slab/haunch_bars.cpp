@@ -56,6 +56,13 @@ CDPoint Turned(CDPoint direction, double degrees) {
     return ToDPointFromDegree(direction.GetAngleDegree() + degrees);
 }
 
+/// How many times as far as the side outline reaches, with `kSideMargins` to spare, a part of the
+/// haunch bar may run and still take stations along it. A sound haunch, however shallow, lies
+/// well inside it; a knee or a slope's top that lies far beyond it is where two lines meet that
+/// run along each other but for rounding.
+constexpr double kMostRunRatio = 20;
+constexpr double kSideMargins = 200;
+
 /// The side-view positions of `GetXyRebarSideHunchSup`, in its order, in a plain vector: a slab
 /// may ask for very many.
 std::vector<CDPoint> HunchSupStations(CApsApp& slab, BOOL bSlope, BOOL bHor) {
@@ -69,6 +76,12 @@ std::vector<CDPoint> HunchSupStations(CApsApp& slab, BOOL bSlope, BOOL bHor) {
     if (hunchBar.GetSize() == 0) return stations;
     const double spacing = slab.GetCTCHunchSup();
     if (!IsUsableSpacing(spacing)) return stations;
+
+    const CDRect side = slab.m_tvArrSide.GetRect();
+    const double mostRun =
+        kMostRunRatio * (std::abs(side.Width()) + std::abs(side.Height()) + kSideMargins);
+    // A NaN outline bounds nothing, and leaves the parts' own tests to stop them.
+    const auto inProportion = [&](double length) { return !(length > mostRun); };
 
     const CTwinVector lowerCover = cover.GetTvByInfo(names::BottomFace());
     const CTwinVector endCover = cover.GetTvByInfo(names::EndFace());
@@ -93,11 +106,12 @@ std::vector<CDPoint> HunchSupStations(CApsApp& slab, BOOL bSlope, BOOL bHor) {
             // dimension tolerance, still counts. The length comes out of covers and crossings, so
             // an exact test would let rounding add or drop the last bar with the slab's frame.
             // A slope of no finite length, as from a haunch depth that is no number, has no
-            // stations: the test below would never end on it.
+            // stations: the test below would never end on it. Nor has one out of all proportion.
             const double length = slope.GetLength(FALSE);
             CDPoint station = StartOf(slope);
-            for (double run = spacing;
-                 std::isfinite(length) && !Compare(length, run, "<", kTolerance); run += spacing) {
+            for (double run = spacing; std::isfinite(length) && inProportion(length) &&
+                                       !Compare(length, run, "<", kTolerance);
+                 run += spacing) {
                 station += along * spacing;
                 stations.push_back(station + inward);
             }
@@ -117,10 +131,11 @@ std::vector<CDPoint> HunchSupStations(CApsApp& slab, BOOL bSlope, BOOL bHor) {
             if (!ComparePoint(along, CDPoint(), "=", kTolerance)) {
                 // The last gap, up to the start face, is at most one spacing: a step that lands on
                 // the face, within the dimension tolerance, gives way to the face's own station.
+                // One out of all proportion keeps only its two ends.
                 const double length = flat.GetLength(FALSE);
                 CDPoint station = StartOf(flat);
-                for (double run = spacing;
-                     std::isfinite(length) && Compare(length, run, ">", kTolerance);
+                for (double run = spacing; std::isfinite(length) && inProportion(length) &&
+                                           Compare(length, run, ">", kTolerance);
                      run += spacing) {
                     station += along * spacing;
                     flatBars.push_back(station + inward);
