@@ -56,6 +56,58 @@ CDPoint Turned(CDPoint direction, double degrees) {
     return ToDPointFromDegree(direction.GetAngleDegree() + degrees);
 }
 
+}  // namespace
+
+void CApsApp::GetTvRebarSideHunch(CTwinVectorArray& tvArr) {
+    tvArr.RemoveAll();
+    if (!IsRebarHunch()) return;
+
+    double coverStart = 0;
+    double coverEnd = 0;
+    GetCoverPlan(coverStart, coverEnd, IsLeftSideLonger(*this));
+    // With the side outline's directions each face then moves into the slab by its cover.
+    const double sign = m_bStt ? 1 : -1;
+
+    CTwinVector startFace = m_tvArrSide.GetTvByInfo(names::StartFace());
+    CTwinVector top = m_tvArrSide.GetTvByInfo(names::TopFace());
+    CTwinVector slope = m_tvArrSide.GetTvByInfo(names::LowerSlope());
+    CTwinVector endFace = m_tvArrSide.GetTvByInfo(names::EndFace());
+    CRebarPlacing::Offset(top.m_v1, top.m_v2, sign * m_dCoverUpper);
+    CRebarPlacing::Offset(startFace.m_v1, startFace.m_v2, sign * coverStart);
+    CRebarPlacing::Offset(slope.m_v1, slope.m_v2, sign * m_dCoverLower);
+    CRebarPlacing::Offset(endFace.m_v1, endFace.m_v2, sign * coverEnd);
+
+    CTwinVector flat;
+    if (!m_tvArrSide.GetTvByInfo(names::LowerFace2(), flat)) {
+        slope.m_v2 = MeetingOr(slope.m_v2, top, slope);
+        slope.m_v1 = MeetingOr(slope.m_v1, EndOf(slope), slope.GetXyDir(TRUE), startFace);
+        tvArr.Add(slope);
+        return;
+    }
+
+    CRebarPlacing::Offset(flat.m_v1, flat.m_v2, sign * m_dCoverLower);
+    // The slope part climbs to the upper cover line, or to the far end's on a short slab.
+    slope.m_v2 = MeetingOr(slope.m_v2, top, slope);
+    CDPoint hit;
+    if (SegmentsMeet(endFace, slope, hit)) slope.m_v2 = hit;
+    // A slope that starts within the start face's cover is the whole haunch bar.
+    if (SegmentsMeet(slope, startFace, hit)) {
+        slope.m_v1 = hit;
+        tvArr.Add(slope);
+        return;
+    }
+    // Both ends of the horizontal part slide along the line it was moved to: where the start
+    // face's cover line runs through its end, its start lands there, and it keeps its line.
+    const CTwinVector flatLine = flat;
+    flat.m_v1 = MeetingOr(flat.m_v1, flatLine, startFace);
+    flat.m_v2 = MeetingOr(flat.m_v2, slope, flatLine);
+    slope.m_v1 = flat.m_v2;
+    tvArr.Add(flat);
+    tvArr.Add(slope);
+}
+
+namespace {
+
 /// How many times as far as the side outline reaches, with `kSideMargins` to spare, a part of the
 /// haunch bar may run and still take stations along it. A sound haunch, however shallow, lies
 /// well inside it; a knee or a slope's top that lies far beyond it is where two lines meet that
@@ -151,54 +203,6 @@ std::vector<CDPoint> HunchSupStations(CApsApp& slab, BOOL bSlope, BOOL bHor) {
 }
 
 }  // namespace
-
-void CApsApp::GetTvRebarSideHunch(CTwinVectorArray& tvArr) {
-    tvArr.RemoveAll();
-    if (!IsRebarHunch()) return;
-
-    double coverStart = 0;
-    double coverEnd = 0;
-    GetCoverPlan(coverStart, coverEnd, IsLeftSideLonger(*this));
-    // With the side outline's directions each face then moves into the slab by its cover.
-    const double sign = m_bStt ? 1 : -1;
-
-    CTwinVector startFace = m_tvArrSide.GetTvByInfo(names::StartFace());
-    CTwinVector top = m_tvArrSide.GetTvByInfo(names::TopFace());
-    CTwinVector slope = m_tvArrSide.GetTvByInfo(names::LowerSlope());
-    CTwinVector endFace = m_tvArrSide.GetTvByInfo(names::EndFace());
-    CRebarPlacing::Offset(top.m_v1, top.m_v2, sign * m_dCoverUpper);
-    CRebarPlacing::Offset(startFace.m_v1, startFace.m_v2, sign * coverStart);
-    CRebarPlacing::Offset(slope.m_v1, slope.m_v2, sign * m_dCoverLower);
-    CRebarPlacing::Offset(endFace.m_v1, endFace.m_v2, sign * coverEnd);
-
-    CTwinVector flat;
-    if (!m_tvArrSide.GetTvByInfo(names::LowerFace2(), flat)) {
-        slope.m_v2 = MeetingOr(slope.m_v2, top, slope);
-        slope.m_v1 = MeetingOr(slope.m_v1, EndOf(slope), slope.GetXyDir(TRUE), startFace);
-        tvArr.Add(slope);
-        return;
-    }
-
-    CRebarPlacing::Offset(flat.m_v1, flat.m_v2, sign * m_dCoverLower);
-    // The slope part climbs to the upper cover line, or to the far end's on a short slab.
-    slope.m_v2 = MeetingOr(slope.m_v2, top, slope);
-    CDPoint hit;
-    if (SegmentsMeet(endFace, slope, hit)) slope.m_v2 = hit;
-    // A slope that starts within the start face's cover is the whole haunch bar.
-    if (SegmentsMeet(slope, startFace, hit)) {
-        slope.m_v1 = hit;
-        tvArr.Add(slope);
-        return;
-    }
-    // Both ends of the horizontal part slide along the line it was moved to: where the start
-    // face's cover line runs through its end, its start lands there, and it keeps its line.
-    const CTwinVector flatLine = flat;
-    flat.m_v1 = MeetingOr(flat.m_v1, flatLine, startFace);
-    flat.m_v2 = MeetingOr(flat.m_v2, slope, flatLine);
-    slope.m_v1 = flat.m_v2;
-    tvArr.Add(flat);
-    tvArr.Add(slope);
-}
 
 void CApsApp::GetXyRebarSideHunchSup(CDPointArray& xyArr, BOOL bSlope, BOOL bHor) {
     xyArr.RemoveAll();
