@@ -126,25 +126,18 @@ const CTwinVectorArray& SlabInput() {
 }
 
 /// The lengths over which the slab's bars are laid at a spacing: across it the input's base line
-/// and the extents beyond its ends, along it the slab's lengths and the haunch's depth up its
-/// slope, and the covers, which widen the cover outline where they are negative; with the plan's
-/// margins. The start distance and the dowel row's distance only move bars, and the thickness is
-/// spanned by each bar, so none of them counts. A NaN reaches nowhere, so that it hides none of
-/// the others.
+/// and the extents beyond its ends; along it the slab's lengths; up the haunch's slope its depth
+/// and, where the lower cover line gives the slope's stations no end, the slab's thickness, up to
+/// whose cover line the haunch bar climbs; and the covers, which widen the cover outline where
+/// they are negative; with the plan's margins. The start distance and the dowel row's distance
+/// only move bars, so neither counts. A NaN reaches nowhere, so that it hides none of the others.
 double Reach(const CApsApp& slab) {
     constexpr double kMargins = 200;
     const CTwinVector base = SlabInput().GetTvByInfo(aps_names::BaseLine());
-    const double lengths[] = {base.GetLength(FALSE),
-                              slab.m_dExtLeft,
-                              slab.m_dExtRight,
-                              slab.m_dLenHor1,
-                              slab.m_dLenSlope,
-                              slab.m_dLenHor2,
-                              slab.m_dHeightHunch,
-                              slab.m_dCoverUpper,
-                              slab.m_dCoverLower,
-                              slab.m_dCoverSide,
-                              kMargins};
+    const double lengths[] = {base.GetLength(FALSE), slab.m_dExtLeft,   slab.m_dExtRight,
+                              slab.m_dLenHor1,       slab.m_dLenSlope,  slab.m_dLenHor2,
+                              slab.m_dHeightHunch,   slab.m_dThick,     slab.m_dCoverUpper,
+                              slab.m_dCoverLower,    slab.m_dCoverSide, kMargins};
     double reach = 0;
     for (const double length : lengths) {
         if (!std::isnan(length)) reach += std::abs(length);
