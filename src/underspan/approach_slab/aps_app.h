@@ -46,9 +46,11 @@ public:
     /// degrees), leaves the plan empty and the frame and `m_xyDir` untouched; the schedule's rows
     /// and the area shapes are then empty too. So is a plan, or its cover outline, that reaches
     /// more than 20 times as far from the start of the input's base line as the base line,
-    /// haunches, start distance, side extents and slab length add up to (with 200 to spare): a
-    /// side that runs along the end edge's line, or a cover wider than the slab; and one whose
-    /// lengths or covers are no finite number. The frame is then turned as usual. A haunch that
+    /// haunches, start distance, side extents and slab length add up to (with 200 to spare), or
+    /// more than 20 times as far from the start of the moved base line as the moved base line
+    /// and haunches, side extents and slab length add up to (with the same to spare): a side that
+    /// runs along the end edge's line, or a cover wider than the slab; and one whose lengths or
+    /// covers are no finite number. The frame is then turned as usual. A haunch that
     /// runs along the slab has no level to end at and becomes a point.
     void GetTvPlan(int bRotateBack, int bAreaShape, int bMarginAll, int bMarginSide);
     /// The slab's length along `m_xyDir` from the base line's left end (0) or right end (1) to the
