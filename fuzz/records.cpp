@@ -125,22 +125,22 @@ const CTwinVectorArray& SlabInput() {
     return input;
 }
 
-/// As far as the slab can reach in plan or in side view, along it or across it: the input's base
-/// line, the slab's lengths and depths, and every distance or cover that widens or moves it. A NaN
-/// reaches nowhere, so that it hides none of the others.
+/// The lengths over which the slab's bars are laid at a spacing: across it the input's base line
+/// and the extents beyond its ends; along it the slab's lengths; up the haunch's slope its depth
+/// and, where the lower cover line gives the slope's stations no end, the slab's thickness, up to
+/// whose cover line the haunch bar climbs; and the covers, which widen the cover outline where
+/// they are negative; with the plan's margins. The start distance and the dowel row's distance
+/// only move bars, so neither counts. A NaN reaches nowhere, so that it hides none of the others.
 double Reach(const CApsApp& slab) {
     constexpr double kMargins = 200;
     const CTwinVector base = SlabInput().GetTvByInfo(aps_names::BaseLine());
-    const double distances[] = {base.GetLength(FALSE), slab.m_dExtLeft,
-                                slab.m_dExtRight,      slab.m_dDistStt,
-                                slab.m_dDistDowel,     slab.m_dLenHor1,
-                                slab.m_dLenSlope,      slab.m_dLenHor2,
-                                slab.m_dThick,         slab.m_dHeightHunch,
-                                slab.m_dCoverUpper,    slab.m_dCoverLower,
-                                slab.m_dCoverSide,     kMargins};
+    const double lengths[] = {base.GetLength(FALSE), slab.m_dExtLeft,   slab.m_dExtRight,
+                              slab.m_dLenHor1,       slab.m_dLenSlope,  slab.m_dLenHor2,
+                              slab.m_dHeightHunch,   slab.m_dThick,     slab.m_dCoverUpper,
+                              slab.m_dCoverLower,    slab.m_dCoverSide, kMargins};
     double reach = 0;
-    for (const double distance : distances) {
-        if (!std::isnan(distance)) reach += std::abs(distance);
+    for (const double length : lengths) {
+        if (!std::isnan(length)) reach += std::abs(length);
     }
     return reach;
 }

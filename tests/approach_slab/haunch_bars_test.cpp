@@ -425,6 +425,41 @@ TEST(HaunchBars, NoSlabOrNoUsableSpacingGivesNoHaunchBars) {
     }
 }
 
+TEST(HaunchBars, PartThatEndsFarBeyondTheSlabTakesNoStationsAlongIt) {
+    // A haunch 0.1 deep under a lower cover of 2000, with lower face 2 folded back under the
+    // slab: the cover lines of the parts run along each other but for 0.1 in 300 or 3000, so
+    // that the knee, or the slope's top, lies thousands of kilometres away, far beyond 20 times
+    // the side outline's 8000 by 400. Such a part keeps only the horizontal part's two ends.
+    const struct {
+        const char* what;
+        double slope;
+        int flatStations;  // -1: not out of proportion, so not counted here
+    } cases[] = {
+        {"the knee", 3000, 2},
+        {"the slope's top", -300, -1},
+    };
+    for (const auto& [what, slope, flatStations] : cases) {
+        SCOPED_TRACE(what);
+        CApsApp slab;
+        PrepareSlab(slab, SetSquareSlab);
+        slab.m_dLenSlope = slope;
+        slab.m_dLenHor2 = -400;
+        slab.m_dHeightHunch = 0.1;
+        slab.m_dCoverLower = 2000;
+        slab.SyncAps(FALSE);
+
+        CDPointArray stations;
+        slab.GetXyRebarSideHunchSup(stations, TRUE, FALSE);
+        EXPECT_EQ(stations.GetSize(), 0);
+        if (flatStations >= 0) {
+            slab.GetXyRebarSideHunchSup(stations, FALSE, TRUE);
+            EXPECT_EQ(stations.GetSize(), flatStations);
+        }
+        slab.SetDataDefaultRebarJewon();
+        EXPECT_LE(slab.m_pArrRebar[kApsHunchSup]->m_nCount, 5);
+    }
+}
+
 TEST(HaunchBars, SlabWithoutHaunchGivesNoHaunchBars) {
     const struct {
         const char* what;

@@ -46,9 +46,11 @@ public:
     /// degrees), leaves the plan empty and the frame and `m_xyDir` untouched; the schedule's rows
     /// and the area shapes are then empty too. So is a plan, or its cover outline, that reaches
     /// more than 20 times as far from the start of the input's base line as the base line,
-    /// haunches, start distance, side extents and slab length add up to (with 200 to spare): a
-    /// side that runs along the end edge's line, or a cover wider than the slab; and one whose
-    /// lengths or covers are no finite number. The frame is then turned as usual. A haunch that
+    /// haunches, start distance, side extents and slab length add up to (with 200 to spare), or
+    /// more than 20 times as far from the start of the moved base line as the moved base line
+    /// and haunches, side extents and slab length add up to (with the same to spare): a side that
+    /// runs along the end edge's line, or a cover wider than the slab; and one whose lengths or
+    /// covers are no finite number. The frame is then turned as usual. A haunch that
     /// runs along the slab has no level to end at and becomes a point.
     void GetTvPlan(int bRotateBack, int bAreaShape, int bMarginAll, int bMarginSide);
     /// The slab's length along `m_xyDir` from the base line's left end (0) or right end (1) to the
@@ -151,7 +153,10 @@ public:
     /// up to the lower cover line, none at the knee). A step within 1e-5 of a part's length is
     /// that part's end, so the count does not depend on the slab's frame. A haunch bar that is the
     /// slope alone has its one horizontal position 22.5 above the slope's start. None unless the
-    /// spacing is above 1e-5.
+    /// spacing is above 1e-5. A part that runs more than 20 times as far as the side outline's
+    /// width and height add up to (with 200 to spare) has none along it, the horizontal part's
+    /// two ends aside: its end is where two lines meet that run along each other but for
+    /// rounding, as where the lower cover is deeper than the haunch.
     void GetXyRebarSideHunchSup(CDPointArray& xyArr, BOOL bSlope, BOOL bHor);
     /// The haunch main bars in plan, along the slab from the cover base line cut to the sides'
     /// lines, as many whole `GetCTCHunchMain` spacings as fit centred on it (within 1e-5). Whole

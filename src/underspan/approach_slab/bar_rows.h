@@ -3,6 +3,7 @@
 /// names of the bar zones.
 #pragma once
 
+#include <cmath>
 #include <optional>
 
 #include "underspan/geometry/compare.h"
@@ -26,10 +27,11 @@ inline bool IsUsableSpacing(double spacing) {
 }
 
 /// The whole spacings in a length, the length taken 1e-5 longer so that rounding noise in it
-/// cannot drop a spacing. A length below 0, or a spacing that `IsUsableSpacing` refuses, holds
-/// none.
+/// cannot drop a spacing. A length below 0 or not finite, or a spacing that `IsUsableSpacing`
+/// refuses, holds none: a length that overflowed to infinity would otherwise ask for the most
+/// bars that a count can hold.
 inline long WholeSpacings(double length, double spacing) {
-    if (!IsUsableSpacing(spacing) || !(length >= 0)) return 0;
+    if (!IsUsableSpacing(spacing) || !(length >= 0) || !std::isfinite(length)) return 0;
     return TruncateToCount((length + kTolerance) / spacing);
 }
 

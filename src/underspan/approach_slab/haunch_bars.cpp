@@ -1,7 +1,9 @@
 // The haunch bars: the main bar that follows the haunch's underside and climbs its slope, and the
 // distribution bars that cross the slab at stations along it.
 #include <cmath>
+#include <cstddef>
 #include <utility>
+#include <vector>
 
 #include "underspan/approach_slab/aps_app.h"
 #include "underspan/approach_slab/bar_rows.h"
@@ -11,6 +13,8 @@
 #include "underspan/geometry/compare.h"
 #include "underspan/geometry/intersections.h"
 #include "underspan/outline/element.h"
+#include "underspan/placement/bar_clipper.h"
+#include "underspan/placement/element_pieces.h"
 #include "underspan/placement/rebar_placing.h"
 
 using namespace underspan;
@@ -102,17 +106,34 @@ void CApsApp::GetTvRebarSideHunch(CTwinVectorArray& tvArr) {
     tvArr.Add(slope);
 }
 
-void CApsApp::GetXyRebarSideHunchSup(CDPointArray& xyArr, BOOL bSlope, BOOL bHor) {
-    xyArr.RemoveAll();
-    if (!IsRebarHunch() || (!bSlope && !bHor)) return;
+namespace {
+
+/// How many times as far as the side outline reaches, with `kSideMargins` to spare, a part of the
+/// haunch bar may run and still take stations along it. A sound haunch, however shallow, lies
+/// well inside it; a knee or a slope's top that lies far beyond it is where two lines meet that
+/// run along each other but for rounding.
+constexpr double kMostRunRatio = 20;
+constexpr double kSideMargins = 200;
+
+/// The side-view positions of `GetXyRebarSideHunchSup`, in its order, in a plain vector: a slab
+/// may ask for very many.
+std::vector<CDPoint> HunchSupStations(CApsApp& slab, BOOL bSlope, BOOL bHor) {
+    std::vector<CDPoint> stations;
+    if (!slab.IsRebarHunch() || (!bSlope && !bHor)) return stations;
 
     CTwinVectorArray hunchBar;
-    GetTvRebarSideHunch(hunchBar);
+    slab.GetTvRebarSideHunch(hunchBar);
     CTwinVectorArray cover;
-    GetTvRebarSideOut(cover, TRUE);
-    if (hunchBar.GetSize() == 0) return;
-    const double spacing = GetCTCHunchSup();
-    if (!IsUsableSpacing(spacing)) return;
+    slab.GetTvRebarSideOut(cover, TRUE);
+    if (hunchBar.GetSize() == 0) return stations;
+    const double spacing = slab.GetCTCHunchSup();
+    if (!IsUsableSpacing(spacing)) return stations;
+
+    const CDRect side = slab.m_tvArrSide.GetRect();
+    const double mostRun =
+        kMostRunRatio * (std::abs(side.Width()) + std::abs(side.Height()) + kSideMargins);
+    // A NaN outline bounds nothing, and leaves the parts' own tests to stop them.
+    const auto inProportion = [&](double length) { return !(length > mostRun); };
 
     const CTwinVector lowerCover = cover.GetTvByInfo(names::BottomFace());
     const CTwinVector endCover = cover.GetTvByInfo(names::EndFace());
@@ -131,54 +152,61 @@ void CApsApp::GetXyRebarSideHunchSup(CDPointArray& xyArr, BOOL bSlope, BOOL bHor
             slope.m_v2 = hit;
         }
         const CDPoint along = slope.GetXyDir(FALSE);
-        const CDPoint inward = Turned(along, m_bStt ? -90 : 90) * kBarOffset;
+        const CDPoint inward = Turned(along, slab.m_bStt ? -90 : 90) * kBarOffset;
         if (!ComparePoint(along, CDPoint(), "=", kTolerance)) {
             // None stands at the knee; a step that lands on the slope's end, within the
             // dimension tolerance, still counts. The length comes out of covers and crossings, so
             // an exact test would let rounding add or drop the last bar with the slab's frame.
             // A slope of no finite length, as from a haunch depth that is no number, has no
-            // stations: the test below would never end on it.
+            // stations: the test below would never end on it. Nor has one out of all proportion.
             const double length = slope.GetLength(FALSE);
             CDPoint station = StartOf(slope);
-            for (double run = spacing;
-                 std::isfinite(length) && !Compare(length, run, "<", kTolerance); run += spacing) {
+            for (double run = spacing; std::isfinite(length) && inProportion(length) &&
+                                       !Compare(length, run, "<", kTolerance);
+                 run += spacing) {
                 station += along * spacing;
-                xyArr.Add(station + inward);
+                stations.push_back(station + inward);
             }
         }
     }
 
     if (bHor) {
-        CDPointArray flatBars;
+        std::vector<CDPoint> flatBars;
         if (!hasFlat) {
             // A haunch bar that is the slope alone has its one horizontal station where the slope
             // starts, on the start face's cover line.
-            flatBars.Add(StartOf(slope) + CDPoint(0, kBarOffset));
+            flatBars.push_back(StartOf(slope) + CDPoint(0, kBarOffset));
         } else {
             const CDPoint along = flat.GetXyDir(FALSE);
-            const CDPoint inward = Turned(along, m_bStt ? 90 : -90) * kBarOffset;
-            flatBars.Add(StartOf(flat) + inward);
+            const CDPoint inward = Turned(along, slab.m_bStt ? 90 : -90) * kBarOffset;
+            flatBars.push_back(StartOf(flat) + inward);
             if (!ComparePoint(along, CDPoint(), "=", kTolerance)) {
                 // The last gap, up to the start face, is at most one spacing: a step that lands on
                 // the face, within the dimension tolerance, gives way to the face's own station.
+                // One out of all proportion keeps only its two ends.
                 const double length = flat.GetLength(FALSE);
                 CDPoint station = StartOf(flat);
-                for (double run = spacing;
-                     std::isfinite(length) && Compare(length, run, ">", kTolerance);
+                for (double run = spacing; std::isfinite(length) && inProportion(length) &&
+                                           Compare(length, run, ">", kTolerance);
                      run += spacing) {
                     station += along * spacing;
-                    flatBars.Add(station + inward);
+                    flatBars.push_back(station + inward);
                 }
-                flatBars.Add(EndOf(flat) + inward);
+                flatBars.push_back(EndOf(flat) + inward);
             }
         }
         // From the start face to the knee, then on up the slope: the flat's stations go in front,
-        // the last first, in one pass rather than one insertion each.
-        CDPointArray ordered;
-        for (INT_PTR i = flatBars.GetSize() - 1; i >= 0; --i) ordered.Add(flatBars[i]);
-        ordered.AddAll(xyArr);
-        xyArr = std::move(ordered);
+        // the last first.
+        stations.insert(stations.begin(), flatBars.rbegin(), flatBars.rend());
     }
+    return stations;
+}
+
+}  // namespace
+
+void CApsApp::GetXyRebarSideHunchSup(CDPointArray& xyArr, BOOL bSlope, BOOL bHor) {
+    xyArr.RemoveAll();
+    for (const CDPoint station : HunchSupStations(*this, bSlope, bHor)) xyArr.Add(station);
 }
 
 void CApsApp::GetTvRebarPlanMainHunch(CTwinVectorArray& tvArr, CTwinVectorArray& tvArrSlope,
@@ -218,9 +246,8 @@ void CApsApp::GetTvRebarPlanSupHunch(CTwinVectorArray& tvArr) {
     if (!IsRebarHunch() || m_tvArrPlan.GetSize() == 0) return;
 
     const CDPoint along = GetXyDirSupHunch();
-    CDPointArray bars;
-    GetXyRebarSideHunchSup(bars, TRUE, TRUE);
-    if (bars.GetSize() == 0) return;
+    const std::vector<CDPoint> bars = HunchSupStations(*this, TRUE, TRUE);
+    if (bars.empty()) return;
 
     CTwinVectorArray sideCover;
     GetTvRebarSideOut(sideCover, FALSE);
@@ -231,18 +258,26 @@ void CApsApp::GetTvRebarPlanSupHunch(CTwinVectorArray& tvArr) {
     const CDPoint anchor = StartOf(CutBaseLine(cover));
 
     // The first station stands at the start face. Each bar keeps its distance from it along the
-    // slab and runs through the base line's start level, parallel to the base line.
-    const double firstX = bars[0].x;
-    for (CDPoint& bar : bars) {
-        bar =
-            CDPoint(anchor.x + (bar.x - firstX) - startGap, anchor.y) - along * (kRawSupLength / 2);
+    // slab and runs through the base line's start level, parallel to the base line. Each is
+    // clipped as soon as it is laid, so that only the pieces kept are ever held: a long side view
+    // may have very many stations, most of them beyond the plan.
+    if (bars.size() > 1) {
+        CVectorArray area;
+        cover.GetToVectorArray(area);
+        BarClipper clipper(area, true, true);
+        std::vector<CDPoint> kept;
+        const double firstX = bars[0].x;
+        for (std::size_t i = 1; i < bars.size(); ++i) {
+            const CDPoint start = CDPoint(anchor.x + (bars[i].x - firstX) - startGap, anchor.y) -
+                                  along * (kRawSupLength / 2);
+            const CTwinVector raw = Segment(start, start + along * kRawSupLength);
+            kept.clear();
+            clipper.AddPieces(raw.m_v1, raw.m_v2, kept);
+            for (std::size_t j = 0; j + 1 < kept.size(); j += 2) {
+                AddChordPiece(tvArr, raw, kept[j], kept[j + 1]);
+            }
+        }
     }
-    bars.RemoveAt(0);
-    CRebarPlacing::MakePointArrayToLineArray(bars, tvArr, along, kRawSupLength, FALSE);
-
-    CVectorArray area;
-    cover.GetToVectorArray(area);
-    CRebarPlacing::GetTvArrayByCrossVectorArrayArea(tvArr, area, TRUE);
     tvArr.InsertAt(0, cover.GetTvByInfo(names::BaseLine()));
 }
 

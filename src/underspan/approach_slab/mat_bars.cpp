@@ -115,10 +115,10 @@ void KeepPositionsAcross(CDPointArray& positions, CDPoint direction, const CTwin
             high = std::max(high, across.GetDot(end));
         }
     }
-    for (long i = positions.GetUpperBound(); i >= 0; --i) {
-        const double at = across.GetDot(positions[i]);
-        if (at < low - kClearOfZone || at > high + kClearOfZone) positions.RemoveAt(i);
-    }
+    positions.RemoveIf([&](CDPoint position) {
+        const double at = across.GetDot(position);
+        return at < low - kClearOfZone || at > high + kClearOfZone;
+    });
 }
 
 void NameLines(CTwinVectorArray& lines, long first) {

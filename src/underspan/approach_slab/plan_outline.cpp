@@ -282,24 +282,36 @@ Sides BuildSides(const CApsApp& slab, const StartEdge& edge, double length) {
 /// side that meets the end edge's line only far beyond it runs along that line but for rounding.
 constexpr double kMostReachRatio = 20;
 
+/// The margins that a plan may take beyond its lengths.
+constexpr double kPlanMargins = 200;
+
 /// As far as the record's lengths can carry the plan from the input's base line: the base line
 /// and haunches, the inset and the reach beyond the ends, the start distance and the slab's
 /// length with its margins.
 double OwnReach(const CApsApp& slab, const PlanDimensions& dims, const CTwinVector& inputBase) {
-    constexpr double kMargins = 200;
     double reach = inputBase.GetLength(FALSE) + std::abs(slab.m_dDistStt) + std::abs(dims.extLeft) +
                    std::abs(dims.extRight) + std::abs(slab.m_dLenHor1) +
-                   std::abs(slab.m_dLenSlope) + std::abs(dims.lenHor2) + kMargins;
+                   std::abs(slab.m_dLenSlope) + std::abs(dims.lenHor2) + kPlanMargins;
     for (const CString& name : {names::LeftHaunch(), names::RightHaunch()}) {
         if (const auto haunch = Find(slab.m_tvArrInput, name)) reach += haunch->GetLength(FALSE);
     }
     return reach;
 }
 
-/// Whether every end of the plan lies within `kMostReachRatio` times the record's reach of the
-/// input base line's start; a point that is not finite lies nowhere.
-bool IsInProportion(const CTwinVectorArray& plan, CDPoint from, double reach) {
-    const double most = kMostReachRatio * reach;
+/// As far as the record's lengths can carry the plan from the start of the moved base line: the
+/// base line and haunches as moved, the inset and the reach beyond the ends, and the slab's length
+/// with its margins. The start distance itself carries the whole plan, and widens it only as far
+/// as it widens the start edge.
+double MovedReach(const CApsApp& slab, const PlanDimensions& dims, const StartEdge& moved) {
+    double reach = std::abs(dims.extLeft) + std::abs(dims.extRight) + std::abs(slab.m_dLenHor1) +
+                   std::abs(slab.m_dLenSlope) + std::abs(dims.lenHor2) + kPlanMargins;
+    for (const CTwinVector& element : moved.ToOutline()) reach += element.GetLength(FALSE);
+    return reach;
+}
+
+/// Whether every end of the plan lies within `most` of `from`; a point that is not finite lies
+/// nowhere.
+bool IsInProportion(const CTwinVectorArray& plan, CDPoint from, double most) {
     for (long i = 0; i < plan.GetSize(); ++i) {
         for (const CDPoint end : {CDPoint(plan[i].m_v1), CDPoint(plan[i].m_v2)}) {
             if (!(Distance(from, end) <= most)) return false;
@@ -365,6 +377,8 @@ void CApsApp::GetTvPlan(int bRotateBack, int bAreaShape, int bMarginAll, int bMa
 
     // Base line and trim.
     StartEdge edge = MoveStartEdge(*this);
+    const CDPoint movedBaseStart = edge.base.m_v1;
+    const double movedReach = MovedReach(*this, dims, edge);
     TrimStartEdge(*this, dims, edge);
 
     // Sides and end edge.
@@ -379,13 +393,21 @@ void CApsApp::GetTvPlan(int bRotateBack, int bAreaShape, int bMarginAll, int bMa
     m_tvArrPlan.Add(sides.right);
     // A plan, or a cover outline inside it, that reaches out of all proportion to the record's
     // lengths is no slab: rounding alone made it so, and bars laid across it would never end.
+    // Seen from the input's base line the start distance carries the plan; seen from the moved
+    // base line it does not, so that a start distance far beyond the slab's own lengths cannot
+    // let the plan grow out of proportion to them.
     const CDPoint inputBaseStart = m_tvArrInput.GetTvByInfo(names::BaseLine()).m_v1;
-    const double reach = OwnReach(*this, dims, inputBase);
-    bool inProportion = IsInProportion(m_tvArrPlan, inputBaseStart, reach);
+    const double mostFromInput = kMostReachRatio * OwnReach(*this, dims, inputBase);
+    const double mostFromMoved = kMostReachRatio * movedReach;
+    const auto isInProportion = [&](const CTwinVectorArray& outline) {
+        return IsInProportion(outline, inputBaseStart, mostFromInput) &&
+               IsInProportion(outline, movedBaseStart, mostFromMoved);
+    };
+    bool inProportion = isInProportion(m_tvArrPlan);
     if (inProportion) {
         CTwinVectorArray cover;
         GetTvRebarPlanOut(cover);
-        inProportion = IsInProportion(cover, inputBaseStart, reach);
+        inProportion = isInProportion(cover);
     }
     if (!inProportion) m_tvArrPlan.RemoveAll();
 

@@ -1,6 +1,7 @@
 /// Archive layouts that are written once and serve both storing and loading.
 #pragma once
 
+#include <cstring>
 #include <iterator>
 
 #include "underspan/platform/archive.h"
@@ -22,9 +23,28 @@ void ExchangeField(CArchive& ar, Field& field) {
     }
 }
 
+/// Stores numbers one after another in a single write: the bytes that storing each on its own
+/// gives, with one call to the file instead of one for each. Records store many short runs of
+/// numbers, and a foundation may hold a million piles.
+template <ArchiveNumber... Numbers>
+void StoreNumbers(CArchive& ar, const Numbers&... numbers) {
+    BYTE bytes[(sizeof(Archived<Numbers>) + ...)];
+    BYTE* next = bytes;
+    const auto put = [&]<class Number>(const Number& number) {
+        const auto archived = static_cast<Archived<Number>>(number);
+        std::memcpy(next, &archived, sizeof archived);
+        next += sizeof archived;
+    };
+    (put(numbers), ...);
+    ar.Write(bytes, sizeof bytes);
+}
+
 /// Stores or loads the fields in order.
 template <class... Fields>
 void Exchange(CArchive& ar, Fields&... fields) {
+    if constexpr (sizeof...(Fields) > 1 && (ArchiveNumber<Fields> && ...)) {
+        if (ar.IsStoring()) return StoreNumbers(ar, fields...);
+    }
     (ExchangeField(ar, fields), ...);
 }
 
