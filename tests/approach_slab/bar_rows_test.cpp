@@ -34,5 +34,6 @@ TEST(WholeSpacings, RoundingNoiseInTheLengthDropsNoSpacing) {
     // A row whose length overflowed, as one some 3e284 long on a side view of that size.
     EXPECT_EQ(WholeSpacings(kInfinity, 1.4e306), 0);
     EXPECT_EQ(FitSpacings(kInfinity, 250).count, 0);
+    EXPECT_EQ(FitSpacings(kInfinity, 250).remainder, kInfinity);
     EXPECT_EQ(WholeSpacings(1e12, 1e-3), kMaxCount);
 }

@@ -41,7 +41,7 @@ struct SpacingFit {
     double remainder = 0;
 };
 /// `WholeSpacings`, with the remainder length - count * spacing: the whole length when no spacing
-/// fits, so an infinite spacing leaves a finite remainder.
+/// fits, so an infinite spacing leaves a finite remainder and an infinite length an infinite one.
 inline SpacingFit FitSpacings(double length, double spacing) {
     const long count = WholeSpacings(length, spacing);
     return {count, count == 0 ? length : length - count * spacing};
