@@ -33,7 +33,7 @@ BarClipper::BarClipper(CVectorArray& area, bool inside, bool alongEdges)
     if (!m_circle) m_area = TidyAndPrepare(area);
 }
 
-void BarClipper::AddPieces(const CDPoint& from, const CDPoint& to, const Chord& chord,
+void BarClipper::AddPieces(const CDPoint& from, const CDPoint& to, const ChordHeading& chord,
                            std::vector<CDPoint>& pieces) {
     if (m_circle) {
         m_onCircle.RemoveAll();
@@ -85,9 +85,9 @@ void CRebarPlacing::GetLineArrayByCrossVectorArrayArea(CDPointArray& bars, CVect
     pieces.reserve(bars.GetSize());
     // Each bar's chord is worked out while the bar before it is clipped.
     const int size = bars.GetSize();
-    Chord next = ChordOf(bars.ElementAt(0), bars.ElementAt(1));
+    ChordHeading next = ChordOf(bars.ElementAt(0), bars.ElementAt(1));
     for (int i = 0; i + 1 < size; i += 2) {
-        const Chord chord = next;
+        const ChordHeading chord = next;
         if (i + 3 < size) next = ChordOf(bars.ElementAt(i + 2), bars.ElementAt(i + 3));
         clipper.AddPieces(bars.ElementAt(i), bars.ElementAt(i + 1), chord, pieces);
     }

@@ -11,7 +11,7 @@ public:
     BarClipper(CVectorArray& area, bool inside, bool alongEdges);
 
     /// Appends the ends of the kept pieces. `chord` is `ChordOf(from, to)`.
-    void AddPieces(const CDPoint& from, const CDPoint& to, const Chord& chord,
+    void AddPieces(const CDPoint& from, const CDPoint& to, const ChordHeading& chord,
                    std::vector<CDPoint>& pieces);
     void AddPieces(const CDPoint& from, const CDPoint& to, std::vector<CDPoint>& pieces) {
         AddPieces(from, to, ChordOf(from, to), pieces);

@@ -47,7 +47,7 @@ ArcHits underspan::LineMeetsCircle(CDPoint point, CDPoint direction, CDPoint cen
                                [&] { return direction.Unit(); });
 }
 
-void Splitter::Begin(const CVector& start, const CVector& end, const Chord& chord) {
+void Splitter::Begin(const CVector& start, const CVector& end, const ChordHeading& chord) {
     m_piece = {start, end};
     m_heading = chord.heading;
     m_arc.reset();

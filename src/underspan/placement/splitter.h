@@ -21,12 +21,12 @@ struct KeptStretch {
 };
 
 /// The unit direction and the length of the chord between two points.
-struct Chord {
+struct ChordHeading {
     CDPoint heading;
     double length = 0;
 };
 
-inline Chord ChordOf(const CDPoint& start, const CDPoint& end) {
+inline ChordHeading ChordOf(const CDPoint& start, const CDPoint& end) {
     // One square root serves both, as `Direction` and `Distance` would find them.
     const CDPoint chord = end - start;
     const double length = chord.GetLength();
@@ -40,7 +40,7 @@ public:
     void Begin(const CVector& start, const CVector& end) { Begin(start, end, ChordOf(start, end)); }
     /// The same with the chord of its ends, which a loop can work out for the next piece while
     /// the square root for this one is still being taken.
-    void Begin(const CVector& start, const CVector& end, const Chord& chord);
+    void Begin(const CVector& start, const CVector& end, const ChordHeading& chord);
 
     const PolygonPiece& Piece() const { return m_piece; }
     /// The unit direction of the chord.
