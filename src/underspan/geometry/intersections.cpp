@@ -21,8 +21,8 @@ long KeepHits(long found, CDPoint& hit1, const CDPoint& hit2, auto wanted) {
 
 BOOL GetXyMatchLineAndLine(CDPoint point1, CDPoint direction1, CDPoint point2, CDPoint direction2,
                            CDPoint& hit) {
-    const auto meeting = LinesMeet(point1, direction1, point2, direction2);
-    if (!meeting || !IsFinite(*meeting)) return FALSE;
+    const auto meeting = underspan::FiniteLinesMeet(point1, direction1, point2, direction2);
+    if (!meeting) return FALSE;
     hit = *meeting;
     return TRUE;
 }

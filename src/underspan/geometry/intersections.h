@@ -46,6 +46,14 @@ inline std::optional<CDPoint> LinesMeet(CDPoint point1, CDPoint direction1, CDPo
     return point1 + direction1 * (base.GetDot(base) * across2 / denominator);
 }
 
+/// `LinesMeet` where the meeting point is finite, as `GetXyMatchLineAndLine` finds it. Inline for
+/// the loops that join many lines.
+inline std::optional<CDPoint> FiniteLinesMeet(CDPoint point1, CDPoint direction1, CDPoint point2,
+                                              CDPoint direction2) {
+    const std::optional<CDPoint> meeting = LinesMeet(point1, direction1, point2, direction2);
+    return meeting && IsFinite(*meeting) ? meeting : std::nullopt;
+}
+
 /// `GetXyMatchLineAndCircle` for a direction that `CDPoint::Unit` has already made a unit, as a
 /// loop over many circles can do once. Inline for the clipping loops.
 inline long LineMeetsCircleAlong(CDPoint point, CDPoint along, CDPoint centre, double radius,

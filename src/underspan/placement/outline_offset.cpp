@@ -33,13 +33,6 @@ bool SameBits(CDPoint first, CDPoint second) {
 
 using Joint = std::optional<CDPoint>;
 
-/// Where two lines meet, as `GetXyMatchLineAndLine` finds it, worked out inline: the call would
-/// cost more than the arithmetic.
-Joint LinesJoin(CDPoint point1, CDPoint direction1, CDPoint point2, CDPoint direction2) {
-    const std::optional<CDPoint> meeting = LinesMeet(point1, direction1, point2, direction2);
-    return meeting && IsFinite(*meeting) ? meeting : std::nullopt;
-}
-
 /// The two offsets differ in a few rules for joints, and hosts rely on both sets.
 enum class OffsetKind { kByCover, kTapered };
 
@@ -533,8 +526,9 @@ private:
     /// Where two straight courses cross, as `GetXyMatchTvAndTv` finds it.
     static Joint SegmentsCross(const Standing& first, const CTwinVector& firstCourse,
                                const Standing& second, const CTwinVector& secondCourse) {
-        const Joint hit = LinesJoin(StartOf(firstCourse), first.LineDirection(firstCourse),
-                                    StartOf(secondCourse), second.LineDirection(secondCourse));
+        const Joint hit =
+            FiniteLinesMeet(StartOf(firstCourse), first.LineDirection(firstCourse),
+                            StartOf(secondCourse), second.LineDirection(secondCourse));
         const bool found =
             hit &&
             LiesBetween(*hit, StartOf(firstCourse), EndOf(firstCourse), kSegmentHitTolerance) &&
@@ -579,7 +573,7 @@ private:
     static Joint JointOfLines(const CTwinVector& first, CDPoint firstDirection,
                               const CTwinVector& second, CDPoint secondDirection) {
         if (AreParallelDirections(firstDirection, secondDirection, kTolerance)) return {};
-        return LinesJoin(StartOf(first), firstDirection, EndOf(second), -secondDirection);
+        return FiniteLinesMeet(StartOf(first), firstDirection, EndOf(second), -secondDirection);
     }
 
     /// Of two meeting points, the one nearer to `corner`.
