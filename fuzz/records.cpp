@@ -147,9 +147,13 @@ double Reach(const CApsApp& slab) {
 
 bool AsksTooMuch(const CApsApp& slab) {
     const double reach = Reach(slab);
+    // The lower distribution spacing is also the end gap of both layers' rows in the side view,
+    // which a negative one widens at each end; one that is not finite lays no row.
+    const double endGap = slab.m_dCTCSup[1];
+    const double sideReach = reach + (std::isfinite(endGap) ? 2 * std::abs(endGap) : 0);
     for (const int layer : {0, 1}) {
         if (TooMany(Asked(reach, slab.m_dCTCMain[layer])) ||
-            TooMany(Asked(reach, slab.m_dCTCSup[layer]))) {
+            TooMany(Asked(sideReach, slab.m_dCTCSup[layer]))) {
             return true;
         }
     }

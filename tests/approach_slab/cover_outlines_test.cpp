@@ -190,6 +190,30 @@ TEST(FrontCoverOutline, TakesTheLateralCoversOfTheirOwnSides) {
     }
 }
 
+TEST(CoverOutlines, APlanCollapsedFarOffMeasuresNoCoverFromTheOrigin) {
+    // Moved 1.7e124 off its input, the square slab's base line and end edge round to points: they
+    // have no direction to measure a cover along. Measured to the origin instead, each cover was
+    // 1.7e124, and the side view's cover outline ran 3.4e124 rather than the slab's 8e117.
+    auto slab = SquareSlab();
+    slab->m_dDistStt = -1.7e124;
+    slab->m_bSquareEnd = TRUE;
+    SetSideSection(
+        *slab,
+        {.lenHor1 = 0, .lenSlope = 4e117, .lenHor2 = 4e117, .thick = 4e117, .heightHunch = 0});
+    slab->m_dCoverUpper = slab->m_dCoverLower = slab->m_dCoverSide = 4e117;
+    slab->SyncAps(FALSE);
+    for (const int side : {0, 1}) {
+        double start = -1;
+        double end = -1;
+        slab->GetCoverPlan(start, end, side);
+        EXPECT_EQ(start, 0);
+        EXPECT_EQ(end, 0);
+    }
+    CTwinVectorArray side;
+    slab->GetTvRebarSideOut(side, TRUE);
+    EXPECT_LE(side.GetTvByInfo("접속슬래브상면"_kr).GetLength(FALSE), 8e117 * (1 + 1e-12));
+}
+
 TEST(CoverOutlines, AnAbsentSlabGivesEmptyOrDegenerateOutlinesWithoutFailing) {
     auto slab = SquareSlab();
     slab->m_bExist = FALSE;

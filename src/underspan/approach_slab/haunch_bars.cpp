@@ -14,7 +14,6 @@
 #include "underspan/geometry/intersections.h"
 #include "underspan/outline/element.h"
 #include "underspan/placement/bar_clipper.h"
-#include "underspan/placement/element_pieces.h"
 #include "underspan/placement/rebar_placing.h"
 
 using namespace underspan;
@@ -265,17 +264,11 @@ void CApsApp::GetTvRebarPlanSupHunch(CTwinVectorArray& tvArr) {
         CVectorArray area;
         cover.GetToVectorArray(area);
         BarClipper clipper(area, true, true);
-        std::vector<CDPoint> kept;
         const double firstX = bars[0].x;
         for (std::size_t i = 1; i < bars.size(); ++i) {
             const CDPoint start = CDPoint(anchor.x + (bars[i].x - firstX) - startGap, anchor.y) -
                                   along * (kRawSupLength / 2);
-            const CTwinVector raw = Segment(start, start + along * kRawSupLength);
-            kept.clear();
-            clipper.AddPieces(raw.m_v1, raw.m_v2, kept);
-            for (std::size_t j = 0; j + 1 < kept.size(); j += 2) {
-                AddChordPiece(tvArr, raw, kept[j], kept[j + 1]);
-            }
+            clipper.AddPieces(Segment(start, start + along * kRawSupLength), tvArr);
         }
     }
     tvArr.InsertAt(0, cover.GetTvByInfo(names::BaseLine()));

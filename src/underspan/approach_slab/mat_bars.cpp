@@ -1,5 +1,7 @@
 #include <limits>
 #include <optional>
+#include <string>
+#include <string_view>
 
 #include "underspan/approach_slab/aps_app.h"
 #include "underspan/approach_slab/bar_rows.h"
@@ -7,6 +9,8 @@
 #include "underspan/geometry/intersections.h"
 #include "underspan/geometry/rounding.h"
 #include "underspan/outline/element.h"
+#include "underspan/placement/bar_clipper.h"
+#include "underspan/placement/outline_clipper.h"
 #include "underspan/placement/rebar_placing.h"
 
 using namespace underspan;
@@ -121,8 +125,11 @@ void KeepPositionsAcross(CDPointArray& positions, CDPoint direction, const CTwin
     });
 }
 
+/// Names the lines by their numbers, from `first`, in decimal.
 void NameLines(CTwinVectorArray& lines, long first) {
-    for (long i = 0; i < lines.GetSize(); ++i) lines[i].m_strInfo.Format("%d", first + i);
+    for (long i = 0; i < lines.GetSize(); ++i) {
+        lines[i].m_strInfo = CString(std::string_view(std::to_string(first + i)));
+    }
 }
 
 /// The main bar positions along the front view's cover line `row` of the layer.
@@ -230,31 +237,29 @@ int CApsApp::GetTvRebarPlanMain(CTwinVectorArray& tvArr, long nIdxArea, BOOL bUp
         m_bStt ? std::min(end.m_v1.x, end.m_v2.x) : std::max(end.m_v1.x, end.m_v2.x);
     CRebarPlacing::MoveRebar(positions, CDPoint(farX - row.m_v2.x, 0));
     KeepPositionsAcross(positions, m_xyDir, zone);
-    const double barLength = kMainLineSlabLengths * (m_dLenHor1 + m_dLenSlope + m_dLenHor2);
-    CRebarPlacing::MakePointArrayToLineArray(positions, tvArr, -m_xyDir, barLength, FALSE);
 
     // Sides that run along the slab are main bars too: the left one first at the start abutment.
+    std::optional<CTwinVector> first;
+    std::optional<CTwinVector> last;
     if (auto left = FindElement(cover, names::LeftSide())) {
         Swap(left->m_v1, left->m_v2);
-        if (RunsAlong(left->GetXyDir(FALSE), m_xyDir)) {
-            if (m_bStt)
-                tvArr.InsertAt(0, *left);
-            else
-                tvArr.Add(*left);
-        }
+        if (RunsAlong(left->GetXyDir(FALSE), m_xyDir)) (m_bStt ? first : last) = *left;
     }
     if (const auto right = FindElement(cover, names::RightSide())) {
-        if (RunsAlong(right->GetXyDir(FALSE), m_xyDir)) {
-            if (m_bStt)
-                tvArr.Add(*right);
-            else
-                tvArr.InsertAt(0, *right);
-        }
+        if (RunsAlong(right->GetXyDir(FALSE), m_xyDir)) (m_bStt ? last : first) = *right;
     }
 
+    // Each bar is clipped to the zone as it is laid, so that only the pieces kept are held.
     CVectorArray area;
     zone.GetToVectorArray(area);
-    CRebarPlacing::GetTvArrayByCrossVectorArrayArea(tvArr, area, TRUE);
+    BarClipper clipper(area, true, true);
+    if (first) clipper.AddPieces(*first, tvArr);
+    const CDPoint along = -m_xyDir;
+    const double barLength = kMainLineSlabLengths * (m_dLenHor1 + m_dLenSlope + m_dLenHor2);
+    for (const CDPoint& position : positions) {
+        clipper.AddPieces(Segment(position, position + along * barLength), tvArr);
+    }
+    if (last) clipper.AddPieces(*last, tvArr);
     // A bar on the edge between the strip and a zone beside it is the strip's.
     if (nIdxArea == 1 || nIdxArea == 2) {
         const bool leftSideZone = (nIdxArea == 1) == (m_bStt != 0);
@@ -301,12 +306,19 @@ int CApsApp::GetTvRebarPlanSup(CTwinVectorArray& tvArr, long nIdxArea, BOOL bUpp
     DropSupEdgePositions(positions);
     KeepPositionsAcross(positions, across, zone);
 
-    CRebarPlacing::MakePointArrayToLineArray(positions, tvArr, across, kSupLineLength, FALSE);
-    if (tvArr.GetSize() > 0) {
-        CRebarPlacing::MoveRebar(tvArr, tvArr[0].GetXyDir(TRUE) * (kSupLineLength / 2));
+    // The zone is re-chained here, but keeps its element names. Each bar is clipped to it as it
+    // is laid, so that only the pieces kept are held.
+    OutlineClipper clipper(nullptr, zone);
+    if (end) clipper.AddPieces(*end, tvArr);
+    // Each raw line is centred on its position: it is moved back by half its length against its
+    // own direction, as the first line measures it.
+    std::optional<CDPoint> back;
+    for (const CDPoint& position : positions) {
+        CTwinVector raw = Segment(position, position + across * kSupLineLength);
+        if (!back) back = raw.GetXyDir(TRUE) * (kSupLineLength / 2);
+        raw.SetFromPoint(StartOf(raw) + *back, EndOf(raw) + *back);
+        clipper.AddPieces(raw, tvArr);
     }
-
-    if (end) tvArr.InsertAt(0, *end);
     if (auto base = FindElement(cover, names::BaseLine())) {
         Swap(base->m_v1, base->m_v2);
         // A base line as long as the far end, without haunches, is a bar of this kind; any other
@@ -314,11 +326,8 @@ int CApsApp::GetTvRebarPlanSup(CTwinVectorArray& tvArr, long nIdxArea, BOOL bUpp
         const bool plain = AlmostEqual(LengthOf(end), base->GetLength(FALSE)) &&
                            AlmostEqual(LengthOf(FindElement(cover, names::LeftHaunch())), 0) &&
                            AlmostEqual(LengthOf(FindElement(cover, names::RightHaunch())), 0);
-        if (plain) tvArr.Add(*base);
+        if (plain) clipper.AddPieces(*base, tvArr);
     }
-
-    // The zone is re-chained here, but keeps its element names.
-    CRebarPlacing().GetTvArrayByCrossTvArrayArea(tvArr, zone, TRUE, FALSE, FALSE);
     // A bar on the cut line is one of distribution bars 1.
     if (nIdxArea == 4) LeaveBarsAlong(tvArr, FindElement(zone, zone_names::BeforeCutLine()));
     NameLines(tvArr, 1);

@@ -1,6 +1,7 @@
 // Testing points against arc polygons, and clipping bars by them.
 #include "underspan/geometry/compare.h"
 #include "underspan/placement/bar_clipper.h"
+#include "underspan/placement/element_pieces.h"
 #include "underspan/placement/line_array.h"
 #include "underspan/placement/rebar_placing.h"
 
@@ -54,6 +55,14 @@ void BarClipper::AddPieces(const CDPoint& from, const CDPoint& to, const ChordHe
         for (auto piece = kept.rbegin(); piece != kept.rend(); ++piece) add(piece->to, piece->from);
     } else {
         for (const KeptStretch& piece : kept) add(piece.from, piece.to);
+    }
+}
+
+void BarClipper::AddPieces(const CTwinVector& element, CTwinVectorArray& pieces) {
+    m_kept.clear();
+    AddPieces(element.m_v1, element.m_v2, m_kept);
+    for (std::size_t i = 0; i + 1 < m_kept.size(); i += 2) {
+        AddChordPiece(pieces, element, m_kept[i], m_kept[i + 1]);
     }
 }
 

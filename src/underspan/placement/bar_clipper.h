@@ -16,6 +16,9 @@ public:
     void AddPieces(const CDPoint& from, const CDPoint& to, std::vector<CDPoint>& pieces) {
         AddPieces(from, to, ChordOf(from, to), pieces);
     }
+    /// Appends the kept pieces of `element` to `pieces`, each a copy of it between two points of
+    /// its chord (`AddChordPiece`).
+    void AddPieces(const CTwinVector& element, CTwinVectorArray& pieces);
 
 private:
     /// Exactly one of these two is set.
@@ -25,6 +28,7 @@ private:
     bool m_alongEdges;
     Splitter m_splitter;
     CDPointArray m_onCircle;
+    std::vector<CDPoint> m_kept;
 };
 
 }  // namespace underspan

@@ -80,7 +80,7 @@ BOOL CRebarPlacing::GetXyDivideLine(CDPointArray& out, CDPoint from, CDPoint to,
         if (SpacingOf(group) != 0) stepper.Step(SpacingOf(group), CountOf(group));
     }
     if (withEnd) stepper.LayEnd();
-    out.AddAll(positions);
+    Deliver(std::move(positions), out, append);
     return TRUE;
 }
 

@@ -6,6 +6,7 @@
 #include "underspan/placement/bar_clipper.h"
 #include "underspan/placement/element_pieces.h"
 #include "underspan/placement/line_array.h"
+#include "underspan/placement/outline_clipper.h"
 #include "underspan/placement/prepared_area.h"
 #include "underspan/placement/rebar_placing.h"
 #include "underspan/platform/numeric.h"
@@ -172,6 +173,24 @@ CTwinVectorArray LevelLines(const CDRect& extent, double spacing) {
 
 }  // namespace
 
+class OutlineClipper::Area : public AreaClipper {
+public:
+    using AreaClipper::AreaClipper;
+};
+
+OutlineClipper::OutlineClipper(const CLineInfoApp* road, CTwinVectorArray& area) {
+    if (ChainArea(area)) m_area = std::make_unique<Area>(road, area, true);
+}
+
+OutlineClipper::~OutlineClipper() = default;
+
+void OutlineClipper::AddPieces(const CTwinVector& element, CTwinVectorArray& pieces) {
+    if (!m_area) return;
+    for (const KeptStretch& stretch : m_area->KeptOf(element)) {
+        ShrinkTo(pieces[pieces.Add(element)], stretch.from, stretch.to);
+    }
+}
+
 BOOL CRebarPlacing::CheckXyByTvArrayArea(CDPoint point, const CTwinVectorArray& area, BOOL inside) {
     return PreparedArea(area).Passes(point, inside);
 }
@@ -230,12 +249,8 @@ void CRebarPlacing::GetTvArrayByCrossVectorArrayArea(CTwinVectorArray& outline, 
                                                      BOOL keepInside) {
     if (outline.IsEmpty()) return;
     BarClipper clipper(area, keepInside, true);
-    std::vector<CDPoint> kept;
     ReplaceEach(outline, [&](const CTwinVector& element, CTwinVectorArray& pieces) {
-        kept.clear();
-        clipper.AddPieces(element.m_v1, element.m_v2, kept);
-        for (std::size_t i = 0; i + 1 < kept.size(); i += 2)
-            AddChordPiece(pieces, element, kept[i], kept[i + 1]);
+        clipper.AddPieces(element, pieces);
     });
 }
 
