@@ -214,6 +214,54 @@ TEST(CoverOutlines, APlanCollapsedFarOffMeasuresNoCoverFromTheOrigin) {
     EXPECT_LE(side.GetTvByInfo("접속슬래브상면"_kr).GetLength(FALSE), 8e117 * (1 + 1e-12));
 }
 
+TEST(CoverOutlines, ASlabOfNoWidthFarOffLaysItsSideViewOverItsOwnLengths) {
+    // Extents of 5500 on the skewed base line, 11000 across, leave the slab no width, and a
+    // direction 1e-10 off the normal one keeps the frame. Far off its input the base line and the
+    // end edge are points, or lines of rounding: the end edge's point misses the line along the
+    // slab from the base line, whose width was then measured to the origin (5.3e10), or the cover
+    // outline has lost both edges, whose covers were then measured to lines through the origin
+    // (1.06e10 each). The side view ran that far, with an upper and a lower distribution bar
+    // every 300 and 150: 177 and 355 million positions, or 71 and 142 million.
+    const struct {
+        const char* what;
+        double distStt;
+    } cases[] = {
+        {"an end edge that misses the line along the slab", 5e10},
+        {"a cover outline without its transverse edges", 1e10},
+    };
+    for (const auto& [what, distStt] : cases) {
+        SCOPED_TRACE(what);
+        auto slab = SkewedSlab({4000, 11000});
+        SetUsualSpacings(*slab);
+        slab->m_dExtLeft = slab->m_dExtRight = 5500;
+        slab->m_xyDir = {-1, 1e-10};
+        slab->m_dDistStt = distStt;
+        slab->SyncAps(FALSE);
+        const double length = slab->GetWidth(-1);
+        for (const int side : {0, 1}) {
+            EXPECT_LE(slab->GetWidth(side), length);
+            double start = -1;
+            double end = -1;
+            slab->GetCoverPlan(start, end, side);
+            EXPECT_LE(std::abs(start), slab->m_dCoverSide);
+            EXPECT_LE(std::abs(end), slab->m_dCoverSide);
+        }
+        CTwinVectorArray side;
+        slab->GetTvRebarSideOut(side, TRUE);
+        const double row = side.GetTvByInfo("접속슬래브상면"_kr).GetLength(FALSE);
+        EXPECT_LE(row, length + 2 * slab->m_dCoverSide);
+        // Laid along a runaway row, the bars would take gigabytes.
+        if (!(row <= length + 2 * slab->m_dCoverSide)) continue;
+        for (const BOOL upper : {TRUE, FALSE}) {
+            CDPointArray positions;
+            slab->GetXyRebarSideSup(positions, upper);
+            // The lower spacing is both rows' end gap.
+            const double spacing = slab->m_dCTCSup[upper ? 0 : 1];
+            EXPECT_LE(positions.GetSize(), (row + 2 * slab->m_dCTCSup[1]) / spacing + 3);
+        }
+    }
+}
+
 TEST(CoverOutlines, AnAbsentSlabGivesEmptyOrDegenerateOutlinesWithoutFailing) {
     auto slab = SquareSlab();
     slab->m_bExist = FALSE;
