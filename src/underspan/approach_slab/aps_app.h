@@ -55,7 +55,8 @@ public:
     void GetTvPlan(int bRotateBack, int bAreaShape, int bMarginAll, int bMarginSide);
     /// The slab's length along `m_xyDir` from the base line's left end (0) or right end (1) to the
     /// end edge's line, by the current plan; any other side gives the side view's total length
-    /// `m_dLenHor1` + `m_dLenSlope` + `m_dLenHor2`.
+    /// `m_dLenHor1` + `m_dLenSlope` + `m_dLenHor2`. 0 where the two lines do not meet: an end edge
+    /// parallel to the slab, or of no direction and off the line along it.
     double GetWidth(long nSide) const;
     /// "접속슬래브평면중심": from the base line's middle along `m_xyDir` to the end edge's line; a
     /// default element when the plan lacks either.
@@ -97,7 +98,8 @@ public:
     /// The covers along `m_xyDir` at the base line (`dCoverStt`) and at the end edge
     /// (`dCoverEnd`): the side cover divided by the sine of the edge's angle to the slab. `nSide`
     /// picks the base line's right end (nonzero) or its left end. An edge that the slab's line
-    /// does not meet, being parallel to it or of no direction, has a cover of 0.
+    /// does not meet, being parallel to it or of no direction, has a cover of 0, and so has one
+    /// that the cover outline lacks, on a slab narrower than its side covers.
     void GetCoverPlan(double& dCoverStt, double& dCoverEnd, int nSide);
     /// The covers across the slab at the transverse edges' start points (`dCoverFirst`) and end
     /// points (`dCoverSecond`), the larger of the base line's and the end edge's.

@@ -70,15 +70,22 @@ void CApsApp::GetCoverPlan(double& dCoverStt, double& dCoverEnd, int nSide) {
     CTwinVectorArray cover;
     GetTvRebarPlanOut(cover);
 
+    // An edge that the cover outline has lost leaves no cover to measure: read as an element at
+    // the origin, it would measure to a line through the origin.
     const CTwinVector base = m_tvArrPlan.GetTvByInfo(names::BaseLine());
-    const CTwinVector coverBase = cover.GetTvByInfo(names::BaseLine());
+    CTwinVector coverBase;
+    const bool hasCoverBase = cover.GetTvByInfo(names::BaseLine(), coverBase);
     const CDPoint baseEnd = nSide ? EndOf(base) : StartOf(base);
     const CDPoint coverBaseEnd = nSide ? StartOf(coverBase) : EndOf(coverBase);
-    dCoverStt = DistanceAlong(baseEnd, m_xyDir, coverBaseEnd, base.GetXyDir(FALSE));
+    dCoverStt =
+        hasCoverBase ? DistanceAlong(baseEnd, m_xyDir, coverBaseEnd, base.GetXyDir(FALSE)) : 0;
 
     const CTwinVector end = m_tvArrPlan.GetTvByInfo(names::EndEdge());
-    const CTwinVector coverEnd = cover.GetTvByInfo(names::EndEdge());
-    dCoverEnd = DistanceAlong(StartOf(end), m_xyDir, StartOf(coverEnd), end.GetXyDir(FALSE));
+    CTwinVector coverEnd;
+    const bool hasCoverEnd = cover.GetTvByInfo(names::EndEdge(), coverEnd);
+    dCoverEnd = hasCoverEnd
+                    ? DistanceAlong(StartOf(end), m_xyDir, StartOf(coverEnd), end.GetXyDir(FALSE))
+                    : 0;
 }
 
 void CApsApp::GetCoverPlanEnd(double& dCoverFirst, double& dCoverSecond) {

@@ -426,7 +426,9 @@ double CApsApp::GetWidth(long nSide) const {
     const CTwinVector endEdge = m_tvArrPlan.GetTvByInfo(names::EndEdge());
     const CTwinVector base = m_tvArrPlan.GetTvByInfo(names::BaseLine());
     const CDPoint from = nSide == 0 ? base.m_v1 : base.m_v2;
-    CDPoint hit(0, 0);
+    // Lines that do not meet leave nothing to measure: measured to the origin instead, the width
+    // would grow with the plan's distance from it.
+    CDPoint hit = from;
     GetXyMatchSegAndLine(endEdge.m_v1, endEdge.m_v2, from, m_xyDir, hit);
     return Distance(from, hit);
 }
