@@ -191,9 +191,10 @@ TEST(FrontCoverOutline, TakesTheLateralCoversOfTheirOwnSides) {
 }
 
 TEST(CoverOutlines, APlanCollapsedFarOffMeasuresNoCoverFromTheOrigin) {
-    // Moved 1.7e124 off its input, the square slab's base line and end edge round to points: they
-    // have no direction to measure a cover along. Measured to the origin instead, each cover was
-    // 1.7e124, and the side view's cover outline ran 3.4e124 rather than the slab's 8e117.
+    // Moved 1.7e124 off its input, the square slab lies so far out that where the line along it
+    // from a base line's end meets the cover outline's base line, 4e117 on, cannot be computed:
+    // the meeting overflows. Measured to the origin instead, each cover was 1.7e124, and the side
+    // view's cover outline ran 3.4e124 rather than the slab's 8e117.
     auto slab = SquareSlab();
     slab->m_dDistStt = -1.7e124;
     slab->m_bSquareEnd = TRUE;

@@ -97,9 +97,10 @@ public:
     void GetTvRebarPlanOut(CTwinVectorArray& tvArrOut);
     /// The covers along `m_xyDir` at the base line (`dCoverStt`) and at the end edge
     /// (`dCoverEnd`): the side cover divided by the sine of the edge's angle to the slab. `nSide`
-    /// picks the base line's right end (nonzero) or its left end. An edge that the slab's line
-    /// does not meet, being parallel to it or of no direction, has a cover of 0, and so has one
-    /// that the cover outline lacks, on a slab narrower than its side covers.
+    /// picks the base line's right end (nonzero) or its left end. An edge whose line the slab's
+    /// line does not meet (being parallel to it or of no direction) or meets too far off for the
+    /// meeting to be computed has a cover of 0, and so has one that the cover outline lacks, on a
+    /// slab narrower than its side covers.
     void GetCoverPlan(double& dCoverStt, double& dCoverEnd, int nSide);
     /// The covers across the slab at the transverse edges' start points (`dCoverFirst`) and end
     /// points (`dCoverSecond`), the larger of the base line's and the end edge's.

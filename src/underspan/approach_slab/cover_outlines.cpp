@@ -13,8 +13,9 @@ namespace names = underspan::aps_names;
 namespace {
 
 /// The distance from `point` along `along` to the line through `other` along `otherDirection`:
-/// the cover measured in the slab's direction. Lines that do not meet leave no cover to measure,
-/// and give 0: measured to the origin, it would grow with the plan's distance from it.
+/// the cover measured in the slab's direction. Lines that do not meet, or meet too far off for the
+/// meeting to be computed, leave no cover to measure, and give 0: measured to the origin, it would
+/// grow with the plan's distance from it.
 double DistanceAlong(CDPoint point, CDPoint along, CDPoint other, CDPoint otherDirection) {
     CDPoint hit;
     if (!GetXyMatchLineAndLine(point, along, other, otherDirection, hit)) return 0;
