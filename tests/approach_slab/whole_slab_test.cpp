@@ -597,6 +597,9 @@ TEST(WholeSlabProportion, APlanOrCoverOutlineFarBeyondTheRecordsLengthsGivesNoSc
              SetArray(slab.m_dCTCMain, {6e170, 6e170});
              SetArray(slab.m_dCTCSup, {6e170, 6e170});
          }},
+        // A slab 0.6 degrees off its base line: measured along the slab, the cover at the base
+        // line is 499,000, which would carry the side view 80 times the slab's length.
+        {"a slab almost along its base line", &kSquareInput, {-0.01, 1}, nullptr},
     };
     for (const auto& [what, input, direction, change] : cases) {
         SCOPED_TRACE(what);

@@ -50,7 +50,9 @@ public:
     /// more than 20 times as far from the start of the moved base line as the moved base line
     /// and haunches, side extents and slab length add up to (with the same to spare): a side that
     /// runs along the end edge's line, or a cover wider than the slab; and one whose lengths or
-    /// covers are no finite number. The frame is then turned as usual. A haunch that
+    /// covers are no finite number. So, too, is a plan whose covers along the slab
+    /// (`GetCoverPlan`, at either end of the base line) exceed either of those bounds: an edge
+    /// that runs almost along the slab. The frame is then turned as usual. A haunch that
     /// runs along the slab has no level to end at and becomes a point.
     void GetTvPlan(int bRotateBack, int bAreaShape, int bMarginAll, int bMarginSide);
     /// The slab's length along `m_xyDir` from the base line's left end (0) or right end (1) to the

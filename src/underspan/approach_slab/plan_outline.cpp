@@ -409,6 +409,18 @@ void CApsApp::GetTvPlan(int bRotateBack, int bAreaShape, int bMarginAll, int bMa
         GetTvRebarPlanOut(cover);
         inProportion = isInProportion(cover);
     }
+    // Nor is a slab whose covers along it, the side cover over the sine of an edge's angle to the
+    // slab, reach so far: an edge that runs almost along the slab would carry its side view there.
+    const auto isCoverInProportion = [&](double cover) {
+        return !(cover > mostFromInput || cover > mostFromMoved);
+    };
+    for (const int side : {0, 1}) {
+        if (!inProportion) break;
+        double start = 0;
+        double end = 0;
+        GetCoverPlan(start, end, side);
+        inProportion = isCoverInProportion(start) && isCoverInProportion(end);
+    }
     if (!inProportion) m_tvArrPlan.RemoveAll();
 
     if (turned && bRotateBack) {
