@@ -57,8 +57,9 @@ public:
     void GetTvPlan(int bRotateBack, int bAreaShape, int bMarginAll, int bMarginSide);
     /// The slab's length along `m_xyDir` from the base line's left end (0) or right end (1) to the
     /// end edge's line, by the current plan; any other side gives the side view's total length
-    /// `m_dLenHor1` + `m_dLenSlope` + `m_dLenHor2`. 0 where the two lines do not meet: an end edge
-    /// parallel to the slab, or of no direction and off the line along it.
+    /// `m_dLenHor1` + `m_dLenSlope` + `m_dLenHor2`. 0 where the two lines do not meet (an end edge
+    /// parallel to the slab, or of no direction and off the line along it) or meet too far off for
+    /// the meeting to be computed.
     double GetWidth(long nSide) const;
     /// "접속슬래브평면중심": from the base line's middle along `m_xyDir` to the end edge's line; a
     /// default element when the plan lacks either.
