@@ -83,6 +83,23 @@ std::vector<std::uint8_t> Read(const std::filesystem::path& file) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
+/// Runs `bytes` through the target under the bound.
+void RunBounded(Target run, const std::vector<std::uint8_t>& bytes) {
+    allocations = 0;
+    bytesAllocated = 0;
+    counting = true;
+    bool ranOut = false;
+    try {
+        run(bytes);
+    } catch (const std::bad_alloc&) {
+        ranOut = true;
+    }
+    counting = false;
+    EXPECT_FALSE(ranOut) << "an allocation failed";
+    EXPECT_LE(allocations, kMostAllocations);
+    EXPECT_LE(bytesAllocated, kMostBytes);
+}
+
 /// Runs each input of the target under the bound, and counts them.
 std::size_t Replay(const char* target, Target run) {
     const std::vector<std::filesystem::path> files = Regressions(target);
@@ -90,26 +107,26 @@ std::size_t Replay(const char* target, Target run) {
         SCOPED_TRACE(file.filename().string());
         const std::vector<std::uint8_t> bytes = Read(file);
         EXPECT_FALSE(bytes.empty());
-
-        allocations = 0;
-        bytesAllocated = 0;
-        counting = true;
-        bool ranOut = false;
-        try {
-            run(bytes);
-        } catch (const std::bad_alloc&) {
-            ranOut = true;
-        }
-        counting = false;
-        EXPECT_FALSE(ranOut) << "an allocation failed";
-        EXPECT_LE(allocations, kMostAllocations);
-        EXPECT_LE(bytesAllocated, kMostBytes);
+        RunBounded(run, bytes);
     }
     return files.size();
 }
 
 TEST(FuzzRegressions, RecordInputsEndWithinTheBoundOnAllocations) {
     EXPECT_GT(Replay("records", underspan::fuzz::RunRecords), 0u);
+}
+
+TEST(FuzzRegressions, AHaunchMainRowIsCountedWithoutLayingItsBars) {
+    // A side extent of -2e65 stretches the slab's base line so far that its haunch main bars,
+    // every 3.6e59, number 1.7 million: laid as lines, in two pieces each, only to be counted,
+    // they took 1.9 GB in all, within the bound for the whole corpus.
+    const std::vector<std::uint8_t> bytes =
+        Read(std::filesystem::path(UNDERSPAN_FUZZ_REGRESSIONS) / "records" /
+             "slab-extent-of-minus-2e65-counts-1.7-million-haunch-main-bars-0fd37a38");
+    ASSERT_FALSE(bytes.empty());
+    RunBounded(underspan::fuzz::RunRecords, bytes);
+    // Counted, they take a tenth of that.
+    EXPECT_LE(bytesAllocated, std::size_t{512} << 20);
 }
 
 TEST(FuzzRegressions, OutlineInputsEndWithinTheBoundOnAllocations) {

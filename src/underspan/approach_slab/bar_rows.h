@@ -20,6 +20,10 @@ namespace underspan::approach_slab {
 /// stand in from the row's ends, in millimetres.
 inline constexpr double kBarOffset = 22.5;
 
+/// How many haunch main bars `CApsApp::GetTvRebarPlanMainHunch` lays, counted without laying
+/// them: a long base line may hold very many.
+long HunchMainBarCount(CApsApp& slab);
+
 /// Whether a spacing can lay bars: finite and above the dimension tolerance. Zero, negative, NaN
 /// and infinite spacings lay none.
 inline bool IsUsableSpacing(double spacing) {

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "underspan/approach_slab/aps_app.h"
+#include "underspan/approach_slab/bar_rows.h"
 #include "underspan/approach_slab/element_names.h"
 #include "underspan/geometry/compare.h"
 #include "underspan/rebar/shape_codes.h"
@@ -193,9 +194,7 @@ void Schedule::FillHunchRows() const {
         slab_.GetTvRebarSideHunch(side);
         row->m_dLengthMax_A = side.GetTvByInfo(aps_names::LowerFace2()).GetLength(FALSE);
         row->m_dLengthMax_B = side.GetTvByInfo(aps_names::LowerSlope()).GetLength(FALSE);
-        CTwinVectorArray horizontal, sloped;
-        slab_.GetTvRebarPlanMainHunch(horizontal, sloped, FALSE);
-        row->m_nCount = static_cast<long>(horizontal.GetSize());
+        row->m_nCount = approach_slab::HunchMainBarCount(slab_);
         LapLower(*row, Spacing::kMain);
     }
 

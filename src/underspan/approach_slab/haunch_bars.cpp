@@ -1,5 +1,6 @@
 // The haunch bars: the main bar that follows the haunch's underside and climbs its slope, and the
 // distribution bars that cross the slab at stations along it.
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <utility>
@@ -234,6 +235,18 @@ void CApsApp::GetTvRebarPlanMainHunch(CTwinVectorArray& tvArr, CTwinVectorArray&
     CRebarPlacing::MakePointArrayToLineArray(bars, tvArr, along, flatLength, FALSE);
     CRebarPlacing::MoveRebar(bars, along * flatLength);
     CRebarPlacing::MakePointArrayToLineArray(bars, tvArrSlope, along, slopeLength, FALSE);
+}
+
+long approach_slab::HunchMainBarCount(CApsApp& slab) {
+    if (!slab.IsRebarHunch() || slab.m_tvArrPlan.GetSize() == 0) return 0;
+    const double spacing = slab.GetCTCHunchMain();
+    if (!IsUsableSpacing(spacing)) return 0;
+    CTwinVectorArray cover;
+    slab.GetTvRebarPlanOut(cover);
+    const CTwinVector base = CutBaseLine(cover);
+    // As many as `LayCentred` lays along the cut base line.
+    const SpacingFit fit = FitSpacings(Distance(StartOf(base), EndOf(base)), spacing);
+    return std::max<long>(fit.count + 1, 0);
 }
 
 CDPoint CApsApp::GetXyDirSupHunch() {
