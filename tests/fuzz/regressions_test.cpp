@@ -125,7 +125,7 @@ TEST(FuzzRegressions, AHaunchMainRowIsCountedWithoutLayingItsBars) {
              "slab-extent-of-minus-2e65-counts-1.7-million-haunch-main-bars-0fd37a38");
     ASSERT_FALSE(bytes.empty());
     RunBounded(underspan::fuzz::RunRecords, bytes);
-    // Counted, they take a tenth of that.
+    // Counted, they take a twelfth of that.
     EXPECT_LE(bytesAllocated, std::size_t{512} << 20);
 }
 
