@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <numbers>
@@ -600,6 +601,23 @@ TEST(WholeSlabProportion, APlanOrCoverOutlineFarBeyondTheRecordsLengthsGivesNoSc
         // A slab 0.6 degrees off its base line: measured along the slab, the cover at the base
         // line is 499,000, which would carry the side view 80 times the slab's length.
         {"a slab almost along its base line", &kSquareInput, {-0.01, 1}, nullptr},
+        // 0.1 degrees off its base line the skewed slab is 20 across, narrower than its two side
+        // covers of 100, and each cover along it is 57,300: 3 times the record's lengths, 10
+        // times the slab's.
+        {"a slab narrower than its side covers, almost along its base line",
+         &kSkewedInput,
+         {3980.8, 11007},
+         nullptr},
+        // 0.05 degrees off, extents of -40 stretch the base line by 46,000 at each end, and the
+        // square end makes the left side run 109,000 for a slab 6000 long; no cover is measured.
+        {"a square end on a base line almost along the slab, stretched by negative extents",
+         &kSkewedInput,
+         {3990.4, 11003.5},
+         [](CApsApp& slab) {
+             slab.m_dExtLeft = slab.m_dExtRight = -40;
+             slab.m_dCoverSide = 0;
+             slab.m_bSquareEnd = TRUE;
+         }},
     };
     for (const auto& [what, input, direction, change] : cases) {
         SCOPED_TRACE(what);
@@ -610,6 +628,30 @@ TEST(WholeSlabProportion, APlanOrCoverOutlineFarBeyondTheRecordsLengthsGivesNoSc
         }
         EXPECT_EQ(got.areaShapes, 0);
     }
+}
+
+TEST(WholeSlabProportion, ASlabSkewedFarFromSquareAndStretchedByItsExtentsKeepsItsPlan) {
+    // The skewed slab 10 degrees off its base line, with a square end and extents of -3000: its
+    // base line, 11,704.7 long, is 11,704.7 sin 10° = 2032.5 across the slab, and reaches 3000
+    // beyond it on either side, so that it runs (2032.5 + 6000) / tan 10° along the slab, and the
+    // square end makes the longer side 6000 more. The covers along the slab are 100 / sin 10°.
+    CBasicConcInfo code(TRUE);
+    CApsApp slab;
+    Prepare(slab, &code, kSkewedInput);
+    const double degrees = std::numbers::pi / 180;
+    const double baseAngle = std::atan2(11000.0, 4000.0);
+    slab.m_xyDir = CDPoint(std::cos(baseAngle + 10 * degrees), std::sin(baseAngle + 10 * degrees));
+    slab.m_dExtLeft = slab.m_dExtRight = -3000;
+    slab.m_bSquareEnd = TRUE;
+    slab.SyncAps(FALSE);
+    ASSERT_EQ(slab.m_tvArrPlan.GetSize(), 4);
+    const double across = std::hypot(4000.0, 11000.0) * std::sin(10 * degrees) + 6000;
+    EXPECT_NEAR(std::max(slab.GetWidth(0), slab.GetWidth(1)),
+                6000 + across / std::tan(10 * degrees), kFigure);
+    double start = 0;
+    double end = 0;
+    slab.GetCoverPlan(start, end, 0);
+    EXPECT_NEAR(start, 100 / std::sin(10 * degrees), kFigure);
 }
 
 TEST(WholeSlabProportion, AHaunchAlongASkewedSlabBecomesAPointAtTheBaseLinesEnd) {

@@ -282,6 +282,11 @@ Sides BuildSides(const CApsApp& slab, const StartEdge& edge, double length) {
 /// side that meets the end edge's line only far beyond it runs along that line but for rounding.
 constexpr double kMostReachRatio = 20;
 
+/// How many times as far as the record's own lengths add up to the slab may run along either
+/// side. Skewed 80 degrees from square, a slab whose extents reach metres beyond its base line's
+/// ends lies well inside it.
+constexpr double kMostLengthRatio = 4;
+
 /// The margins that a plan may take beyond its lengths.
 constexpr double kPlanMargins = 200;
 
@@ -397,7 +402,8 @@ void CApsApp::GetTvPlan(int bRotateBack, int bAreaShape, int bMarginAll, int bMa
     // base line it does not, so that a start distance far beyond the slab's own lengths cannot
     // let the plan grow out of proportion to them.
     const CDPoint inputBaseStart = m_tvArrInput.GetTvByInfo(names::BaseLine()).m_v1;
-    const double mostFromInput = kMostReachRatio * OwnReach(*this, dims, inputBase);
+    const double inputReach = OwnReach(*this, dims, inputBase);
+    const double mostFromInput = kMostReachRatio * inputReach;
     const double mostFromMoved = kMostReachRatio * movedReach;
     const auto isInProportion = [&](const CTwinVectorArray& outline) {
         return IsInProportion(outline, inputBaseStart, mostFromInput) &&
@@ -410,9 +416,12 @@ void CApsApp::GetTvPlan(int bRotateBack, int bAreaShape, int bMarginAll, int bMa
         inProportion = isInProportion(cover);
     }
     // Nor is a slab whose covers along it, the side cover over the sine of an edge's angle to the
-    // slab, reach so far: an edge that runs almost along the slab would carry its side view there.
+    // slab, reach beyond the record's lengths themselves: the side view runs as far as they do. On
+    // a slab wider across than its two side covers each is less than half its base line, so a
+    // longer one measures a cover outline that has lost its shape, as where an edge runs almost
+    // along a slab narrower than its covers.
     const auto isCoverInProportion = [&](double cover) {
-        return !(cover > mostFromInput || cover > mostFromMoved);
+        return !(cover > inputReach || cover > movedReach);
     };
     for (const int side : {0, 1}) {
         if (!inProportion) break;
@@ -420,6 +429,17 @@ void CApsApp::GetTvPlan(int bRotateBack, int bAreaShape, int bMarginAll, int bMa
         double end = 0;
         GetCoverPlan(start, end, side);
         inProportion = isCoverInProportion(start) && isCoverInProportion(end);
+    }
+    // Nor is a slab that runs along a side far beyond the record's lengths: the side view runs as
+    // far. A square end makes a side as long as the slab and the base line's run along the slab,
+    // at most what the record's lengths add up to, but negative extents stretch a base line that
+    // runs almost along the slab by each extent over the sine of its angle to the slab.
+    const auto isLengthInProportion = [&](double length) {
+        return !(length > kMostLengthRatio * inputReach || length > kMostLengthRatio * movedReach);
+    };
+    for (const long side : {0L, 1L}) {
+        if (!inProportion) break;
+        inProportion = isLengthInProportion(GetWidth(side));
     }
     if (!inProportion) m_tvArrPlan.RemoveAll();
 
