@@ -601,12 +601,12 @@ TEST(WholeSlabProportion, APlanOrCoverOutlineFarBeyondTheRecordsLengthsGivesNoSc
         // A slab 0.6 degrees off its base line: measured along the slab, the cover at the base
         // line is 499,000, which would carry the side view 80 times the slab's length.
         {"a slab almost along its base line", &kSquareInput, {-0.01, 1}, nullptr},
-        // 0.1 degrees off its base line the skewed slab is 20 across, narrower than its two side
-        // covers of 100, and each cover along it is 57,300: 3 times the record's lengths, 10
+        // 0.05 degrees off its base line the skewed slab is 10 across, narrower than its two side
+        // covers of 100, and each cover along it is 114,500: 6 times the record's lengths, 19
         // times the slab's.
         {"a slab narrower than its side covers, almost along its base line",
          &kSkewedInput,
-         {3980.8, 11007},
+         {3990.4, 11003.5},
          nullptr},
         // 0.05 degrees off, extents of -40 stretch the base line by 46,000 at each end, and the
         // square end makes the left side run 109,000 for a slab 6000 long; no cover is measured.

@@ -51,12 +51,12 @@ public:
     /// and haunches, side extents and slab length add up to (with the same to spare): a side that
     /// runs along the end edge's line, or a cover wider than the slab; and one whose lengths or
     /// covers are no finite number. So, too, is a plan whose covers along the slab
-    /// (`GetCoverPlan`, at either end of the base line) exceed either of those sums itself, not 20
-    /// times it: an edge that runs almost along a slab narrower than its side covers, whose side
-    /// view would run as far; and a plan that runs along either side (`GetWidth`) more than 4
-    /// times either sum: a square-ended slab whose base line, almost along the slab, negative
-    /// extents stretch far along it. The frame is then turned as usual. A haunch that runs along
-    /// the slab has no level to end at and becomes a point.
+    /// (`GetCoverPlan`, at either end of the base line), or whose length along either side
+    /// (`GetWidth`), exceed 4 times either of those sums, since its side view would run as far: an
+    /// edge that runs almost along a slab narrower than its side covers, or a square-ended slab
+    /// whose base line, almost along the slab, negative extents stretch far along it. The frame is
+    /// then turned as usual. A haunch that runs along the slab has no level to end at and becomes
+    /// a point.
     void GetTvPlan(int bRotateBack, int bAreaShape, int bMarginAll, int bMarginSide);
     /// The slab's length along `m_xyDir` from the base line's left end (0) or right end (1) to the
     /// end edge's line, by the current plan; any other side gives the side view's total length

@@ -282,9 +282,10 @@ Sides BuildSides(const CApsApp& slab, const StartEdge& edge, double length) {
 /// side that meets the end edge's line only far beyond it runs along that line but for rounding.
 constexpr double kMostReachRatio = 20;
 
-/// How many times as far as the record's own lengths add up to the slab may run along either
-/// side. Skewed 80 degrees from square, a slab whose extents reach metres beyond its base line's
-/// ends lies well inside it.
+/// How many times what the record's own lengths add up to the slab may run along either side,
+/// and its covers along it reach. Skewed 80 degrees from square, a slab whose extents reach
+/// metres beyond its base line's ends lies well inside it, and so do the covers that a curved
+/// base line gives, measured from one of its ends toward the other's.
 constexpr double kMostLengthRatio = 4;
 
 /// The margins that a plan may take beyond its lengths.
@@ -415,31 +416,24 @@ void CApsApp::GetTvPlan(int bRotateBack, int bAreaShape, int bMarginAll, int bMa
         GetTvRebarPlanOut(cover);
         inProportion = isInProportion(cover);
     }
-    // Nor is a slab whose covers along it, the side cover over the sine of an edge's angle to the
-    // slab, reach beyond the record's lengths themselves: the side view runs as far as they do. On
-    // a slab wider across than its two side covers each is less than half its base line, so a
-    // longer one measures a cover outline that has lost its shape, as where an edge runs almost
-    // along a slab narrower than its covers.
-    const auto isCoverInProportion = [&](double cover) {
-        return !(cover > inputReach || cover > movedReach);
+    // Nor is a slab whose covers along it, or whose length along a side, reach far beyond the
+    // record's lengths: the side view runs as far as they do. A cover along the slab is the side
+    // cover over the sine of an edge's angle to the slab; on a straight base line, across a slab
+    // wider than its two side covers, it is less than half the base line, so a longer one measures
+    // a cover outline that has lost its shape, as where an edge runs almost along a slab narrower
+    // than its covers. A square end makes a side as long as the slab and the base line's run
+    // along it, at most what the record's lengths add up to, but negative extents stretch a base
+    // line that runs almost along the slab by each extent over the sine of its angle to the slab.
+    const auto isLengthInProportion = [&](double length) {
+        return !(length > kMostLengthRatio * inputReach || length > kMostLengthRatio * movedReach);
     };
     for (const int side : {0, 1}) {
         if (!inProportion) break;
         double start = 0;
         double end = 0;
         GetCoverPlan(start, end, side);
-        inProportion = isCoverInProportion(start) && isCoverInProportion(end);
-    }
-    // Nor is a slab that runs along a side far beyond the record's lengths: the side view runs as
-    // far. A square end makes a side as long as the slab and the base line's run along the slab,
-    // at most what the record's lengths add up to, but negative extents stretch a base line that
-    // runs almost along the slab by each extent over the sine of its angle to the slab.
-    const auto isLengthInProportion = [&](double length) {
-        return !(length > kMostLengthRatio * inputReach || length > kMostLengthRatio * movedReach);
-    };
-    for (const long side : {0L, 1L}) {
-        if (!inProportion) break;
-        inProportion = isLengthInProportion(GetWidth(side));
+        inProportion = isLengthInProportion(start) && isLengthInProportion(end) &&
+                       isLengthInProportion(GetWidth(side));
     }
     if (!inProportion) m_tvArrPlan.RemoveAll();
 
