@@ -608,6 +608,13 @@ TEST(WholeSlabProportion, APlanOrCoverOutlineFarBeyondTheRecordsLengthsGivesNoSc
          &kSkewedInput,
          {3990.4, 11003.5},
          nullptr},
+        // At 0.1 degrees it is 20 across and each cover along it 57,300, 3.2 times the record's
+        // lengths of 17,965; but together they reach 108,500 beyond the slab's 6000, so that its
+        // side view's cover outline would run that far inside out.
+        {"a slab whose side view's cover outline runs inside out far beyond it",
+         &kSkewedInput,
+         {3980.8, 11007},
+         nullptr},
         // 0.05 degrees off, extents of -40 stretch the base line by 46,000 at each end, and the
         // square end makes the left side run 109,000 for a slab 6000 long; no cover is measured.
         {"a square end on a base line almost along the slab, stretched by negative extents",

@@ -284,8 +284,7 @@ constexpr double kMostReachRatio = 20;
 
 /// How many times what the record's own lengths add up to the slab may run along either side,
 /// and its covers along it reach. Skewed 80 degrees from square, a slab whose extents reach
-/// metres beyond its base line's ends lies well inside it, and so do the covers that a curved
-/// base line gives, measured from one of its ends toward the other's.
+/// metres beyond its base line's ends lies well inside it.
 constexpr double kMostLengthRatio = 4;
 
 /// The margins that a plan may take beyond its lengths.
@@ -427,13 +426,21 @@ void CApsApp::GetTvPlan(int bRotateBack, int bAreaShape, int bMarginAll, int bMa
     const auto isLengthInProportion = [&](double length) {
         return !(length > kMostLengthRatio * inputReach || length > kMostLengthRatio * movedReach);
     };
+    // Nor is a slab whose covers along it, at its base line and its end edge, add up to more
+    // than its length along it by more than the record's lengths: the side view's cover outline
+    // would run inside out as far, as where a slab almost along its base line is narrower than
+    // its covers either way.
+    const auto isInsideOutInProportion = [&](double start, double end) {
+        const double beyond = start + end - std::max(GetWidth(0), GetWidth(1));
+        return !(beyond > inputReach || beyond > movedReach);
+    };
     for (const int side : {0, 1}) {
         if (!inProportion) break;
         double start = 0;
         double end = 0;
         GetCoverPlan(start, end, side);
         inProportion = isLengthInProportion(start) && isLengthInProportion(end) &&
-                       isLengthInProportion(GetWidth(side));
+                       isLengthInProportion(GetWidth(side)) && isInsideOutInProportion(start, end);
     }
     if (!inProportion) m_tvArrPlan.RemoveAll();
 
