@@ -625,6 +625,16 @@ TEST(WholeSlabProportion, APlanOrCoverOutlineFarBeyondTheRecordsLengthsGivesNoSc
              slab.m_dCoverSide = 0;
              slab.m_bSquareEnd = TRUE;
          }},
+        // Turned 2 degrees off -y, the square end's line runs 2 degrees off the wing walls, which
+        // the sides follow: from the right side's end it meets the left side's line 10,960 across
+        // them, 10,960 / tan 2° = 314,000 away, 17 times the record's lengths of 17,965.
+        {"a square end's line almost along sides that follow their wing walls",
+         &kSkewedInput,
+         {-0.0349, -0.9994},
+         [](CApsApp& slab) {
+             slab.m_bWingDir = slab.m_bWingDirLeft = slab.m_bWingDirRight = TRUE;
+             slab.m_bSquareEnd = TRUE;
+         }},
     };
     for (const auto& [what, input, direction, change] : cases) {
         SCOPED_TRACE(what);

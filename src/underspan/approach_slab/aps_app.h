@@ -54,11 +54,13 @@ public:
     /// (`GetCoverPlan`, at either end of the base line), or whose length along either side
     /// (`GetWidth`), exceed 4 times either of those sums, since its side view would run as far: an
     /// edge that runs almost along a slab narrower than its side covers, or a square-ended slab
-    /// whose base line, almost along the slab, negative extents stretch far along it; and one
-    /// whose two covers along the slab, at either end of the base line, add up to more than its
-    /// longer side by more than either sum, so that its side view's cover outline would run inside
-    /// out as far. The frame is then turned as usual. A haunch that runs along the slab has no
-    /// level to end at and becomes a point.
+    /// whose base line, almost along the slab, negative extents stretch far along it; one that
+    /// runs as far across the slab, where the bars along it stand side by side, as where a square
+    /// end's line runs almost along sides that follow their wing walls; and one whose two covers
+    /// along the slab, at either end of the base line, add up to more than its longer side by
+    /// more than either sum, so that its side view's cover outline would run inside out as far.
+    /// The frame is then turned as usual. A haunch that runs along the slab has no level to end
+    /// at and becomes a point.
     void GetTvPlan(int bRotateBack, int bAreaShape, int bMarginAll, int bMarginSide);
     /// The slab's length along `m_xyDir` from the base line's left end (0) or right end (1) to the
     /// end edge's line, by the current plan; any other side gives the side view's total length

@@ -426,6 +426,9 @@ void CApsApp::GetTvPlan(int bRotateBack, int bAreaShape, int bMarginAll, int bMa
     const auto isLengthInProportion = [&](double length) {
         return !(length > kMostLengthRatio * inputReach || length > kMostLengthRatio * movedReach);
     };
+    // Nor is a plan that runs as far across the slab, where the bars along it stand side by
+    // side: a square end's line almost along sides that follow their wing walls.
+    if (inProportion) inProportion = isLengthInProportion(m_tvArrPlan.GetVerLength());
     // Nor is a slab whose covers along it, at its base line and its end edge, add up to more
     // than its length along it by more than the record's lengths: the side view's cover outline
     // would run inside out as far, as where a slab almost along its base line is narrower than
