@@ -282,9 +282,9 @@ Sides BuildSides(const CApsApp& slab, const StartEdge& edge, double length) {
 /// side that meets the end edge's line only far beyond it runs along that line but for rounding.
 constexpr double kMostReachRatio = 20;
 
-/// How many times what the record's own lengths add up to the slab may run along either side,
-/// and its covers along it reach. Skewed 80 degrees from square, a slab whose extents reach
-/// metres beyond its base line's ends lies well inside it.
+/// How many times what the record's own lengths add up to the slab may run along either side or
+/// across itself, and its covers along it reach. Skewed 80 degrees from square, a slab whose
+/// extents reach metres beyond its base line's ends lies well inside it.
 constexpr double kMostLengthRatio = 4;
 
 /// The margins that a plan may take beyond its lengths.
