@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cmath>
+#include <limits>
 #include <optional>
 
 #include "underspan/geometry/compare.h"
@@ -23,6 +24,43 @@ inline constexpr double kBarOffset = 22.5;
 /// How many haunch main bars `CApsApp::GetTvRebarPlanMainHunch` lays, counted without laying
 /// them: a long base line may hold very many.
 long HunchMainBarCount(CApsApp& slab);
+
+/// `CApsApp::GetTvRebarPlanMain` and `CApsApp::GetTvRebarPlanSup`, which stop laying bars once
+/// `tvArr` holds `most` of them: in a zone that leaves no bars to its neighbour, such as the whole
+/// slab (10), what they hold is then the first `most` of the whole layer, for a caller that needs
+/// only those. `kAllBars` lays every bar.
+inline constexpr int kAllBars = std::numeric_limits<int>::max();
+int LayPlanMain(CApsApp& slab, CTwinVectorArray& tvArr, long nIdxArea, BOOL bUpper, int most);
+int LayPlanSup(CApsApp& slab, CTwinVectorArray& tvArr, long nIdxArea, BOOL bUpper, int most);
+
+/// The number and the extreme lengths of bars taken one at a time, as
+/// `CApsApp::GetMinMaxLengthByTvArr` reads them: the first sets both extremes, and only a longer
+/// or a shorter one moves them.
+struct BarLengths {
+    long count = 0;
+    double longest = 0;
+    double shortest = 0;
+
+    void Take(double length) {
+        if (count++ == 0) {
+            longest = shortest = length;
+            return;
+        }
+        if (length > longest) longest = length;
+        if (length < shortest) shortest = length;
+    }
+};
+
+/// The shortest, or 0 where every bar is as long as the longest within the dimension tolerance:
+/// such bars are of one fixed length.
+inline double OneLengthOrShortest(const BarLengths& bars) {
+    return Compare(bars.longest, bars.shortest, "=", kTolerance) ? 0 : bars.shortest;
+}
+
+/// What `CApsApp::GetTvRebarPlanMain` and `CApsApp::GetTvRebarPlanSup` would hold, measured as
+/// the bars are laid rather than kept: a schedule reads no more.
+BarLengths MeasurePlanMain(CApsApp& slab, long nIdxArea, BOOL bUpper);
+BarLengths MeasurePlanSup(CApsApp& slab, long nIdxArea, BOOL bUpper);
 
 /// Whether a spacing can lay bars: finite and above the dimension tolerance. Zero, negative, NaN
 /// and infinite spacings lay none.

@@ -9,6 +9,7 @@
 #include "underspan/rebar/shape_codes.h"
 
 using namespace underspan;
+using namespace underspan::approach_slab;
 
 namespace {
 
@@ -123,6 +124,12 @@ private:
         slab_.GetMinMaxLengthByTvArr(lines, row.m_dLengthMax_A, row.m_dLengthMin_A, FALSE);
         row.m_nCount = static_cast<long>(lines.GetSize());
     }
+    /// The same from bars measured as they were laid.
+    static void TakeBars(CRebar& row, const BarLengths& bars) {
+        row.m_dLengthMax_A = bars.longest;
+        row.m_dLengthMin_A = OneLengthOrShortest(bars);
+        row.m_nCount = bars.count;
+    }
     /// The lap length and number of laps of a row longer than one delivered bar.
     void Lap(CRebar& row, long type, double cover, double spacing) const {
         code_.SetLengthRebar(fck_, fy_, &row, type, cover, spacing, kCoatingIndex, kConcreteIndex);
@@ -156,16 +163,13 @@ void Schedule::FillMatRows() const {
         CRebar* row = OpenRow(kind);
         if (!row) continue;
         const MatRow& mat = kMatRows[kind];
-        CTwinVectorArray lines;
-        if (mat.spacing == Spacing::kMain) {
-            slab_.GetTvRebarPlanMain(lines, mat.zone, mat.upper);
-        } else {
-            slab_.GetTvRebarPlanSup(lines, mat.zone, mat.upper);
-        }
+        const BarLengths bars = mat.spacing == Spacing::kMain
+                                    ? MeasurePlanMain(slab_, mat.zone, mat.upper)
+                                    : MeasurePlanSup(slab_, mat.zone, mat.upper);
         const bool legs = !mat.upper && legged_;
         Start(*row, kind, slab_.GetNameRebar(kind),
               legs ? bar_shape::kEvenChannel : bar_shape::kStraightBar);
-        TakeLines(*row, lines);
+        TakeBars(*row, bars);
         if (legs) row->m_dLengthMax_B = depth_;
         Lap(*row, mat.lapType, mat.upper ? coverUpper_ : coverLower_,
             SpacingOf(mat.spacing, mat.upper));
@@ -329,18 +333,16 @@ void CApsApp::SetDataDefaultRebarJewon() {
 
 void CApsApp::GetMinMaxLengthByTvArr(CTwinVectorArray& tvArr, double& dMax, double& dMin,
                                      int bFirstLast) {
-    dMax = dMin = 0;
+    BarLengths bars;
     const INT_PTR count = tvArr.GetSize();
     if (count > 0) {
-        dMax = dMin = tvArr[0].GetLength(FALSE);
+        bars.Take(tvArr[0].GetLength(FALSE));
         for (INT_PTR i = bFirstLast ? count - 1 : 1; i < count; ++i) {
-            const double length = tvArr[i].GetLength(FALSE);
-            if (length > dMax) dMax = length;
-            if (length < dMin) dMin = length;
+            bars.Take(tvArr[i].GetLength(FALSE));
         }
     }
-    // Bars that are all as long are of one fixed length.
-    if (Compare(dMax, dMin, "=", kTolerance)) dMin = 0;
+    dMax = bars.longest;
+    dMin = OneLengthOrShortest(bars);
 }
 
 void CApsApp::SetDataDefaultCover() {

@@ -10,6 +10,7 @@
 #include "underspan/geometry/rounding.h"
 #include "underspan/outline/element.h"
 #include "underspan/placement/bar_clipper.h"
+#include "underspan/placement/element_pieces.h"
 #include "underspan/placement/outline_clipper.h"
 #include "underspan/placement/rebar_placing.h"
 
@@ -32,6 +33,9 @@ constexpr double kMainLineSlabLengths = 10;
 constexpr double kSupLineLength = 600000;
 
 long LayerOf(BOOL bUpper) { return bUpper ? kUpperLayer : kLowerLayer; }
+
+/// How a piece is cut from the element it lies on.
+using PieceCut = void (*)(CTwinVector& piece, CDPoint from, CDPoint to);
 
 /// Widens a remainder that lies between 0 and `kShortestEndGap` by one spacing.
 void WidenShortRemainder(SpacingFit& fit, double spacing) {
@@ -91,15 +95,6 @@ void DropMainEdgePositions(CDPointArray& positions) {
 void DropSupEdgePositions(CDPointArray& positions) {
     if (positions.GetSize() > 0) positions.RemoveAt(0);
     if (positions.GetSize() > 1) positions.RemoveAt(positions.GetUpperBound());
-}
-
-/// Removes the bars that lie along `edge`: a zone leaves them to the zone beside it, with which it
-/// shares that edge, since both zones count their boundary as inside.
-void LeaveBarsAlong(CTwinVectorArray& lines, const std::optional<CTwinVector>& edge) {
-    if (!edge) return;
-    for (long i = lines.GetUpperBound(); i >= 0; --i) {
-        if (LiesAlong(lines[i], *edge)) lines.RemoveAt(i);
-    }
 }
 
 /// Keeps the positions whose lines along `direction` can reach the straight-edged `zone`: a line
@@ -209,86 +204,135 @@ void LaySideSup(const CApsApp& slab, const CTwinVectorArray& sideCover, BOOL bUp
     CRebarPlacing::MoveRebar(positions, SideStandOff(bUpper));
 }
 
-}  // namespace
+/// Holds a layer's plan bars as they are laid, for the plan's callers: each a copy of the element
+/// it is cut from, cut down by `cut` (`ShrinkTo` or `ShrinkToChord`). A piece that lies along
+/// the edge given to `Leave` belongs to the zone beside it and is not kept.
+class BarArray {
+public:
+    explicit BarArray(CTwinVectorArray& bars) : m_bars(bars) { m_bars.RemoveAll(); }
 
-void CApsApp::GetXyRebarFrontMain(CDPointArray& xyArr, BOOL bUpper) {
-    xyArr.RemoveAll();
-    LayFrontMain(*this, FrontRow(*this, bUpper), bUpper, xyArr);
-}
+    int Count() const { return m_bars.GetSize(); }
+    void Leave(std::optional<CTwinVector> edge) { m_leave = std::move(edge); }
+    void Add(const CTwinVector& element, CDPoint from, CDPoint to, PieceCut cut) {
+        CTwinVector& piece = m_bars[m_bars.Add(element)];
+        cut(piece, from, to);
+        if (m_leave && LiesAlong(piece, *m_leave)) m_bars.RemoveAt(m_bars.GetUpperBound());
+    }
+    /// Names the bars "first", "first + 1", ...
+    void Finish(long first) { NameLines(m_bars, first); }
 
-int CApsApp::GetTvRebarPlanMain(CTwinVectorArray& tvArr, long nIdxArea, BOOL bUpper) {
-    tvArr.RemoveAll();
+private:
+    CTwinVectorArray& m_bars;
+    std::optional<CTwinVector> m_leave;
+};
+
+/// Measures a layer's plan bars as they are laid, as `BarArray` would hold them, and keeps only
+/// what a schedule reads: their number and their extreme lengths.
+class BarMeasure {
+public:
+    int Count() const { return static_cast<int>(m_lengths.count); }
+    void Leave(std::optional<CTwinVector> edge) { m_leave = std::move(edge); }
+    void Add(const CTwinVector& element, CDPoint from, CDPoint to, PieceCut cut) {
+        // Cutting, the edge test and the length read the ends and the skew alone, so the texts
+        // and the rest of the element need no copy.
+        m_piece.m_v1 = element.m_v1;
+        m_piece.m_v2 = element.m_v2;
+        m_piece.m_bSkew = element.m_bSkew;
+        m_piece.m_dSkewAngle = element.m_dSkewAngle;
+        cut(m_piece, from, to);
+        if (m_leave && LiesAlong(m_piece, *m_leave)) return;
+        m_lengths.Take(m_piece.GetLength(FALSE));
+    }
+    void Finish(long) {}
+    const BarLengths& Lengths() const { return m_lengths; }
+
+private:
+    CTwinVector m_piece;
+    std::optional<CTwinVector> m_leave;
+    BarLengths m_lengths;
+};
+
+/// Lays the layer's main bars into `bars` until it holds `most`; FALSE for zones 3 and 4 and an
+/// empty zone.
+template <class Bars>
+int LayMain(CApsApp& slab, Bars& bars, long nIdxArea, BOOL bUpper, int most) {
     if (nIdxArea == 3 || nIdxArea == 4) return FALSE;
     CTwinVectorArray cover;
-    GetTvRebarPlanOut(cover);
+    slab.GetTvRebarPlanOut(cover);
     CTwinVectorArray zone;
-    BuildBarZone(*this, cover, nIdxArea, zone);
+    BuildBarZone(slab, cover, nIdxArea, zone);
     if (zone.GetSize() == 0) return FALSE;
 
     // Each front-view position keeps its y and becomes a line from the far end across the slab.
-    const CTwinVector row = FrontRow(*this, bUpper);
+    const CTwinVector row = FrontRow(slab, bUpper);
     CDPointArray positions;
-    LayFrontMain(*this, row, bUpper, positions);
-    CRebarPlacing::MoveRebar(positions, -FrontStandOff(*this, bUpper));
+    LayFrontMain(slab, row, bUpper, positions);
+    CRebarPlacing::MoveRebar(positions, -FrontStandOff(slab, bUpper));
     DropMainEdgePositions(positions);
 
     const CTwinVector end = ElementOrDefault(cover, names::EndEdge());
     const double farX =
-        m_bStt ? std::min(end.m_v1.x, end.m_v2.x) : std::max(end.m_v1.x, end.m_v2.x);
+        slab.m_bStt ? std::min(end.m_v1.x, end.m_v2.x) : std::max(end.m_v1.x, end.m_v2.x);
     CRebarPlacing::MoveRebar(positions, CDPoint(farX - row.m_v2.x, 0));
-    KeepPositionsAcross(positions, m_xyDir, zone);
+    KeepPositionsAcross(positions, slab.m_xyDir, zone);
 
     // Sides that run along the slab are main bars too: the left one first at the start abutment.
     std::optional<CTwinVector> first;
     std::optional<CTwinVector> last;
     if (auto left = FindElement(cover, names::LeftSide())) {
         Swap(left->m_v1, left->m_v2);
-        if (RunsAlong(left->GetXyDir(FALSE), m_xyDir)) (m_bStt ? first : last) = *left;
+        if (RunsAlong(left->GetXyDir(FALSE), slab.m_xyDir)) (slab.m_bStt ? first : last) = *left;
     }
     if (const auto right = FindElement(cover, names::RightSide())) {
-        if (RunsAlong(right->GetXyDir(FALSE), m_xyDir)) (m_bStt ? last : first) = *right;
+        if (RunsAlong(right->GetXyDir(FALSE), slab.m_xyDir)) (slab.m_bStt ? last : first) = *right;
+    }
+    // A bar on the edge between the strip and a zone beside it is the strip's.
+    if (nIdxArea == 1 || nIdxArea == 2) {
+        const bool leftSideZone = (nIdxArea == 1) == (slab.m_bStt != 0);
+        bars.Leave(FindElement(zone, leftSideZone ? zone_names::RightEdge()
+                                                  : zone_names::LeftEdge()));
     }
 
     // Each bar is clipped to the zone as it is laid, so that only the pieces kept are held.
     CVectorArray area;
     zone.GetToVectorArray(area);
     BarClipper clipper(area, true, true);
-    if (first) clipper.AddPieces(*first, tvArr);
-    const CDPoint along = -m_xyDir;
-    const double barLength = kMainLineSlabLengths * (m_dLenHor1 + m_dLenSlope + m_dLenHor2);
+    const auto add = [&](const CTwinVector& element) {
+        const std::vector<CDPoint>& ends = clipper.KeptEndsOf(element);
+        for (std::size_t i = 0; i + 1 < ends.size(); i += 2) {
+            bars.Add(element, ends[i], ends[i + 1], ShrinkToChord);
+        }
+    };
+    const auto wantsMore = [&] { return bars.Count() < most; };
+    if (first) add(*first);
+    const CDPoint along = -slab.m_xyDir;
+    const double barLength =
+        kMainLineSlabLengths * (slab.m_dLenHor1 + slab.m_dLenSlope + slab.m_dLenHor2);
+    CTwinVector bar = Segment({}, {});
     for (const CDPoint& position : positions) {
-        clipper.AddPieces(Segment(position, position + along * barLength), tvArr);
+        if (!wantsMore()) break;
+        bar.SetFromPoint(position, position + along * barLength);
+        add(bar);
     }
-    if (last) clipper.AddPieces(*last, tvArr);
-    // A bar on the edge between the strip and a zone beside it is the strip's.
-    if (nIdxArea == 1 || nIdxArea == 2) {
-        const bool leftSideZone = (nIdxArea == 1) == (m_bStt != 0);
-        LeaveBarsAlong(tvArr, FindElement(zone, leftSideZone ? zone_names::RightEdge()
-                                                             : zone_names::LeftEdge()));
-    }
-    NameLines(tvArr, 0);
+    if (last && wantsMore()) add(*last);
+    bars.Finish(0);
     return TRUE;
 }
 
-void CApsApp::GetXyRebarSideSup(CDPointArray& xyArr, BOOL bUpper) {
-    xyArr.RemoveAll();
-    CTwinVectorArray sideCover;
-    GetTvRebarSideOut(sideCover, TRUE);
-    LaySideSup(*this, sideCover, bUpper, xyArr);
-}
-
-int CApsApp::GetTvRebarPlanSup(CTwinVectorArray& tvArr, long nIdxArea, BOOL bUpper) {
-    tvArr.RemoveAll();
+/// Lays the layer's distribution bars into `bars` until it holds `most`; FALSE for an empty
+/// zone.
+template <class Bars>
+int LaySup(CApsApp& slab, Bars& bars, long nIdxArea, BOOL bUpper, int most) {
     CTwinVectorArray cover;
-    GetTvRebarPlanOut(cover);
+    slab.GetTvRebarPlanOut(cover);
     CTwinVectorArray zone;
-    BuildBarZone(*this, cover, nIdxArea, zone);
+    BuildBarZone(slab, cover, nIdxArea, zone);
     if (zone.GetSize() == 0) return FALSE;
 
     CTwinVectorArray sideCover;
-    GetTvRebarSideOut(sideCover, TRUE);
+    slab.GetTvRebarSideOut(sideCover, TRUE);
     CDPointArray positions;
-    LaySideSup(*this, sideCover, bUpper, positions);
+    LaySideSup(slab, sideCover, bUpper, positions);
     const CTwinVector farFace = ElementOrDefault(sideCover, names::EndFace());
     const CDPoint reference = bUpper ? farFace.m_v1 : farFace.m_v2;
 
@@ -299,8 +343,8 @@ int CApsApp::GetTvRebarPlanSup(CTwinVectorArray& tvArr, long nIdxArea, BOOL bUpp
     const auto end = FindElement(cover, names::EndEdge());
     const CDPoint across = end ? end->GetXyDir(FALSE) : CDPoint();
     CDPoint anchor;
-    GetXyMatchLineAndLine(leftSide.m_v2, across, leftSide.m_v1, m_xyDir, anchor);
-    if (!IsMoreSmallEndThanOrg(TRUE)) anchor = leftSide.m_v2;
+    GetXyMatchLineAndLine(leftSide.m_v2, across, leftSide.m_v1, slab.m_xyDir, anchor);
+    if (!slab.IsMoreSmallEndThanOrg(TRUE)) anchor = leftSide.m_v2;
     CRebarPlacing::MoveRebar(positions, anchor - reference);
     CRebarPlacing::MoveRebar(positions, -SideStandOff(bUpper));
     DropSupEdgePositions(positions);
@@ -309,27 +353,84 @@ int CApsApp::GetTvRebarPlanSup(CTwinVectorArray& tvArr, long nIdxArea, BOOL bUpp
     // The zone is re-chained here, but keeps its element names. Each bar is clipped to it as it
     // is laid, so that only the pieces kept are held.
     OutlineClipper clipper(nullptr, zone);
-    if (end) clipper.AddPieces(*end, tvArr);
+    // A bar on the cut line is one of distribution bars 1.
+    if (nIdxArea == 4) bars.Leave(FindElement(zone, zone_names::BeforeCutLine()));
+    const auto add = [&](const CTwinVector& element) {
+        for (const KeptStretch& stretch : clipper.KeptOf(element)) {
+            bars.Add(element, stretch.from, stretch.to, ShrinkTo);
+        }
+    };
+    const auto wantsMore = [&] { return bars.Count() < most; };
+    if (end) add(*end);
     // Each raw line is centred on its position: it is moved back by half its length against its
     // own direction, as the first line measures it.
+    // One straight element serves every raw line in turn.
     std::optional<CDPoint> back;
+    CTwinVector raw = Segment({}, {});
     for (const CDPoint& position : positions) {
-        CTwinVector raw = Segment(position, position + across * kSupLineLength);
+        if (!wantsMore()) break;
+        raw.SetFromPoint(position, position + across * kSupLineLength);
         if (!back) back = raw.GetXyDir(TRUE) * (kSupLineLength / 2);
         raw.SetFromPoint(StartOf(raw) + *back, EndOf(raw) + *back);
-        clipper.AddPieces(raw, tvArr);
+        add(raw);
     }
-    if (auto base = FindElement(cover, names::BaseLine())) {
+    if (auto base = FindElement(cover, names::BaseLine()); base && wantsMore()) {
         Swap(base->m_v1, base->m_v2);
         // A base line as long as the far end, without haunches, is a bar of this kind; any other
         // is edge bar 1.
         const bool plain = AlmostEqual(LengthOf(end), base->GetLength(FALSE)) &&
                            AlmostEqual(LengthOf(FindElement(cover, names::LeftHaunch())), 0) &&
                            AlmostEqual(LengthOf(FindElement(cover, names::RightHaunch())), 0);
-        if (plain) clipper.AddPieces(*base, tvArr);
+        if (plain) add(*base);
     }
-    // A bar on the cut line is one of distribution bars 1.
-    if (nIdxArea == 4) LeaveBarsAlong(tvArr, FindElement(zone, zone_names::BeforeCutLine()));
-    NameLines(tvArr, 1);
+    bars.Finish(1);
     return TRUE;
+}
+
+}  // namespace
+
+namespace underspan::approach_slab {
+
+int LayPlanMain(CApsApp& slab, CTwinVectorArray& tvArr, long nIdxArea, BOOL bUpper, int most) {
+    BarArray bars(tvArr);
+    return LayMain(slab, bars, nIdxArea, bUpper, most);
+}
+
+int LayPlanSup(CApsApp& slab, CTwinVectorArray& tvArr, long nIdxArea, BOOL bUpper, int most) {
+    BarArray bars(tvArr);
+    return LaySup(slab, bars, nIdxArea, bUpper, most);
+}
+
+BarLengths MeasurePlanMain(CApsApp& slab, long nIdxArea, BOOL bUpper) {
+    BarMeasure bars;
+    LayMain(slab, bars, nIdxArea, bUpper, kAllBars);
+    return bars.Lengths();
+}
+
+BarLengths MeasurePlanSup(CApsApp& slab, long nIdxArea, BOOL bUpper) {
+    BarMeasure bars;
+    LaySup(slab, bars, nIdxArea, bUpper, kAllBars);
+    return bars.Lengths();
+}
+
+}  // namespace underspan::approach_slab
+
+void CApsApp::GetXyRebarFrontMain(CDPointArray& xyArr, BOOL bUpper) {
+    xyArr.RemoveAll();
+    LayFrontMain(*this, FrontRow(*this, bUpper), bUpper, xyArr);
+}
+
+int CApsApp::GetTvRebarPlanMain(CTwinVectorArray& tvArr, long nIdxArea, BOOL bUpper) {
+    return LayPlanMain(*this, tvArr, nIdxArea, bUpper, kAllBars);
+}
+
+void CApsApp::GetXyRebarSideSup(CDPointArray& xyArr, BOOL bUpper) {
+    xyArr.RemoveAll();
+    CTwinVectorArray sideCover;
+    GetTvRebarSideOut(sideCover, TRUE);
+    LaySideSup(*this, sideCover, bUpper, xyArr);
+}
+
+int CApsApp::GetTvRebarPlanSup(CTwinVectorArray& tvArr, long nIdxArea, BOOL bUpper) {
+    return LayPlanSup(*this, tvArr, nIdxArea, bUpper, kAllBars);
 }

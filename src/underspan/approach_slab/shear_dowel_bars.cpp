@@ -67,10 +67,12 @@ void CApsApp::GetTvRebarPlanShear(CTwinVectorArray& tvArr) {
     const double spacing = m_dCTCShear;
     if (!IsUsableSpacing(spacing) || !IsUsableSpacing(squareLength)) return;
 
+    // Only the second bar of each layer is read, so no more are laid.
+    constexpr int kBarsRead = 2;
     CTwinVectorArray mains;
-    GetTvRebarPlanMain(mains, 10, TRUE);
+    LayPlanMain(*this, mains, 10, TRUE, kBarsRead);
     CTwinVectorArray sups;
-    GetTvRebarPlanSup(sups, 10, TRUE);
+    LayPlanSup(*this, sups, 10, TRUE, kBarsRead);
     if (mains.GetSize() < 2 || sups.GetSize() < 2) return;
 
     // The lattice starts where the second upper main bar crosses the second distribution bar.

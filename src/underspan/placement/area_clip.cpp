@@ -58,11 +58,16 @@ void BarClipper::AddPieces(const CDPoint& from, const CDPoint& to, const ChordHe
     }
 }
 
-void BarClipper::AddPieces(const CTwinVector& element, CTwinVectorArray& pieces) {
+const std::vector<CDPoint>& BarClipper::KeptEndsOf(const CTwinVector& element) {
     m_kept.clear();
     AddPieces(element.m_v1, element.m_v2, m_kept);
-    for (std::size_t i = 0; i + 1 < m_kept.size(); i += 2) {
-        AddChordPiece(pieces, element, m_kept[i], m_kept[i + 1]);
+    return m_kept;
+}
+
+void BarClipper::AddPieces(const CTwinVector& element, CTwinVectorArray& pieces) {
+    const std::vector<CDPoint>& ends = KeptEndsOf(element);
+    for (std::size_t i = 0; i + 1 < ends.size(); i += 2) {
+        AddChordPiece(pieces, element, ends[i], ends[i + 1]);
     }
 }
 

@@ -16,6 +16,8 @@ public:
     void AddPieces(const CDPoint& from, const CDPoint& to, std::vector<CDPoint>& pieces) {
         AddPieces(from, to, ChordOf(from, to), pieces);
     }
+    /// The ends of the kept pieces of `element`, two to a piece, valid until the next call.
+    const std::vector<CDPoint>& KeptEndsOf(const CTwinVector& element);
     /// Appends the kept pieces of `element` to `pieces`, each a copy of it between two points of
     /// its chord (`AddChordPiece`).
     void AddPieces(const CTwinVector& element, CTwinVectorArray& pieces);

@@ -21,11 +21,14 @@ void underspan::ShrinkTo(CTwinVector& element, CDPoint from, CDPoint to) {
     StraightenIfCollapsed(element);
 }
 
+void underspan::ShrinkToChord(CTwinVector& element, CDPoint from, CDPoint to) {
+    element.SetFromPoint(from, to);
+    StraightenIfCollapsed(element);
+}
+
 void underspan::AddChordPiece(CTwinVectorArray& pieces, const CTwinVector& element, CDPoint from,
                               CDPoint to) {
-    CTwinVector& piece = pieces[pieces.Add(element)];
-    piece.SetFromPoint(from, to);
-    StraightenIfCollapsed(piece);
+    ShrinkToChord(pieces[pieces.Add(element)], from, to);
 }
 
 bool underspan::Coincide(const CTwinVector& a, const CTwinVector& b) {

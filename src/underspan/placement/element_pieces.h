@@ -14,8 +14,11 @@ void StraightenIfCollapsed(CTwinVector& element);
 /// Moves the ends to two points of the element, in its direction. An arc stays on its circle.
 void ShrinkTo(CTwinVector& element, CDPoint from, CDPoint to);
 
-/// Appends a copy of `element` that runs between two points of its chord. An arc keeps its code and
-/// radius, and so leaves its circle.
+/// Moves the ends to two points of the element's chord. An arc keeps its code and radius, and so
+/// leaves its circle.
+void ShrinkToChord(CTwinVector& element, CDPoint from, CDPoint to);
+
+/// Appends a copy of `element` that runs between two points of its chord (`ShrinkToChord`).
 void AddChordPiece(CTwinVectorArray& pieces, const CTwinVector& element, CDPoint from, CDPoint to);
 
 /// Whether two elements cover the same ground, in either direction.

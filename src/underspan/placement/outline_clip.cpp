@@ -184,9 +184,12 @@ OutlineClipper::OutlineClipper(const CLineInfoApp* road, CTwinVectorArray& area)
 
 OutlineClipper::~OutlineClipper() = default;
 
+std::span<const KeptStretch> OutlineClipper::KeptOf(const CTwinVector& element) {
+    return m_area ? m_area->KeptOf(element) : std::span<const KeptStretch>();
+}
+
 void OutlineClipper::AddPieces(const CTwinVector& element, CTwinVectorArray& pieces) {
-    if (!m_area) return;
-    for (const KeptStretch& stretch : m_area->KeptOf(element)) {
+    for (const KeptStretch& stretch : KeptOf(element)) {
         ShrinkTo(pieces[pieces.Add(element)], stretch.from, stretch.to);
     }
 }

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <memory>
+#include <span>
 
 #include "underspan/outline/twin_vector_array.h"
+#include "underspan/placement/splitter.h"
 
 namespace underspan {
 
@@ -16,6 +18,9 @@ public:
     OutlineClipper(const CLineInfoApp* road, CTwinVectorArray& area);
     ~OutlineClipper();
 
+    /// The stretches of `element` inside the area, in its direction, valid until the next call:
+    /// where `AddPieces` would cut copies of it down to (`ShrinkTo`). None without an area.
+    std::span<const KeptStretch> KeptOf(const CTwinVector& element);
     /// Appends copies of `element` cut down to its stretches inside the area.
     void AddPieces(const CTwinVector& element, CTwinVectorArray& pieces);
 
