@@ -5,11 +5,9 @@
 
 namespace underspan::approach_slab {
 
-void PullRowEndsIn(CDPointArray& positions, const CTwinVector& row) {
-    if (positions.GetSize() > 0) positions[0] += row.GetXyDir(FALSE) * kBarOffset;
-    if (positions.GetSize() > 1) {
-        positions[positions.GetUpperBound()] += row.GetXyDir(TRUE) * kBarOffset;
-    }
+void PullRowEndsIn(std::vector<CDPoint>& positions, const CTwinVector& row) {
+    if (!positions.empty()) positions.front() += row.GetXyDir(FALSE) * kBarOffset;
+    if (positions.size() > 1) positions.back() += row.GetXyDir(TRUE) * kBarOffset;
 }
 
 CDPoint FootOn(CDPoint point, CDPoint direction, const CTwinVector& element) {

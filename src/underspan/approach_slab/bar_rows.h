@@ -6,6 +6,7 @@
 #include <cmath>
 #include <limits>
 #include <optional>
+#include <vector>
 
 #include "underspan/geometry/compare.h"
 #include "underspan/geometry/value_arrays.h"
@@ -91,7 +92,7 @@ inline SpacingFit FitSpacings(double length, double spacing) {
 
 /// Moves the first position `kBarOffset` along the straight `row` and, when there are more, the
 /// last one `kBarOffset` back: the end bars of a row stand clear of the row's ends.
-void PullRowEndsIn(CDPointArray& positions, const CTwinVector& row);
+void PullRowEndsIn(std::vector<CDPoint>& positions, const CTwinVector& row);
 
 /// Where the line through `point` along `direction` meets the line of `element`, beyond the
 /// element's ends too; `point` itself when the two lines do not meet.

@@ -10,6 +10,7 @@
 #include "underspan/geometry/rounding.h"
 #include "underspan/outline/element.h"
 #include "underspan/placement/bar_clipper.h"
+#include "underspan/placement/bar_layout.h"
 #include "underspan/placement/element_pieces.h"
 #include "underspan/placement/outline_clipper.h"
 #include "underspan/placement/rebar_placing.h"
@@ -52,9 +53,18 @@ CDPointArray Groups(std::initializer_list<std::pair<long, double>> groups) {
     return out;
 }
 
-/// Positions after each step of the groups, from the row's start.
-void DivideRow(CDPointArray& positions, const CTwinVector& row, const CDPointArray& groups) {
-    CRebarPlacing().GetXyDivideLine(positions, row.m_v1, row.m_v2, groups, TRUE, FALSE, FALSE);
+/// Positions after each step of the groups, from the row's start, as
+/// `CRebarPlacing::GetXyDivideLine` lays them. A row may hold a great many, so they are kept as
+/// plain points.
+using Positions = std::vector<CDPoint>;
+void DivideRow(Positions& positions, const CTwinVector& row, const CDPointArray& groups) {
+    positions.clear();
+    LayGroups(positions, row.m_v1, row.m_v2, groups, BarShift(), true, false);
+}
+
+/// `CRebarPlacing::MoveRebar` on plain points.
+void MoveAll(Positions& positions, CDPoint offset) {
+    for (CDPoint& position : positions) position += offset;
 }
 
 /// The front view's cover line of the layer, running toward rising y in both layers.
@@ -86,39 +96,51 @@ CTwinVector SideRow(const CTwinVectorArray& sideCover) {
 }
 
 /// The front view's edge positions are not used in plan.
-void DropMainEdgePositions(CDPointArray& positions) {
-    if (positions.GetSize() > 0) positions.RemoveAt(0);
-    if (positions.GetSize() > 0) positions.RemoveAt(positions.GetUpperBound());
+void DropMainEdgePositions(Positions& positions) {
+    if (!positions.empty()) positions.erase(positions.begin());
+    if (!positions.empty()) positions.pop_back();
 }
 
 /// The far end's bar is its edge line itself, and the start end's is dropped.
-void DropSupEdgePositions(CDPointArray& positions) {
-    if (positions.GetSize() > 0) positions.RemoveAt(0);
-    if (positions.GetSize() > 1) positions.RemoveAt(positions.GetUpperBound());
+void DropSupEdgePositions(Positions& positions) {
+    if (!positions.empty()) positions.erase(positions.begin());
+    if (positions.size() > 1) positions.pop_back();
 }
 
-/// Keeps the positions whose lines along `direction` can reach the straight-edged `zone`: a line
+/// Which positions have lines along a direction that can reach a straight-edged zone: a line
 /// that passes the zone by more than `kClearOfZone` has nothing to keep in it, so leaving it out
-/// before the clip changes no result and saves building and cutting it. A zone with arcs keeps
-/// every position.
-void KeepPositionsAcross(CDPointArray& positions, CDPoint direction, const CTwinVectorArray& zone) {
-    constexpr double kClearOfZone = 0.01;
-    const CDPoint across = direction.Unit().Rotate90();
-    if (across.IsZero()) return;
-    double low = std::numeric_limits<double>::infinity();
-    double high = -low;
-    for (const CTwinVector& element : zone) {
-        if (!IsStraight(element)) return;
-        for (const CDPoint end : {StartOf(element), EndOf(element)}) {
-            low = std::min(low, across.GetDot(end));
-            high = std::max(high, across.GetDot(end));
+/// before the clip changes no result and saves building and cutting it. Across a zone with arcs,
+/// or along no direction, every position reaches it.
+class ZoneReach {
+public:
+    ZoneReach(CDPoint direction, const CTwinVectorArray& zone)
+        : m_across(direction.Unit().Rotate90()) {
+        if (m_across.IsZero()) return;
+        double low = std::numeric_limits<double>::infinity();
+        double high = -low;
+        for (const CTwinVector& element : zone) {
+            if (!IsStraight(element)) return;
+            for (const CDPoint end : {StartOf(element), EndOf(element)}) {
+                low = std::min(low, m_across.GetDot(end));
+                high = std::max(high, m_across.GetDot(end));
+            }
         }
+        m_low = low;
+        m_high = high;
     }
-    positions.RemoveIf([&](CDPoint position) {
-        const double at = across.GetDot(position);
-        return at < low - kClearOfZone || at > high + kClearOfZone;
-    });
-}
+
+    bool Reaches(CDPoint position) const {
+        if (!m_low) return true;
+        const double at = m_across.GetDot(position);
+        return !(at < *m_low - kClearOfZone || at > *m_high + kClearOfZone);
+    }
+
+private:
+    static constexpr double kClearOfZone = 0.01;
+    CDPoint m_across;
+    std::optional<double> m_low;
+    std::optional<double> m_high;
+};
 
 /// Names the lines by their numbers, from `first`, in decimal.
 void NameLines(CTwinVectorArray& lines, long first) {
@@ -129,7 +151,7 @@ void NameLines(CTwinVectorArray& lines, long first) {
 
 /// The main bar positions along the front view's cover line `row` of the layer.
 void LayFrontMain(const CApsApp& slab, const CTwinVector& row, BOOL bUpper,
-                  CDPointArray& positions) {
+                  Positions& positions) {
     const long layer = LayerOf(bUpper);
     const double spacing = slab.m_dCTCMain[layer];
     if (!IsUsableSpacing(spacing)) return;
@@ -163,13 +185,13 @@ void LayFrontMain(const CApsApp& slab, const CTwinVector& row, BOOL bUpper,
                   ? Groups({{1, endGap}, {fit.count, spacing}, {1, endGap}})
                   : Groups({{fit.count, spacing}}));
     PullRowEndsIn(positions, row);
-    CRebarPlacing::MoveRebar(positions, FrontStandOff(slab, bUpper));
+    MoveAll(positions, FrontStandOff(slab, bUpper));
 }
 
 /// The distribution bar positions of the layer along the upper cover line of `sideCover`, the
 /// side view's cover outline with the plan's covers.
 void LaySideSup(const CApsApp& slab, const CTwinVectorArray& sideCover, BOOL bUpper,
-                CDPointArray& positions) {
+                Positions& positions) {
     const long layer = LayerOf(bUpper);
     const double spacing = slab.m_dCTCSup[layer];
     // The lower spacing is also the end gap of both layers.
@@ -199,9 +221,9 @@ void LaySideSup(const CApsApp& slab, const CTwinVectorArray& sideCover, BOOL bUp
     PullRowEndsIn(positions, row);
     if (layer == kLowerLayer) {
         const double lowerCoverLine = slab.m_dCoverUpper + slab.m_dCoverLower - slab.m_dThick;
-        CRebarPlacing::MoveRebar(positions, CDPoint(0, lowerCoverLine));
+        MoveAll(positions, CDPoint(0, lowerCoverLine));
     }
-    CRebarPlacing::MoveRebar(positions, SideStandOff(bUpper));
+    MoveAll(positions, SideStandOff(bUpper));
 }
 
 /// Holds a layer's plan bars as they are laid, for the plan's callers: each a copy of the element
@@ -265,16 +287,16 @@ int LayMain(CApsApp& slab, Bars& bars, long nIdxArea, BOOL bUpper, int most) {
 
     // Each front-view position keeps its y and becomes a line from the far end across the slab.
     const CTwinVector row = FrontRow(slab, bUpper);
-    CDPointArray positions;
+    Positions positions;
     LayFrontMain(slab, row, bUpper, positions);
-    CRebarPlacing::MoveRebar(positions, -FrontStandOff(slab, bUpper));
+    MoveAll(positions, -FrontStandOff(slab, bUpper));
     DropMainEdgePositions(positions);
 
     const CTwinVector end = ElementOrDefault(cover, names::EndEdge());
     const double farX =
         slab.m_bStt ? std::min(end.m_v1.x, end.m_v2.x) : std::max(end.m_v1.x, end.m_v2.x);
-    CRebarPlacing::MoveRebar(positions, CDPoint(farX - row.m_v2.x, 0));
-    KeepPositionsAcross(positions, slab.m_xyDir, zone);
+    MoveAll(positions, CDPoint(farX - row.m_v2.x, 0));
+    const ZoneReach reach(slab.m_xyDir, zone);
 
     // Sides that run along the slab are main bars too: the left one first at the start abutment.
     std::optional<CTwinVector> first;
@@ -311,6 +333,7 @@ int LayMain(CApsApp& slab, Bars& bars, long nIdxArea, BOOL bUpper, int most) {
     CTwinVector bar = Segment({}, {});
     for (const CDPoint& position : positions) {
         if (!wantsMore()) break;
+        if (!reach.Reaches(position)) continue;
         bar.SetFromPoint(position, position + along * barLength);
         add(bar);
     }
@@ -331,7 +354,7 @@ int LaySup(CApsApp& slab, Bars& bars, long nIdxArea, BOOL bUpper, int most) {
 
     CTwinVectorArray sideCover;
     slab.GetTvRebarSideOut(sideCover, TRUE);
-    CDPointArray positions;
+    Positions positions;
     LaySideSup(slab, sideCover, bUpper, positions);
     const CTwinVector farFace = ElementOrDefault(sideCover, names::EndFace());
     const CDPoint reference = bUpper ? farFace.m_v1 : farFace.m_v2;
@@ -345,10 +368,10 @@ int LaySup(CApsApp& slab, Bars& bars, long nIdxArea, BOOL bUpper, int most) {
     CDPoint anchor;
     GetXyMatchLineAndLine(leftSide.m_v2, across, leftSide.m_v1, slab.m_xyDir, anchor);
     if (!slab.IsMoreSmallEndThanOrg(TRUE)) anchor = leftSide.m_v2;
-    CRebarPlacing::MoveRebar(positions, anchor - reference);
-    CRebarPlacing::MoveRebar(positions, -SideStandOff(bUpper));
+    MoveAll(positions, anchor - reference);
+    MoveAll(positions, -SideStandOff(bUpper));
     DropSupEdgePositions(positions);
-    KeepPositionsAcross(positions, across, zone);
+    const ZoneReach reach(across, zone);
 
     // The zone is re-chained here, but keeps its element names. Each bar is clipped to it as it
     // is laid, so that only the pieces kept are held.
@@ -369,6 +392,7 @@ int LaySup(CApsApp& slab, Bars& bars, long nIdxArea, BOOL bUpper, int most) {
     CTwinVector raw = Segment({}, {});
     for (const CDPoint& position : positions) {
         if (!wantsMore()) break;
+        if (!reach.Reaches(position)) continue;
         raw.SetFromPoint(position, position + across * kSupLineLength);
         if (!back) back = raw.GetXyDir(TRUE) * (kSupLineLength / 2);
         raw.SetFromPoint(StartOf(raw) + *back, EndOf(raw) + *back);
@@ -416,8 +440,10 @@ BarLengths MeasurePlanSup(CApsApp& slab, long nIdxArea, BOOL bUpper) {
 }  // namespace underspan::approach_slab
 
 void CApsApp::GetXyRebarFrontMain(CDPointArray& xyArr, BOOL bUpper) {
+    Positions positions;
+    LayFrontMain(*this, FrontRow(*this, bUpper), bUpper, positions);
     xyArr.RemoveAll();
-    LayFrontMain(*this, FrontRow(*this, bUpper), bUpper, xyArr);
+    xyArr.AddAll(positions);
 }
 
 int CApsApp::GetTvRebarPlanMain(CTwinVectorArray& tvArr, long nIdxArea, BOOL bUpper) {
@@ -425,10 +451,12 @@ int CApsApp::GetTvRebarPlanMain(CTwinVectorArray& tvArr, long nIdxArea, BOOL bUp
 }
 
 void CApsApp::GetXyRebarSideSup(CDPointArray& xyArr, BOOL bUpper) {
-    xyArr.RemoveAll();
     CTwinVectorArray sideCover;
     GetTvRebarSideOut(sideCover, TRUE);
-    LaySideSup(*this, sideCover, bUpper, xyArr);
+    Positions positions;
+    LaySideSup(*this, sideCover, bUpper, positions);
+    xyArr.RemoveAll();
+    xyArr.AddAll(positions);
 }
 
 int CApsApp::GetTvRebarPlanSup(CTwinVectorArray& tvArr, long nIdxArea, BOOL bUpper) {

@@ -6,19 +6,6 @@ bool HasUsableCounts(const CDPointArray& groups) {
     return std::ranges::all_of(groups, IsUsableCount, &CDPoint::x);
 }
 
-void LineStepper::Step(double spacing, long count) {
-    for (long i = 0; i < count; ++i) {
-        Skip(spacing);
-        LayHere();
-    }
-}
-
-void LineStepper::Step(const SpacingGroup& group) {
-    if (group.first > 0) Step(group.first);
-    Step(group.spacing, group.count);
-    if (group.last > 0) Step(group.last);
-}
-
 CDPointArray PositionsOnEdge(const RoundedRect::Edge& edge, const SpacingGroup& group,
                              const BarShift& shift) {
     CDPointArray positions;

@@ -1,6 +1,9 @@
 /// The two ways in which the engine lays bar positions: stepping along a line, and round an arc.
 #pragma once
 
+#include <type_traits>
+#include <vector>
+
 #include "underspan/geometry/angles.h"
 #include "underspan/geometry/value_arrays.h"
 #include "underspan/placement/bar_region.h"
@@ -39,32 +42,67 @@ struct SpacingGroup {
     double last = 0;
 };
 
-/// Steps from one point towards another, and on past it, adding shifted positions to an array.
+/// Steps from one point towards another, and on past it, adding shifted positions to an array:
+/// a `CDPointArray` or a plain list of points.
+template <class Points = CDPointArray>
 class LineStepper {
 public:
-    LineStepper(CDPointArray& out, CDPoint from, CDPoint to, const BarShift& shift = {})
+    LineStepper(Points& out, CDPoint from, CDPoint to, const BarShift& shift = {})
         : m_out(out),
           m_here(from),
           m_end(to),
           m_direction(Direction(from, to)),
           m_shift(shift.OffLine(m_direction)) {}
 
-    void LayHere() { m_out.Add(m_here + m_shift); }
-    void LayEnd() { m_out.Add(m_end + m_shift); }
+    void LayHere() { Lay(m_here + m_shift); }
+    void LayEnd() { Lay(m_end + m_shift); }
     void Skip(double distance) { m_here += m_direction * distance; }
 
     /// Lays a position after each step.
-    void Step(double spacing, long count = 1);
+    void Step(double spacing, long count = 1) {
+        for (long i = 0; i < count; ++i) {
+            Skip(spacing);
+            LayHere();
+        }
+    }
     /// A first or last distance that is not positive is left out.
-    void Step(const SpacingGroup& group);
+    void Step(const SpacingGroup& group) {
+        if (group.first > 0) Step(group.first);
+        Step(group.spacing, group.count);
+        if (group.last > 0) Step(group.last);
+    }
 
 private:
-    CDPointArray& m_out;
+    void Lay(CDPoint position) {
+        if constexpr (std::is_same_v<Points, std::vector<CDPoint>>) {
+            m_out.push_back(position);
+        } else {
+            m_out.Add(position);
+        }
+    }
+
+    Points& m_out;
     CDPoint m_here;
     CDPoint m_end;
     CDPoint m_direction;
     CDPoint m_shift;
 };
+
+/// Lays a position after each step of the (count, spacing) groups from `from` toward `to`, as
+/// `CRebarPlacing::GetXyDivideLine` does with groups: false, and nothing laid, for a line of no
+/// length or a count that no array could hold. A group of spacing 0 lays nothing.
+template <class Points>
+bool LayGroups(Points& out, CDPoint from, CDPoint to, const CDPointArray& groups,
+               const BarShift& shift, bool withStart, bool withEnd) {
+    if (Distance(from, to) == 0 || !HasUsableCounts(groups)) return false;
+    LineStepper<Points> stepper(out, from, to, shift);
+    if (withStart) stepper.LayHere();
+    for (const CDPoint& group : groups) {
+        if (SpacingOf(group) != 0) stepper.Step(SpacingOf(group), CountOf(group));
+    }
+    if (withEnd) stepper.LayEnd();
+    return true;
+}
 
 /// The start of an edge and the group's positions along it; nothing for an edge of no length.
 CDPointArray PositionsOnEdge(const RoundedRect::Edge& edge, const SpacingGroup& group,

@@ -24,13 +24,13 @@ std::optional<Fit> FitSpaces(double length, double spacing) {
     return Fit{spaces, length - spaces * spacing};
 }
 
-void LayCentred(LineStepper& stepper, Fit fit, double spacing) {
+void LayCentred(LineStepper<>& stepper, Fit fit, double spacing) {
     stepper.Step(fit.remainder / 2);
     stepper.Step(spacing, fit.spaces);
 }
 
 /// Fills `length` exactly: the first and the last space share the remainder.
-void LayFilling(LineStepper& stepper, double length, Fit fit, double spacing) {
+void LayFilling(LineStepper<>& stepper, double length, Fit fit, double spacing) {
     if (length <= 0) return;
     if (fit.spaces < 2) return stepper.Step(length);
     const double widened = spacing + std::max(fit.remainder, 0.0) / 2;
@@ -71,15 +71,8 @@ BOOL CRebarPlacing::GetXyDivideLine(CDPointArray& out, CDPoint from, CDPoint to,
                                     BOOL append) const {
     if (Distance(from, to) == 0) return FALSE;
     if (!append) out.RemoveAll();
-    if (!HasUsableCounts(groups)) return FALSE;
-
     CDPointArray positions;
-    LineStepper stepper(positions, from, to, m_shift);
-    if (withStart) stepper.LayHere();
-    for (const CDPoint& group : groups) {
-        if (SpacingOf(group) != 0) stepper.Step(SpacingOf(group), CountOf(group));
-    }
-    if (withEnd) stepper.LayEnd();
+    if (!LayGroups(positions, from, to, groups, m_shift, withStart, withEnd)) return FALSE;
     Deliver(std::move(positions), out, append);
     return TRUE;
 }
