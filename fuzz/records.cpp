@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <span>
 #include <vector>
@@ -145,28 +146,51 @@ double Reach(const CApsApp& slab) {
     return reach;
 }
 
-bool AsksTooMuch(const CApsApp& slab) {
+/// How far the slab's plan may run: the library gives no plan to a slab whose sides run more than
+/// this many times its record's lengths.
+constexpr double kMostLengthRatio = 4;
+
+/// The length of the side view's row, from its far-end face to its start face along the upper
+/// cover line, as the library builds it: the distribution bars are laid along it, and a skewed
+/// slab's side runs longer than its record's lengths. NaN where there is no such row.
+double SideRowLength(CApsApp& slab) {
+    CTwinVectorArray side;
+    slab.GetTvRebarSideOut(side, TRUE);
+    const auto top = [&](const CString& face) { return side.GetTvByInfo(face).GetXyTop(); };
+    if (side.GetSize() == 0) return std::numeric_limits<double>::quiet_NaN();
+    return Distance(top(aps_names::EndFace()), top(aps_names::StartFace()));
+}
+
+/// All the bars that the slab asks for together: main bars across it over its lengths,
+/// distribution bars along its side view's row, shear bars and dowels. `sideRow` counts as long
+/// as it is, but no longer than the most that the library lets a plan run: a longer one is the
+/// library's to answer.
+bool AsksTooMuch(const CApsApp& slab, double sideRow) {
     const double reach = Reach(slab);
+    const double along =
+        std::isnan(sideRow) ? reach : std::max(reach, std::min(sideRow, kMostLengthRatio * reach));
     // The lower distribution spacing is also the end gap of both layers' rows in the side view,
     // which a negative one widens at each end; one that is not finite lays no row.
     const double endGap = slab.m_dCTCSup[1];
-    const double sideReach = reach + (std::isfinite(endGap) ? 2 * std::abs(endGap) : 0);
+    const double sideReach = along + (std::isfinite(endGap) ? 2 * std::abs(endGap) : 0);
+    double bars = 0;
     for (const int layer : {0, 1}) {
-        if (TooMany(Asked(reach, slab.m_dCTCMain[layer])) ||
-            TooMany(Asked(sideReach, slab.m_dCTCSup[layer]))) {
-            return true;
-        }
+        bars += Asked(reach, slab.m_dCTCMain[layer]) + Asked(sideReach, slab.m_dCTCSup[layer]);
     }
     // Shear bars stand in columns across the slab, each bar as long as its lower main spacings
     // and as far from the next.
     const double shearColumns = Asked(reach, slab.m_dCTCShear);
     const double shearRows = Asked(reach, 2 * slab.m_nShearWarp * slab.m_dCTCMain[1]) + 1;
-    return TooMany(Asked(reach, slab.m_dCTCDowel)) || TooMany(shearColumns * shearRows);
+    // No columns of endless rows ask for nothing, which hides no other term.
+    const double shearBars = shearColumns * shearRows;
+    bars += Asked(reach, slab.m_dCTCDowel) + (std::isnan(shearBars) ? 0 : shearBars);
+    return TooMany(bars);
 }
 
 void Compute(CApsApp& slab) {
-    if (AsksTooMuch(slab)) return;
     slab.m_tvArrInput = SlabInput();
+    slab.SyncAps(FALSE);
+    if (AsksTooMuch(slab, SideRowLength(slab))) return;
     slab.SetDataDefaultRebarJewon();
     slab.CalAreaConc(FALSE, FALSE);
 }
