@@ -12,6 +12,7 @@
 #include "records.h"
 #include "support/worked_slabs.h"
 #include "targets.h"
+#include "underspan/approach_slab/bar_rows.h"
 #include "underspan/approach_slab/element_names.h"
 #include "underspan/pile/cage.h"
 
@@ -150,37 +151,79 @@ double Reach(const CApsApp& slab) {
 /// this many times its record's lengths.
 constexpr double kMostLengthRatio = 4;
 
-/// The length of the side view's row, from its far-end face to its start face along the upper
-/// cover line, as the library builds it: the distribution bars are laid along it, and a skewed
-/// slab's side runs longer than its record's lengths. NaN where there is no such row.
-double SideRowLength(CApsApp& slab) {
+/// The runs along which the library lays a slab's bars at a spacing, as it builds them: a skewed
+/// slab's side view, and its plan across the slab, run longer than its record's lengths. The side
+/// row and the plan's extents are NaN where the slab has no side view or plan.
+struct SlabRuns {
+    /// The side view's row, from its far-end face to its start face along the upper cover line:
+    /// the distribution bars are laid along it.
+    double sideRow = std::numeric_limits<double>::quiet_NaN();
+    /// The plan's extent along x and along y: the shear bars stand in columns along the one and
+    /// rows along the other.
+    double planWidth = std::numeric_limits<double>::quiet_NaN();
+    double planHeight = std::numeric_limits<double>::quiet_NaN();
+    /// The haunch bar's slope and flat in the side view, along which the haunch distribution bars
+    /// stand: 0 for a slab without haunch bars.
+    double haunchRun = 0;
+};
+
+SlabRuns MeasureRuns(CApsApp& slab) {
+    SlabRuns runs;
     CTwinVectorArray side;
     slab.GetTvRebarSideOut(side, TRUE);
     const auto top = [&](const CString& face) { return side.GetTvByInfo(face).GetXyTop(); };
-    if (side.GetSize() == 0) return std::numeric_limits<double>::quiet_NaN();
-    return Distance(top(aps_names::EndFace()), top(aps_names::StartFace()));
+    if (side.GetSize() > 0) {
+        runs.sideRow = Distance(top(aps_names::EndFace()), top(aps_names::StartFace()));
+    }
+    if (slab.m_tvArrPlan.GetSize() > 0) {
+        const CDRect plan = slab.m_tvArrPlan.GetRect();
+        runs.planWidth = plan.right - plan.left;
+        runs.planHeight = plan.top - plan.bottom;
+    }
+    if (slab.IsRebarHunch()) {
+        CTwinVectorArray haunchBar;
+        slab.GetTvRebarSideHunch(haunchBar);
+        for (const CString& part : {aps_names::LowerSlope(), aps_names::LowerFace2()}) {
+            CTwinVector element;
+            if (haunchBar.GetTvByInfo(part, element)) runs.haunchRun += element.GetLength(FALSE);
+        }
+    }
+    return runs;
 }
 
 /// All the bars that the slab asks for together: main bars across it over its lengths,
-/// distribution bars along its side view's row, shear bars and dowels. `sideRow` counts as long
-/// as it is, but no longer than the most that the library lets a plan run: a longer one is the
-/// library's to answer.
-bool AsksTooMuch(const CApsApp& slab, double sideRow) {
+/// distribution bars along its side view's row, haunch distribution bars along its haunch, shear
+/// bars over its plan, and dowels. A measured run counts as long as it is, but never shorter
+/// than the record's lengths, and no longer than the most that the library lets a plan run: a
+/// longer one is the library's to answer.
+bool AsksTooMuch(const CApsApp& slab, const SlabRuns& runs) {
     const double reach = Reach(slab);
-    const double along =
-        std::isnan(sideRow) ? reach : std::max(reach, std::min(sideRow, kMostLengthRatio * reach));
+    const auto run = [&](double measured) {
+        return std::isnan(measured)
+                   ? reach
+                   : std::max(reach, std::min(std::abs(measured), kMostLengthRatio * reach));
+    };
     // The lower distribution spacing is also the end gap of both layers' rows in the side view,
     // which a negative one widens at each end; one that is not finite lays no row.
     const double endGap = slab.m_dCTCSup[1];
-    const double sideReach = along + (std::isfinite(endGap) ? 2 * std::abs(endGap) : 0);
+    const double sideReach = run(runs.sideRow) + (std::isfinite(endGap) ? 2 * std::abs(endGap) : 0);
     double bars = 0;
     for (const int layer : {0, 1}) {
         bars += Asked(reach, slab.m_dCTCMain[layer]) + Asked(sideReach, slab.m_dCTCSup[layer]);
     }
-    // Shear bars stand in columns across the slab, each bar as long as its lower main spacings
-    // and as far from the next.
-    const double shearColumns = Asked(reach, slab.m_dCTCShear);
-    const double shearRows = Asked(reach, 2 * slab.m_nShearWarp * slab.m_dCTCMain[1]) + 1;
+    // The haunch's stations stand along its slope and its flat, one spacing apart.
+    const double haunchRun = std::isnan(runs.haunchRun)
+                                 ? 0
+                                 : std::min(std::abs(runs.haunchRun), kMostLengthRatio * reach);
+    bars += Asked(haunchRun, slab.GetCTCHunchSup());
+    // Shear bars stand in columns along the plan's x, each bar as long as its lower main spacings
+    // and as far from the next along its y; without a usable spacing or bar length the slab has
+    // none.
+    const double shearLength = slab.m_nShearWarp * slab.m_dCTCMain[1];
+    const bool laysShear = approach_slab::IsUsableSpacing(slab.m_dCTCShear) &&
+                           approach_slab::IsUsableSpacing(shearLength);
+    const double shearColumns = laysShear ? Asked(run(runs.planWidth), slab.m_dCTCShear) : 0;
+    const double shearRows = Asked(run(runs.planHeight), 2 * shearLength) + 1;
     // No columns of endless rows ask for nothing, which hides no other term.
     const double shearBars = shearColumns * shearRows;
     bars += Asked(reach, slab.m_dCTCDowel) + (std::isnan(shearBars) ? 0 : shearBars);
@@ -190,7 +233,7 @@ bool AsksTooMuch(const CApsApp& slab, double sideRow) {
 void Compute(CApsApp& slab) {
     slab.m_tvArrInput = SlabInput();
     slab.SyncAps(FALSE);
-    if (AsksTooMuch(slab, SideRowLength(slab))) return;
+    if (AsksTooMuch(slab, MeasureRuns(slab))) return;
     slab.SetDataDefaultRebarJewon();
     slab.CalAreaConc(FALSE, FALSE);
 }
