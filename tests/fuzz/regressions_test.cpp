@@ -16,7 +16,9 @@
 #include <string>
 #include <vector>
 
+#include "support/worked_slabs.h"
 #include "targets.h"
+#include "underspan/underspan.h"
 
 namespace {
 
@@ -127,6 +129,34 @@ TEST(FuzzRegressions, AHaunchMainRowIsCountedWithoutLayingItsBars) {
     RunBounded(underspan::fuzz::RunRecords, bytes);
     // Counted, they take a twelfth of that.
     EXPECT_LE(bytesAllocated, std::size_t{512} << 20);
+}
+
+/// Schedules the stored slab, the record kind's number and then its archive, as the example host
+/// does: on its skewed abutment, whatever it asks for.
+void ScheduleSlab(std::span<const std::uint8_t> bytes) {
+    CMemFile source(bytes.data() + 1, bytes.size() - 1);
+    CArchive ar(&source, CArchive::load);
+    CApsApp slab;
+    slab.Serialize(ar);
+    CBasicConcInfo code(FALSE);
+    slab.m_pBasicConcInfo = &code;
+    slab.m_tvArrInput = underspan::test::Outline(underspan::test::kSkewedInput);
+    slab.SetDataDefaultRebarJewon();
+    EXPECT_EQ(slab.m_pArrRebar[underspan::kApsLowerSup1]->m_nCount, 966814);
+    EXPECT_EQ(slab.m_pArrRebar[underspan::kApsHunchSup]->m_nCount, 961816);
+}
+
+TEST(FuzzRegressions, AHaunchDistributionRowIsMeasuredWithoutKeepingItsBars) {
+    // A haunch slope 1e6 long with lower distribution bars 1.04 apart: held as lines only to be
+    // measured, its 961,816 haunch distribution bars took 960,000 allocations and 540 MB.
+    const std::vector<std::uint8_t> bytes =
+        Read(std::filesystem::path(UNDERSPAN_FUZZ_REGRESSIONS) / "records" /
+             "slab-haunch-1-km-along-its-slope-lays-a-million-haunch-and-lower-distribution-bars-1."
+             "04-apart");
+    ASSERT_GT(bytes.size(), 1u);
+    RunBounded(ScheduleSlab, bytes);
+    EXPECT_LE(allocations, 100'000u);
+    EXPECT_LE(bytesAllocated, std::size_t{128} << 20);
 }
 
 TEST(FuzzRegressions, OutlineInputsEndWithinTheBoundOnAllocations) {

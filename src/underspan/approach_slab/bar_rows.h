@@ -62,6 +62,8 @@ inline double OneLengthOrShortest(const BarLengths& bars) {
 /// the bars are laid rather than kept: a schedule reads no more.
 BarLengths MeasurePlanMain(CApsApp& slab, long nIdxArea, BOOL bUpper);
 BarLengths MeasurePlanSup(CApsApp& slab, long nIdxArea, BOOL bUpper);
+/// What `CApsApp::GetTvRebarPlanSupHunch` would hold, measured in the same way.
+BarLengths MeasurePlanSupHunch(CApsApp& slab);
 
 /// Whether a spacing can lay bars: finite and above the dimension tolerance. Zero, negative, NaN
 /// and infinite spacings lay none.

@@ -119,12 +119,7 @@ private:
         row.m_nTypeRebar = shape;
         row.m_dRateAdd = LossFactor(row.m_dDia);
     }
-    /// Bars along the lines: leg A from their lengths, one bar to a line.
-    void TakeLines(CRebar& row, CTwinVectorArray& lines) const {
-        slab_.GetMinMaxLengthByTvArr(lines, row.m_dLengthMax_A, row.m_dLengthMin_A, FALSE);
-        row.m_nCount = static_cast<long>(lines.GetSize());
-    }
-    /// The same from bars measured as they were laid.
+    /// Bars measured as they were laid: leg A from their lengths, and their number.
     static void TakeBars(CRebar& row, const BarLengths& bars) {
         row.m_dLengthMax_A = bars.longest;
         row.m_dLengthMin_A = OneLengthOrShortest(bars);
@@ -204,9 +199,7 @@ void Schedule::FillHunchRows() const {
 
     if (CRebar* row = OpenRow(kApsHunchSup)) {
         Start(*row, kApsHunchSup, slab_.GetNameRebar(kApsHunchSup), bar_shape::kEvenChannel);
-        CTwinVectorArray lines;
-        slab_.GetTvRebarPlanSupHunch(lines);
-        TakeLines(*row, lines);
+        TakeBars(*row, MeasurePlanSupHunch(slab_));
         row->m_dLengthMax_B = depthHunch_;
         LapLower(*row, Spacing::kSup);
     }

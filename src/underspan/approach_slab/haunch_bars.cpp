@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "underspan/geometry/intersections.h"
 #include "underspan/outline/element.h"
 #include "underspan/placement/bar_clipper.h"
+#include "underspan/placement/element_pieces.h"
 #include "underspan/placement/rebar_placing.h"
 
 using namespace underspan;
@@ -253,38 +255,94 @@ CDPoint CApsApp::GetXyDirSupHunch() {
     return m_tvArrPlan.GetTvByInfo(names::BaseLine()).GetXyDir(m_bStt);
 }
 
-void CApsApp::GetTvRebarPlanSupHunch(CTwinVectorArray& tvArr) {
-    tvArr.RemoveAll();
-    if (!IsRebarHunch() || m_tvArrPlan.GetSize() == 0) return;
+namespace {
 
-    const CDPoint along = GetXyDirSupHunch();
-    const std::vector<CDPoint> bars = HunchSupStations(*this, TRUE, TRUE);
-    if (bars.empty()) return;
+/// Lays the plan's haunch distribution bars into `bars`: the cover outline's base line first,
+/// then the pieces inside the cover of each station's bar, in the order of the stations.
+template <class Bars>
+void LayPlanSupHunch(CApsApp& slab, Bars& bars) {
+    if (!slab.IsRebarHunch() || slab.m_tvArrPlan.GetSize() == 0) return;
+
+    const CDPoint along = slab.GetXyDirSupHunch();
+    const std::vector<CDPoint> stations = HunchSupStations(slab, TRUE, TRUE);
+    if (stations.empty()) return;
 
     CTwinVectorArray sideCover;
-    GetTvRebarSideOut(sideCover, FALSE);
-    const double startGap = bars[0].x - sideCover.GetTvByInfo(names::StartFace()).m_v1.x;
+    slab.GetTvRebarSideOut(sideCover, FALSE);
+    const double startGap = stations[0].x - sideCover.GetTvByInfo(names::StartFace()).m_v1.x;
 
     CTwinVectorArray cover;
-    GetTvRebarPlanOut(cover);
+    slab.GetTvRebarPlanOut(cover);
     const CDPoint anchor = StartOf(CutBaseLine(cover));
+    bars.AddBase(cover.GetTvByInfo(names::BaseLine()));
 
     // The first station stands at the start face. Each bar keeps its distance from it along the
     // slab and runs through the base line's start level, parallel to the base line. Each is
     // clipped as soon as it is laid, so that only the pieces kept are ever held: a long side view
     // may have very many stations, most of them beyond the plan.
-    if (bars.size() > 1) {
+    if (stations.size() > 1) {
         CVectorArray area;
         cover.GetToVectorArray(area);
         BarClipper clipper(area, true, true);
-        const double firstX = bars[0].x;
-        for (std::size_t i = 1; i < bars.size(); ++i) {
-            const CDPoint start = CDPoint(anchor.x + (bars[i].x - firstX) - startGap, anchor.y) -
-                                  along * (kRawSupLength / 2);
-            clipper.AddPieces(Segment(start, start + along * kRawSupLength), tvArr);
+        const double firstX = stations[0].x;
+        for (std::size_t i = 1; i < stations.size(); ++i) {
+            const CDPoint start =
+                CDPoint(anchor.x + (stations[i].x - firstX) - startGap, anchor.y) -
+                along * (kRawSupLength / 2);
+            bars.AddPieces(clipper, Segment(start, start + along * kRawSupLength));
         }
     }
-    tvArr.InsertAt(0, cover.GetTvByInfo(names::BaseLine()));
+    bars.Finish();
+}
+
+/// Holds the haunch distribution bars for the plan's callers, the base line in front.
+class HunchSupArray {
+public:
+    explicit HunchSupArray(CTwinVectorArray& bars) : m_bars(bars) { m_bars.RemoveAll(); }
+
+    void AddBase(const CTwinVector& base) { m_base = base; }
+    void AddPieces(BarClipper& clipper, const CTwinVector& bar) { clipper.AddPieces(bar, m_bars); }
+    void Finish() {
+        if (m_base) m_bars.InsertAt(0, *m_base);
+    }
+
+private:
+    CTwinVectorArray& m_bars;
+    std::optional<CTwinVector> m_base;
+};
+
+/// Measures the haunch distribution bars as `HunchSupArray` would hold them, in its order, and
+/// keeps only what a schedule reads.
+class HunchSupMeasure {
+public:
+    void AddBase(const CTwinVector& base) { m_lengths.Take(base.GetLength(FALSE)); }
+    void AddPieces(BarClipper& clipper, const CTwinVector& bar) {
+        const std::vector<CDPoint>& ends = clipper.KeptEndsOf(bar);
+        for (std::size_t i = 0; i + 1 < ends.size(); i += 2) {
+            m_piece = bar;
+            ShrinkToChord(m_piece, ends[i], ends[i + 1]);
+            m_lengths.Take(m_piece.GetLength(FALSE));
+        }
+    }
+    void Finish() {}
+    const BarLengths& Lengths() const { return m_lengths; }
+
+private:
+    CTwinVector m_piece;
+    BarLengths m_lengths;
+};
+
+}  // namespace
+
+void CApsApp::GetTvRebarPlanSupHunch(CTwinVectorArray& tvArr) {
+    HunchSupArray bars(tvArr);
+    LayPlanSupHunch(*this, bars);
+}
+
+BarLengths approach_slab::MeasurePlanSupHunch(CApsApp& slab) {
+    HunchSupMeasure bars;
+    LayPlanSupHunch(slab, bars);
+    return bars.Lengths();
 }
 
 void CApsApp::GetTvCuttingAreaHunchRebar(CTwinVectorArray& tvArr) {
