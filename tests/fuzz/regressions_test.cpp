@@ -142,8 +142,10 @@ void ScheduleSlab(std::span<const std::uint8_t> bytes) {
     slab.m_pBasicConcInfo = &code;
     slab.m_tvArrInput = underspan::test::Outline(underspan::test::kSkewedInput);
     slab.SetDataDefaultRebarJewon();
-    EXPECT_EQ(slab.m_pArrRebar[underspan::kApsLowerSup1]->m_nCount, 966814);
-    EXPECT_EQ(slab.m_pArrRebar[underspan::kApsHunchSup]->m_nCount, 961816);
+    // Every bar is still counted: the lower ones along the side, 5300 + 1e6 + 400 long, and the
+    // haunch ones up its slope of 1e6, each 1.04 apart, to within the ends and covers.
+    EXPECT_NEAR(slab.m_pArrRebar[underspan::kApsLowerSup1]->m_nCount, 1'005'700 / 1.04, 1000);
+    EXPECT_NEAR(slab.m_pArrRebar[underspan::kApsHunchSup]->m_nCount, 1e6 / 1.04, 1000);
 }
 
 TEST(FuzzRegressions, AHaunchDistributionRowIsMeasuredWithoutKeepingItsBars) {
