@@ -27,9 +27,8 @@ inline constexpr double kBarOffset = 22.5;
 long HunchMainBarCount(CApsApp& slab);
 
 /// `CApsApp::GetTvRebarPlanMain` and `CApsApp::GetTvRebarPlanSup`, which stop laying bars once
-/// `tvArr` holds `most` of them: in a zone that leaves no bars to its neighbour, such as the whole
-/// slab (10), what they hold is then the first `most` of the whole layer, for a caller that needs
-/// only those. `kAllBars` lays every bar.
+/// `tvArr` holds `most` of them: what they hold is then the first `most` of the zone's whole
+/// layer, for a caller that needs only those. `kAllBars` lays every bar.
 inline constexpr int kAllBars = std::numeric_limits<int>::max();
 int LayPlanMain(CApsApp& slab, CTwinVectorArray& tvArr, long nIdxArea, BOOL bUpper, int most);
 int LayPlanSup(CApsApp& slab, CTwinVectorArray& tvArr, long nIdxArea, BOOL bUpper, int most);

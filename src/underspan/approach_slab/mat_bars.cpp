@@ -125,21 +125,24 @@ public:
                 high = std::max(high, m_across.GetDot(end));
             }
         }
-        m_low = low;
-        m_high = high;
+        m_span = Span{low, high};
     }
 
     bool Reaches(CDPoint position) const {
-        if (!m_low) return true;
+        if (!m_span) return true;
         const double at = m_across.GetDot(position);
-        return !(at < *m_low - kClearOfZone || at > *m_high + kClearOfZone);
+        return !(at < m_span->low - kClearOfZone || at > m_span->high + kClearOfZone);
     }
 
 private:
     static constexpr double kClearOfZone = 0.01;
+    /// The zone's extent across the lines.
+    struct Span {
+        double low;
+        double high;
+    };
     CDPoint m_across;
-    std::optional<double> m_low;
-    std::optional<double> m_high;
+    std::optional<Span> m_span;
 };
 
 /// Names the lines by their numbers, from `first`, in decimal.
@@ -150,8 +153,7 @@ void NameLines(CTwinVectorArray& lines, long first) {
 }
 
 /// The main bar positions along the front view's cover line `row` of the layer.
-void LayFrontMain(const CApsApp& slab, const CTwinVector& row, BOOL bUpper,
-                  Positions& positions) {
+void LayFrontMain(const CApsApp& slab, const CTwinVector& row, BOOL bUpper, Positions& positions) {
     const long layer = LayerOf(bUpper);
     const double spacing = slab.m_dCTCMain[layer];
     if (!IsUsableSpacing(spacing)) return;
@@ -311,8 +313,8 @@ int LayMain(CApsApp& slab, Bars& bars, long nIdxArea, BOOL bUpper, int most) {
     // A bar on the edge between the strip and a zone beside it is the strip's.
     if (nIdxArea == 1 || nIdxArea == 2) {
         const bool leftSideZone = (nIdxArea == 1) == (slab.m_bStt != 0);
-        bars.Leave(FindElement(zone, leftSideZone ? zone_names::RightEdge()
-                                                  : zone_names::LeftEdge()));
+        bars.Leave(
+            FindElement(zone, leftSideZone ? zone_names::RightEdge() : zone_names::LeftEdge()));
     }
 
     // Each bar is clipped to the zone as it is laid, so that only the pieces kept are held.
@@ -386,8 +388,8 @@ int LaySup(CApsApp& slab, Bars& bars, long nIdxArea, BOOL bUpper, int most) {
     const auto wantsMore = [&] { return bars.Count() < most; };
     if (end) add(*end);
     // Each raw line is centred on its position: it is moved back by half its length against its
-    // own direction, as the first line measures it.
-    // One straight element serves every raw line in turn.
+    // own direction, as the first line measures it. One straight element serves every raw line
+    // in turn.
     std::optional<CDPoint> back;
     CTwinVector raw = Segment({}, {});
     for (const CDPoint& position : positions) {
