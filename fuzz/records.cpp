@@ -193,9 +193,9 @@ SlabRuns MeasureRuns(CApsApp& slab) {
 
 /// All the bars that the slab asks for together: main bars across it over its lengths,
 /// distribution bars along its side view's row, haunch distribution bars along its haunch, shear
-/// bars over its plan, and dowels. A measured run counts as long as it is, but never shorter
-/// than the record's lengths, and no longer than the most that the library lets a plan run: a
-/// longer one is the library's to answer.
+/// bars over its plan, and dowels. A measured run counts as long as it is, but no longer than the
+/// most that the library lets a plan run: a longer one is the library's to answer. The side row
+/// and the plan's extents also count as long as the record's lengths at least.
 bool AsksTooMuch(const CApsApp& slab, const SlabRuns& runs) {
     const double reach = Reach(slab);
     const auto run = [&](double measured) {
