@@ -1,6 +1,8 @@
 /// The vocabulary in which the library reads a cast-in-place pile's cage. Internal.
 #pragma once
 
+#include <cstddef>
+
 #include "underspan/pile/ex_pile_data.h"
 
 namespace underspan {
@@ -56,5 +58,9 @@ inline double FootingLevel(const CExPileData& pile) { return pile.m_dLength - kH
 
 /// How far the cage reaches below the footing's bottom.
 inline double CageDepth(const CExPileData& pile) { return FootingLevel(pile) - TierCover(pile); }
+
+/// How many levels of hoops of a kind `CExPileApp::GetTvFrontRoundRebar` lays, counted without
+/// laying them: a long cage may hold very many.
+std::size_t HoopLevelCount(const CExPileData& pile, long kind);
 
 }  // namespace underspan

@@ -213,6 +213,10 @@ double CExPileApp::GetCtcRoundRebar(long kind, BOOL hoops) const {
     return std::abs(runs.IsEmpty() ? stored : std::ranges::max_element(runs, {}, &CDPoint::x)->y);
 }
 
+std::size_t underspan::HoopLevelCount(const CExPileData& pile, long kind) {
+    return IsIndexBelow(kind, kHoopKinds) ? LayLevels(pile, kind, true).size() : 0;
+}
+
 long CExPileApp::GetCntCrossTie() const {
     const bool tiesInZone3 = m_pRebar->m_dCrossTie[kTieSpacing3] > 0;
     return std::ranges::count_if(LayLevels(*this, kOuterHoop, false), [&](const Level& level) {

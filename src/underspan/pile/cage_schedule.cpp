@@ -147,9 +147,8 @@ private:
         constexpr double kLapWithoutCode = 200;
         const long outermostTier = kind;
         const long innermostTier = kind == kOuterHoop ? 0 : TierCount(m_pile) - 1;
-        CTwinVectorArray levels;
-        m_pile.GetTvFrontRoundRebar(levels, kind, TRUE);
-        const double hoops = levels.GetSize() * (innermostTier - outermostTier + 1);
+        const long levels = static_cast<long>(HoopLevelCount(m_pile, kind));
+        const double hoops = levels * (innermostTier - outermostTier + 1);
 
         const double dia = m_cage.m_dHoop[kHoopBarDia][kind];
         const double spacing = m_pile.GetCtcRoundRebar(kind, TRUE);
