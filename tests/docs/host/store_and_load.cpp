@@ -135,6 +135,11 @@ void ExpectTheRecipeKeepsTheSchedule(CApsApp& reference, const Frame& frame) {
     fresh.SyncAps(TRUE);
     Expect(SameOutline(plan, fresh.m_tvArrPlan, 1e-3),
            frame.Name() + ": ToSiteFrame does not give the plan of SyncAps(TRUE)");
+    // Once the schedule has run there is nothing to turn back to.
+    const CTwinVectorArray normalPlan = first.m_tvArrPlan;
+    first.SyncAps(TRUE);
+    Expect(SameOutline(first.m_tvArrPlan, normalPlan, 0),
+           frame.Name() + ": SyncAps(TRUE) after the schedule turned the plan");
 
     CMemFile document;
     CArchive out(&document, CArchive::store);
