@@ -34,7 +34,7 @@ void Arrow(Svg& svg, const View& view, CDPoint from, CDPoint to, const char* sty
     svg.Line(view, from, to, style);
     const CDPoint head(view.X(to.x), view.Y(to.y));
     const CDPoint back = underspan::Direction(CDPoint(view.X(to.x), view.Y(to.y)),
-                                   CDPoint(view.X(from.x), view.Y(from.y)));
+                                              CDPoint(view.X(from.x), view.Y(from.y)));
     for (const double turn : {25.0, -25.0}) {
         const double radians = turn * std::numbers::pi / 180;
         const CDPoint wing(back.x * std::cos(radians) - back.y * std::sin(radians),

@@ -122,7 +122,8 @@ void WriteSource(const std::string& page, const std::vector<Block>& blocks, std:
             << ", " << Quoted("") << ' ';
         // Split into one literal a line, which keeps the generated file readable.
         std::istringstream lines(expected);
-        for (std::string line; std::getline(lines, line);) out << "\n        " << Quoted(line + "\n");
+        for (std::string line; std::getline(lines, line);)
+            out << "\n        " << Quoted(line + "\n");
         out << ", [] { page_block_" << n << "::Run(); });\n";
     }
     out << "    return run.Result();\n}\n";

@@ -17,8 +17,8 @@ void AddHaunchedInput(CTwinVectorArray& input);
 void DescribeHaunchedSlab(CApsApp& slab, CBasicConcInfo& code);
 void ToSiteFrame(const CApsApp& slab, CDPoint siteDirection, CTwinVectorArray& outline);
 void StoreSlab(CApsApp& slab, CArchive& ar);
-void LoadSlab(CApsApp& slab, CArchive& ar, const CTwinVectorArray& siteInput,
-              CDPoint siteDirection, CBasicConcInfo& code);
+void LoadSlab(CApsApp& slab, CArchive& ar, const CTwinVectorArray& siteInput, CDPoint siteDirection,
+              CBasicConcInfo& code);
 
 namespace {
 
@@ -76,11 +76,11 @@ std::string Differences(CApsApp& got, CApsApp& want) {
     for (long kind = 0; kind < underspan::kApsBarKinds; ++kind) {
         CRebar& a = *got.m_pArrRebar[kind];
         CRebar& b = *want.m_pArrRebar[kind];
-        const double lengthsA[] = {a.m_dLengthMin_A, a.m_dLengthMax_A, a.m_dLengthMin_B,
-                                   a.m_dLengthMax_B, a.m_dLengthMax_C, a.m_dLengthJoint,
+        const double lengthsA[] = {a.m_dLengthMin_A,    a.m_dLengthMax_A, a.m_dLengthMin_B,
+                                   a.m_dLengthMax_B,    a.m_dLengthMax_C, a.m_dLengthJoint,
                                    a.GetLength(TRUE, 0)};
-        const double lengthsB[] = {b.m_dLengthMin_A, b.m_dLengthMax_A, b.m_dLengthMin_B,
-                                   b.m_dLengthMax_B, b.m_dLengthMax_C, b.m_dLengthJoint,
+        const double lengthsB[] = {b.m_dLengthMin_A,    b.m_dLengthMax_A, b.m_dLengthMin_B,
+                                   b.m_dLengthMax_B,    b.m_dLengthMax_C, b.m_dLengthJoint,
                                    b.GetLength(TRUE, 0)};
         bool same = a.m_sMark == b.m_sMark && a.m_nTypeRebar == b.m_nTypeRebar &&
                     a.m_nCount == b.m_nCount && a.m_nJoint == b.m_nJoint &&
@@ -122,8 +122,8 @@ void ExpectTheRecipeKeepsTheSchedule(CApsApp& reference, const Frame& frame) {
     CApsApp first;
     ScheduleInFrame(first, code, frame);
     Expect(Differences(first, reference).empty(),
-           frame.Name() + ": the first schedule is not the page frame's:" +
-               Differences(first, reference));
+           frame.Name() +
+               ": the first schedule is not the page frame's:" + Differences(first, reference));
 
     // Plan and bars come in the normal frame; the page's turn brings the plan into the site's.
     CTwinVectorArray plan = first.m_tvArrPlan;
@@ -161,9 +161,9 @@ void ExpectTheRecipeKeepsTheSchedule(CApsApp& reference, const Frame& frame) {
     CApsApp loaded;
     LoadSlab(loaded, ar, frame.Input(), frame.Direction(), code);
     loaded.SetDataDefaultRebarJewon();
-    Expect(SameRows(loaded, first),
-           frame.Name() + ": reloaded by the recipe, the slab schedules otherwise:" +
-               Differences(loaded, first));
+    Expect(SameRows(loaded, first), frame.Name() +
+                                        ": reloaded by the recipe, the slab schedules otherwise:" +
+                                        Differences(loaded, first));
 }
 
 /// What the page warns of: the site's input with the stored direction is another slab.
@@ -222,14 +222,9 @@ int main() {
     Expect(reference.m_pArrRebar[0]->m_nCount > 0, "the page's slab has no upper main bars 1");
 
     const Frame frames[] = {
-        {0, CDPoint(0, 0)},
-        {30, CDPoint(250e6, 410e6)},
-        {90, CDPoint(0, 0)},
-        {180, CDPoint(0, 0)},
-        {270, CDPoint(-250e6, 410e6)},
-        {-40, CDPoint(1e6, -3e6)},
-        {137, CDPoint(70e6, -70e6)},
-        {211.5, CDPoint(-410e6, -250e6)},
+        {0, CDPoint(0, 0)},          {30, CDPoint(250e6, 410e6)},      {90, CDPoint(0, 0)},
+        {180, CDPoint(0, 0)},        {270, CDPoint(-250e6, 410e6)},    {-40, CDPoint(1e6, -3e6)},
+        {137, CDPoint(70e6, -70e6)}, {211.5, CDPoint(-410e6, -250e6)},
     };
     for (const Frame& frame : frames) ExpectTheRecipeKeepsTheSchedule(reference, frame);
     ExpectTheStoredDirectionAloneToMislead(reference);
