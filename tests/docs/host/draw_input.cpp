@@ -15,8 +15,8 @@
 #include "svg_canvas.h"
 
 // From docs/approach_slab.md, compiled from the page into approach_slab_blocks.cpp.
-void AddHaunchedInput(CTwinVectorArray& input);
-void DescribeHaunchedSlab(CApsApp& slab, CBasicConcInfo& code);
+void AddInputOutline(CTwinVectorArray& input);
+void DescribeSlab(CApsApp& slab, CBasicConcInfo& code);
 
 namespace {
 
@@ -52,11 +52,11 @@ const char* StyleOf(const CString& name) {
 void Draw(const std::string& file) {
     CBasicConcInfo code(TRUE);
     CApsApp slab;
-    DescribeHaunchedSlab(slab, code);
+    DescribeSlab(slab, code);
     slab.SyncAps(FALSE);
 
     CTwinVectorArray input;
-    AddHaunchedInput(input);
+    AddInputOutline(input);
     CTwinVectorArray everything = input;
     everything.AddFromTvArray(slab.m_tvArrPlan);
     CDRect extent = everything.GetRect();

@@ -7,13 +7,16 @@
 // tests that use them. A block after a comment that starts `<!-- compiled, not run` is compiled
 // but not run (it needs a screen). Any other block is statements, run as the body of a function.
 // Includes are taken to the top. A `text` block right after a block that is run, with only blank
-// lines between, is what that block prints, and the run is checked against it.
+// lines between, is what that block prints, and the run is checked against it. Blocks of `sh`
+// and `text` are skipped; a block of any other kind is refused, so that no host code goes
+// unbuilt.
 //
 // Usage: extract_blocks PAGE.md OUTPUT.cpp [--program K]
 
 #include <fstream>
 #include <iostream>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -79,6 +82,12 @@ std::vector<Block> ReadBlocks(const std::vector<std::string>& lines) {
             }
             blocks.push_back(block);
             lastNonBlank.clear();
+        } else if (line == "```sh" || line == "```text") {
+            while (i + 1 < lines.size() && Trimmed(lines[i + 1]) != "```") ++i;
+            ++i;
+        } else if (StartsWith(line, "```")) {
+            // Host code in a block of another kind would go unbuilt.
+            throw std::runtime_error("line " + std::to_string(i + 1) + ": a block of unknown kind");
         } else if (!line.empty()) {
             lastNonBlank = line;
         }
@@ -158,7 +167,13 @@ int main(int argc, char** argv) {
     std::vector<std::string> lines;
     for (std::string line; std::getline(in, line);) lines.push_back(line);
     std::ostringstream source;
-    const std::vector<Block> blocks = ReadBlocks(lines);
+    std::vector<Block> blocks;
+    try {
+        blocks = ReadBlocks(lines);
+    } catch (const std::runtime_error& error) {
+        std::cerr << argv[1] << ": " << error.what() << '\n';
+        return 1;
+    }
     if (!program) {
         WriteSource(argv[1], blocks, source);
     } else if (!WriteProgram(argv[1], blocks, std::stol(argv[4]), source)) {

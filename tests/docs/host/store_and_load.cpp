@@ -1,7 +1,7 @@
 // Follows the store-and-load recipe of docs/approach_slab.md, with the page's own functions, for
-// its haunched slab about 40 degrees off square, in frames turned and moved far off: the reloaded
-// slab must schedule what the first computation did, and the page's other claims about frames
-// and defaults must hold.
+// its slab about 40 degrees off square with wing-wall haunches, in frames turned and moved far
+// off: the reloaded slab must schedule what the first computation did, and the page's other
+// claims about frames and defaults must hold.
 
 #include <underspan/underspan.h>
 
@@ -13,8 +13,8 @@
 #include <vector>
 
 // From docs/approach_slab.md, compiled from the page into approach_slab_blocks.cpp.
-void AddHaunchedInput(CTwinVectorArray& input);
-void DescribeHaunchedSlab(CApsApp& slab, CBasicConcInfo& code);
+void AddInputOutline(CTwinVectorArray& input);
+void DescribeSlab(CApsApp& slab, CBasicConcInfo& code);
 void ToSiteFrame(const CApsApp& slab, CDPoint siteDirection, CTwinVectorArray& outline);
 void StoreSlab(CApsApp& slab, CArchive& ar);
 void LoadSlab(CApsApp& slab, CArchive& ar, const CTwinVectorArray& siteInput, CDPoint siteDirection,
@@ -41,7 +41,7 @@ struct Frame {
     }
     CTwinVectorArray Input() const {
         CTwinVectorArray input;
-        AddHaunchedInput(input);
+        AddInputOutline(input);
         CRebarPlacing::RotateTvArr(input, CDPoint(0, 0), turn);
         CRebarPlacing::MoveRebar(input, shift);
         return input;
@@ -111,7 +111,7 @@ bool SameOutline(const CTwinVectorArray& got, const CTwinVectorArray& want, doub
 
 /// The page's slab, described in `frame`, with its first schedule.
 void ScheduleInFrame(CApsApp& slab, CBasicConcInfo& code, const Frame& frame) {
-    DescribeHaunchedSlab(slab, code);
+    DescribeSlab(slab, code);
     slab.m_tvArrInput = frame.Input();
     slab.m_xyDir = frame.Direction();
     slab.SetDataDefaultRebarJewon();
@@ -129,7 +129,7 @@ void ExpectTheRecipeKeepsTheSchedule(CApsApp& reference, const Frame& frame) {
     CTwinVectorArray plan = first.m_tvArrPlan;
     ToSiteFrame(first, frame.Direction(), plan);
     CApsApp fresh;
-    DescribeHaunchedSlab(fresh, code);
+    DescribeSlab(fresh, code);
     fresh.m_tvArrInput = frame.Input();
     fresh.m_xyDir = frame.Direction();
     fresh.SyncAps(TRUE);
@@ -196,7 +196,7 @@ void ExpectTheDefaultsToLeaveTheBarsBesideTheHaunchesOut(CApsApp& reference) {
     }
     CBasicConcInfo code(TRUE);
     CApsApp defaults;
-    DescribeHaunchedSlab(defaults, code);
+    DescribeSlab(defaults, code);
     for (double* diameters : {defaults.m_dDiaMain2, defaults.m_dDiaMain3, defaults.m_dDiaSup2}) {
         diameters[0] = diameters[1] = 0;
     }
@@ -217,7 +217,7 @@ void ExpectTheDefaultsToLeaveTheBarsBesideTheHaunchesOut(CApsApp& reference) {
 int main() {
     CBasicConcInfo code(TRUE);
     CApsApp reference;
-    DescribeHaunchedSlab(reference, code);
+    DescribeSlab(reference, code);
     reference.SetDataDefaultRebarJewon();
     Expect(reference.m_pArrRebar[0]->m_nCount > 0, "the page's slab has no upper main bars 1");
 
