@@ -6,10 +6,10 @@
 // `<!-- at namespace scope -->` is declarations, compiled at namespace scope for the programs and
 // tests that use them. A block after a comment that starts `<!-- compiled, not run` is compiled
 // but not run (it needs a screen). Any other block is statements, run as the body of a function.
-// Includes are taken to the top. A `text` block right after a block that is run, with only blank
-// lines between, is what that block prints, and the run is checked against it. Blocks of `sh`
-// and `text` are skipped; a block of any other kind is refused, so that no host code goes
-// unbuilt.
+// Includes are taken to the top. A `text` block right after a block of statements, with only
+// blank lines between, is what that block prints, and the run is checked against it. Other
+// blocks of `sh` and `text` are skipped; a block of any other kind is refused, so that no host
+// code goes unbuilt.
 //
 // Usage: extract_blocks PAGE.md OUTPUT.cpp [--program K]
 
@@ -79,6 +79,10 @@ std::vector<Block> ReadBlocks(const std::vector<std::string>& lines) {
                 for (i = next + 1; i < lines.size() && Trimmed(lines[i]) != "```"; ++i) {
                     block.output.push_back(lines[i]);
                 }
+            }
+            if (block.hasOutput && block.kind != Kind::Statements) {
+                throw std::runtime_error("line " + std::to_string(block.firstLine) +
+                                         ": an output that no run of the page checks");
             }
             blocks.push_back(block);
             lastNonBlank.clear();
