@@ -1,0 +1,3 @@
+int RunPage();
+
+int main() { return RunPage(); }
