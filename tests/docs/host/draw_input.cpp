@@ -77,14 +77,14 @@ void Draw(const std::string& file) {
     };
     label({4700, 4600}, "base line (abutment face),");
     label({4700, 3900}, "left end to right end");
-    label({-4200, -1300}, "left wing wall, from the haunch");
+    label({-4200, -1300}, "left wing wall, from its wing-wall haunch");
     label({1000, -300}, "left wing-wall haunch,");
     label({1000, -900}, "from the base line outward");
     label({8700, 10700}, "right wing-wall haunch,");
     label({8700, 10100}, "from the base line outward");
-    label({2400, 11200}, "right wing wall, from the haunch");
+    label({2400, 11200}, "right wing wall, from its wing-wall haunch");
     label({-5400, 6400}, "plan (dashed): 20 off the abutment");
-    label({-5400, 5700}, "and 20 inside the haunches' ends");
+    label({-5400, 5700}, "and 20 inside the wing-wall haunches' ends");
     Arrow(svg, view, {-1500, 3000}, {-4000, 3000}, "direction");
     label({-4300, 2300}, "m_xyDir (-1, 0)");
     svg.Write(file, view.Width() + 40, view.Height() + 40, kStyleSheet);

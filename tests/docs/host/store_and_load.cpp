@@ -212,6 +212,27 @@ void ExpectTheDefaultsToLeaveTheBarsBesideTheHaunchesOut(CApsApp& reference) {
     }
 }
 
+/// What the page says of the bar members after `CalAreaConc`: its four-sided plan lays other bars
+/// than the schedule's until `SyncAps(FALSE)` rebuilds the plan.
+void ExpectTheAreaPlanToLayOtherBarsUntilRebuilt(CApsApp& reference) {
+    const auto upperMainBars = [](CApsApp& slab) {
+        std::vector<long> counts;
+        for (const long zone : {0L, 1L, 2L}) {
+            CTwinVectorArray lines;
+            slab.GetTvRebarPlanMain(lines, zone, TRUE);
+            counts.push_back(static_cast<long>(lines.GetSize()));
+        }
+        return counts;
+    };
+    const std::vector<long> scheduled = upperMainBars(reference);
+    reference.CalAreaConc(FALSE, FALSE);
+    Expect(upperMainBars(reference) != scheduled,
+           "after CalAreaConc the bar members lay the schedule's bars");
+    reference.SyncAps(FALSE);
+    Expect(upperMainBars(reference) == scheduled,
+           "after SyncAps(FALSE) the bar members do not lay the schedule's bars");
+}
+
 }  // namespace
 
 int main() {
@@ -229,6 +250,7 @@ int main() {
     for (const Frame& frame : frames) ExpectTheRecipeKeepsTheSchedule(reference, frame);
     ExpectTheStoredDirectionAloneToMislead(reference);
     ExpectTheDefaultsToLeaveTheBarsBesideTheHaunchesOut(reference);
+    ExpectTheAreaPlanToLayOtherBarsUntilRebuilt(reference);
 
     std::cout << (failures == 0 ? "The recipe keeps the schedule in every frame\n" : "");
     return failures == 0 ? 0 : 1;
