@@ -331,32 +331,35 @@ TEST(HaunchBars, MainBarKeepsItsPointsWhereLinesDoNotMeetWhereverTheSideViewStan
     // deep, covers 80 above and below. The side view starts at the side origin P0; the figures
     // are written from it.
     //
-    // Lower face 2 100 long, a vertical slope, side covers 100: the start face's cover line
-    // x = -100 runs through the end (-100, 80) of lower face 2's moved line, so that part's start
-    // lands on its end. It keeps its line y = 80, which meets the slope's cover line x = -20: legs
-    // of 80 and 670 - 80.
+    // Lower face 2 180 long, a vertical slope, side covers 100: the slope's cover line is the
+    // start face's, x = -100, and the two do not meet. It runs through the end (-100, 80) of lower
+    // face 2's moved line, so that part's start lands on its end, and the slope's bar stands on
+    // the cover line: legs of 0 and 670 - 80. (Lower face 2 100 long would put the slope's cover
+    // line at x = -20, within the start face's cover, and leave no room for a leg.)
     //
     // No lower face 2, a slope of 150 over 450, side covers 150: lower face 2 is a point at P0 and
-    // has no line, so neither of its ends moves and the slope's bar starts there. The slope's
-    // cover line runs through 80 (3, 1) / √10 along (-1, 3) / √10 and meets the upper cover line
-    // y = 670 at x = 800 / (3√10) - 670 / 3.
-    const double slopeTopX = 800 / (3 * std::sqrt(10.0)) - 670.0 / 3;
+    // has no line. The slope's cover line runs through 80 (3, 1) / √10 along (-1, 3) / √10 and
+    // meets the upper cover line y = 670 at x = 800 / (3√10) - 670 / 3 = -139.0, before the start
+    // face's cover line x = -150: the whole haunch lies within the start face's cover, no leg
+    // fits, and the lower bars serve.
     const struct {
         const char* what;
         double flatLength, slopeLength, sideCover;
+        bool fits;
         CDPoint flatFrom, flatTo, slopeTo;
     } cases[] = {
         {"start face's cover line through the knee",
-         100,
+         180,
          0,
          100,
+         true,
          {-100, 80},
-         {-20, 80},
-         {-20, 670}},
-        {"lower face 2 of no length", 0, 150, 150, {0, 0}, {0, 0}, {slopeTopX, 670}},
+         {-100, 80},
+         {-100, 670}},
+        {"lower face 2 of no length", 0, 150, 150, false, {}, {}, {}},
     };
     CBasicConcInfo code(TRUE);
-    for (const auto& [what, flatLength, slopeLength, sideCover, flatFrom, flatTo, slopeTo] :
+    for (const auto& [what, flatLength, slopeLength, sideCover, fits, flatFrom, flatTo, slopeTo] :
          cases) {
         for (const CDPoint origin : {CDPoint(0, 0), CDPoint(5000, 0), CDPoint(-3000, 2000)}) {
             SCOPED_TRACE(testing::Message()
@@ -375,6 +378,11 @@ TEST(HaunchBars, MainBarKeepsItsPointsWhereLinesDoNotMeetWhereverTheSideViewStan
 
             CTwinVectorArray bar;
             slab.GetTvRebarSideHunch(bar);
+            if (!fits) {
+                EXPECT_EQ(bar.GetSize(), 0);
+                EXPECT_FALSE(slab.m_pArrRebar[kApsHunchMain]->IsTrue(FALSE));
+                continue;
+            }
             ASSERT_EQ(bar.GetSize(), 2);
             ExpectElement(bar[0], origin + flatFrom, origin + flatTo);
             ExpectElement(bar[1], origin + flatTo, origin + slopeTo);
@@ -429,13 +437,14 @@ TEST(HaunchBars, PartThatEndsFarBeyondTheSlabTakesNoStationsAlongIt) {
     // A haunch 0.1 deep under a lower cover of 2000, with lower face 2 folded back under the
     // slab: the cover lines of the parts run along each other but for 0.1 in 300 or 3000, so
     // that the knee, or the slope's top, lies thousands of kilometres away, far beyond 20 times
-    // the side outline's 8000 by 400. Such a part keeps only the horizontal part's two ends.
+    // the side outline's 8000 by 400. Such a part takes no stations along it; where the slope's
+    // top lies within the start face's cover, as the knee's case has it, no leg fits at all.
     const struct {
         const char* what;
         double slope;
         int flatStations;  // -1: not out of proportion, so not counted here
     } cases[] = {
-        {"the knee", 3000, 2},
+        {"the knee", 3000, 0},
         {"the slope's top", -300, -1},
     };
     for (const auto& [what, slope, flatStations] : cases) {

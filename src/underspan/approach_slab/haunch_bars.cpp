@@ -53,6 +53,17 @@ CTwinVector CutBaseLine(const CTwinVectorArray& cover) {
     return base;
 }
 
+/// Whether `point` lies within the start face's cover, beyond its cover line `startFace` toward
+/// the face by more than the dimension tolerance: a point on the line keeps its cover. The face
+/// runs down the side view, and the slab lies to the right of it at the start of the bridge
+/// (`atStart`), to its left at the end.
+bool IsWithinStartCover(CDPoint point, const CTwinVector& startFace, bool atStart) {
+    const CDPoint down = startFace.GetXyDir(FALSE);
+    const CDPoint off = point - StartOf(startFace);
+    const double left = down.x * off.y - down.y * off.x;
+    return atStart ? left > kTolerance : left < -kTolerance;
+}
+
 /// The unit vector at `degrees` from the direction of `direction`.
 CDPoint Turned(CDPoint direction, double degrees) {
     return ToDPointFromDegree(direction.GetAngleDegree() + degrees);
@@ -79,9 +90,16 @@ void CApsApp::GetTvRebarSideHunch(CTwinVectorArray& tvArr) {
     CRebarPlacing::Offset(slope.m_v1, slope.m_v2, sign * m_dCoverLower);
     CRebarPlacing::Offset(endFace.m_v1, endFace.m_v2, sign * coverEnd);
 
+    // Where the slope's cover line reaches the upper cover line before the start face's, the
+    // whole haunch lies within the start face's cover: no leg fits, and the lower bars serve.
+    const auto fitsNoLeg = [&](const CTwinVector& climb) {
+        return IsWithinStartCover(EndOf(climb), startFace, m_bStt != 0);
+    };
+
     CTwinVector flat;
     if (!m_tvArrSide.GetTvByInfo(names::LowerFace2(), flat)) {
         slope.m_v2 = MeetingOr(slope.m_v2, top, slope);
+        if (fitsNoLeg(slope)) return;
         slope.m_v1 = MeetingOr(slope.m_v1, EndOf(slope), slope.GetXyDir(TRUE), startFace);
         tvArr.Add(slope);
         return;
@@ -98,6 +116,7 @@ void CApsApp::GetTvRebarSideHunch(CTwinVectorArray& tvArr) {
         tvArr.Add(slope);
         return;
     }
+    if (fitsNoLeg(slope)) return;
     // Both ends of the horizontal part slide along the line it was moved to: where the start
     // face's cover line runs through its end, its start lands there, and it keeps its line.
     const CTwinVector flatLine = flat;
@@ -219,6 +238,8 @@ void CApsApp::GetTvRebarPlanMainHunch(CTwinVectorArray& tvArr, CTwinVectorArray&
 
     CTwinVectorArray hunchBar;
     GetTvRebarSideHunch(hunchBar);
+    // A haunch within the start face's cover has no haunch main bar, in side view or in plan.
+    if (hunchBar.GetSize() == 0) return;
     const double flatLength = hunchBar.GetHorLength(names::LowerFace2());
     const double slopeLength = hunchBar.GetHorLength(names::LowerSlope());
 
@@ -243,6 +264,9 @@ long approach_slab::HunchMainBarCount(CApsApp& slab) {
     if (!slab.IsRebarHunch() || slab.m_tvArrPlan.GetSize() == 0) return 0;
     const double spacing = slab.GetCTCHunchMain();
     if (!IsUsableSpacing(spacing)) return 0;
+    CTwinVectorArray hunchBar;
+    slab.GetTvRebarSideHunch(hunchBar);
+    if (hunchBar.GetSize() == 0) return 0;
     CTwinVectorArray cover;
     slab.GetTvRebarPlanOut(cover);
     const CTwinVector base = CutBaseLine(cover);

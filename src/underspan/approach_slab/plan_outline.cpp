@@ -6,6 +6,7 @@
 #include "underspan/approach_slab/aps_app.h"
 #include "underspan/approach_slab/bar_rows.h"
 #include "underspan/approach_slab/element_names.h"
+#include "underspan/approach_slab/plan_shape.h"
 #include "underspan/geometry/angles.h"
 #include "underspan/geometry/compare.h"
 #include "underspan/geometry/intersections.h"
@@ -218,13 +219,17 @@ void TrimStartEdge(const CApsApp& slab, const PlanDimensions& dims, StartEdge& e
     const auto isFlat = [](const CTwinVector& haunch) {
         return Compare(haunch.GetVerLength(), 0.0, "=", 1e-5);
     };
+    // A point at the base line's end keeps the haunch's own codes, not the base line's: on an
+    // arc they would make it an arc of no length, which the area's bands read as a lost edge.
+    const CDPoint baseStart = base.m_v1;
+    const CDPoint baseEnd = base.m_v2;
     if (edge.leftHaunch && isFlat(*edge.leftHaunch)) {
-        edge.leftHaunch->m_v1 = base.m_v1;
-        edge.leftHaunch->m_v2 = base.m_v1;
+        edge.leftHaunch->m_v1 = baseStart;
+        edge.leftHaunch->m_v2 = baseStart;
     }
     if (edge.rightHaunch && isFlat(*edge.rightHaunch)) {
-        edge.rightHaunch->m_v1 = base.m_v2;
-        edge.rightHaunch->m_v2 = base.m_v2;
+        edge.rightHaunch->m_v1 = baseEnd;
+        edge.rightHaunch->m_v2 = baseEnd;
     }
 }
 
@@ -409,7 +414,12 @@ void CApsApp::GetTvPlan(int bRotateBack, int bAreaShape, int bMarginAll, int bMa
         return IsInProportion(outline, inputBaseStart, mostFromInput) &&
                IsInProportion(outline, movedBaseStart, mostFromMoved);
     };
-    bool inProportion = isInProportion(m_tvArrPlan);
+    // Nor is a plan that leaves a gap or crosses itself, as where a haunch turns into the slab.
+    // The four-sided figure of the areas is judged for crossings itself, below.
+    const bool enclosesOneRegion =
+        bAreaShape ? approach_slab::HaunchesTurnOutward(m_tvArrPlan, m_bStt != 0)
+                   : approach_slab::EnclosesOneRegion(m_tvArrPlan, m_bStt != 0);
+    bool inProportion = enclosesOneRegion && isInProportion(m_tvArrPlan);
     if (inProportion) {
         CTwinVectorArray cover;
         GetTvRebarPlanOut(cover);
@@ -454,7 +464,12 @@ void CApsApp::GetTvPlan(int bRotateBack, int bAreaShape, int bMarginAll, int bMa
     }
 
     // Area corners.
-    if (bAreaShape && inProportion) MakeAreaCorners(m_tvArrPlan);
+    // The four-sided figure moves the corners onto the base line's line, and may cross itself
+    // where the plan did not: it then has no area to stand for.
+    if (bAreaShape && inProportion) {
+        MakeAreaCorners(m_tvArrPlan);
+        if (!approach_slab::EnclosesOneRegion(m_tvArrPlan, m_bStt != 0)) m_tvArrPlan.RemoveAll();
+    }
 }
 
 double CApsApp::GetWidth(long nSide) const {
