@@ -313,5 +313,55 @@ TEST(PlanOutline, BoundingRectangleIsAlignedWithTheBaseLine) {
     }
 }
 
+TEST(PlanOutline, AHaunchTurnedIntoTheSlabOrABaseLineBehindTheEndGivesNoPlan) {
+    // The square slab skewed s degrees toward one haunch: turned into the normal frame, the
+    // haunch, at 45 degrees to the base line, runs at 135 + s degrees from the slab's right end
+    // (or 225 - s from its left), toward the slab's middle once s passes 45. Its plan leaves a gap
+    // or turns inside out, and it has no schedule and no concrete areas.
+    //
+    // A base line bulging 2000 away from the slab over a chord of 10000: the end edge runs
+    // through its crown moved the slab's length along it, 10 behind the chord on a slab 1990 long
+    // and crossing the arc twice; 2010 long, 10 in front of it, the plan stands.
+    const double sagitta = 2000;
+    const double radius = (sagitta * sagitta + 5000.0 * 5000) / (2 * sagitta);
+    const struct {
+        const char* what;
+        double skew;
+        double arcLength;  // 0: the square slab skewed
+        bool hasPlan;
+    } cases[] = {
+        {"skewed 40 degrees toward the right haunch", 40, 0, true},
+        {"skewed 50 degrees toward the right haunch", 50, 0, false},
+        {"skewed 60 degrees toward the right haunch", 60, 0, false},
+        {"skewed 60 degrees toward the left haunch", -60, 0, false},
+        {"an arc behind the end edge", 0, 1990, false},
+        {"an arc in front of the end edge", 0, 2010, true},
+    };
+    CBasicConcInfo code(TRUE);
+    for (const auto& [what, skew, arcLength, hasPlan] : cases) {
+        SCOPED_TRACE(what);
+        CApsApp slab;
+        SetDefaults(slab, &code);
+        if (arcLength == 0) {
+            SetSquareSlab(slab);
+            slab.m_xyDir = ToDPointFromDegree(180 - skew);
+        } else {
+            SetSideSection(slab, {.lenHor1 = arcLength,
+                                  .lenSlope = 0,
+                                  .lenHor2 = 0,
+                                  .thick = 400,
+                                  .heightHunch = 0});
+            slab.m_tvArrInput.Add(ShortArc({0, 0}, {0, 10000}, radius));
+            slab.m_tvArrInput[0].m_strInfo = slab_names::BaseLine();
+        }
+        slab.SetDataDefaultRebarJewon();
+        long rows = 0;
+        for (CRebar* row : slab.m_pArrRebar) rows += row->IsTrue(FALSE) ? 1 : 0;
+        slab.CalAreaConc(FALSE, FALSE);
+        EXPECT_EQ(slab.m_tvArrPlan.GetSize() > 0, hasPlan);
+        EXPECT_EQ(rows > 0, hasPlan);
+        EXPECT_EQ(slab.m_pArrAreaConc.GetSize() > 0, hasPlan);
+    }
+}
 }  // namespace
 }  // namespace underspan::test
