@@ -266,6 +266,24 @@ TEST(SlabProperty, HaunchBarsStandInsideTheSideOutlineAtTheirCovers) {
         withHaunchBars += bar.GetSize() > 0;
         const std::optional<std::string> fault = SideViewFault(slab);
         EXPECT_FALSE(fault) << "slab " << seed << ": " << fault.value_or("");
+
+        // The haunch rows hold the bars laid: the legs of the side view, and as many bars as
+        // the plan lays. A slab without a haunch leaves them empty.
+        if (!slab.IsRebarHunch()) continue;
+        SCOPED_TRACE(testing::Message() << "slab " << seed);
+        CTwinVectorArray flats;
+        CTwinVectorArray slopes;
+        slab.GetTvRebarPlanMainHunch(flats, slopes, FALSE);
+        CTwinVectorArray sups;
+        slab.GetTvRebarPlanSupHunch(sups);
+        const CRebar& mainRow = *slab.m_pArrRebar[kApsHunchMain];
+        const CRebar& supRow = *slab.m_pArrRebar[kApsHunchSup];
+        EXPECT_EQ(mainRow.m_nCount, flats.GetSize());
+        EXPECT_EQ(mainRow.m_dLengthMax_A,
+                  bar.GetTvByInfo(slab_names::LowerFace2()).GetLength(FALSE));
+        EXPECT_EQ(mainRow.m_dLengthMax_B,
+                  bar.GetTvByInfo(slab_names::LowerSlope()).GetLength(FALSE));
+        EXPECT_EQ(supRow.m_nCount, sups.GetSize());
     }
     // The property is not held vacuously.
     EXPECT_GT(withHaunchBars, 250) << withHaunchBars;
