@@ -60,9 +60,10 @@ public:
     /// along the slab, at either end of the base line, add up to more than its longer side by
     /// more than either sum, so that its side view's cover outline would run inside out as far.
     /// The frame is then turned as usual. So, too, is a plan that is no region: one whose haunch
-    /// runs into the slab rather than out from the base line's end, which leaves a gap or turns
-    /// the plan inside out, and one that crosses itself (arcs as arcs), as where a base line
-    /// bulges past the end edge or a square end cuts a side behind the base line. With
+    /// runs into the slab rather than out from the base line's end beside a side that runs along
+    /// the slab (a side that follows its wing wall keeps the slab beside the wall), and one that
+    /// leaves a gap or crosses itself (arcs as arcs), as where a base line bulges past the end
+    /// edge or a square end cuts a side behind the base line. With
     /// `bAreaShape` the four-sided figure is held to the same, its haunches being points. A
     /// haunch that runs along the slab has no level to end at and becomes a point; a haunch made
     /// a point keeps its own codes, straight, whatever the base line's.

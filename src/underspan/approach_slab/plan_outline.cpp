@@ -106,6 +106,16 @@ CDPoint Meeting(CDPoint point1, CDPoint direction1, CDPoint point2, CDPoint dire
 struct SideDirections {
     CDPoint left;
     CDPoint right;
+    bool leftAlongWall = false;
+    bool rightAlongWall = false;
+
+    /// The slab direction for a side that runs along it; nothing for one that follows its wall.
+    std::optional<CDPoint> LeftAlongSlab() const {
+        return leftAlongWall ? std::nullopt : std::optional<CDPoint>(left);
+    }
+    std::optional<CDPoint> RightAlongSlab() const {
+        return rightAlongWall ? std::nullopt : std::optional<CDPoint>(right);
+    }
 };
 
 SideDirections SideDirectionsOf(const CApsApp& slab) {
@@ -113,9 +123,11 @@ SideDirections SideDirectionsOf(const CApsApp& slab) {
     if (!slab.m_bWingDir) return sides;
     if (slab.m_bWingDirRight && slab.IsWing(FALSE)) {
         sides.right = slab.m_tvArrInput.GetTvByInfo(names::RightWing()).GetXyDir(FALSE);
+        sides.rightAlongWall = true;
     }
     if (slab.m_bWingDirLeft && slab.IsWing(TRUE)) {
         sides.left = slab.m_tvArrInput.GetTvByInfo(names::LeftWing()).GetXyDir(FALSE);
+        sides.leftAlongWall = true;
     }
     return sides;
 }
@@ -414,11 +426,16 @@ void CApsApp::GetTvPlan(int bRotateBack, int bAreaShape, int bMarginAll, int bMa
         return IsInProportion(outline, inputBaseStart, mostFromInput) &&
                IsInProportion(outline, movedBaseStart, mostFromMoved);
     };
-    // Nor is a plan that leaves a gap or crosses itself, as where a haunch turns into the slab.
-    // The four-sided figure of the areas is judged for crossings itself, below.
+    // Nor is a plan that leaves a gap or crosses itself, as where a haunch turns into the slab
+    // beside a side that runs along the slab. A side that follows its wing wall keeps the slab
+    // beside the wall, whichever way its haunch turns. The four-sided figure of the areas is
+    // judged for crossings itself, below.
+    const SideDirections sideDirections = SideDirectionsOf(*this);
     const bool enclosesOneRegion =
-        bAreaShape ? approach_slab::HaunchesTurnOutward(m_tvArrPlan, m_bStt != 0)
-                   : approach_slab::EnclosesOneRegion(m_tvArrPlan, m_bStt != 0);
+        bAreaShape ? approach_slab::HaunchesTurnOutward(m_tvArrPlan, sideDirections.LeftAlongSlab(),
+                                                        sideDirections.RightAlongSlab())
+                   : approach_slab::EnclosesOneRegion(m_tvArrPlan, sideDirections.LeftAlongSlab(),
+                                                      sideDirections.RightAlongSlab());
     bool inProportion = enclosesOneRegion && isInProportion(m_tvArrPlan);
     if (inProportion) {
         CTwinVectorArray cover;
@@ -465,10 +482,14 @@ void CApsApp::GetTvPlan(int bRotateBack, int bAreaShape, int bMarginAll, int bMa
 
     // Area corners.
     // The four-sided figure moves the corners onto the base line's line, and may cross itself
-    // where the plan did not: it then has no area to stand for.
+    // where the plan did not: it then has no area to stand for. Its haunches are points, so the
+    // side directions, of the normal frame, are not read in whatever frame it now stands.
     if (bAreaShape && inProportion) {
         MakeAreaCorners(m_tvArrPlan);
-        if (!approach_slab::EnclosesOneRegion(m_tvArrPlan, m_bStt != 0)) m_tvArrPlan.RemoveAll();
+        if (!approach_slab::EnclosesOneRegion(m_tvArrPlan, sideDirections.LeftAlongSlab(),
+                                              sideDirections.RightAlongSlab())) {
+            m_tvArrPlan.RemoveAll();
+        }
     }
 }
 

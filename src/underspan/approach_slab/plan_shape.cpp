@@ -53,15 +53,20 @@ std::vector<LoopEdge> Loop(const CTwinVectorArray& plan) {
     return loop;
 }
 
-/// Whether the haunch of that name runs toward the slab's middle across it: toward higher y
-/// from the lower side, toward lower y from the higher side. A haunch that runs level has been
-/// made a point.
-bool TurnsInward(const CTwinVectorArray& plan, const CString& name, bool atLowerSide) {
+/// Whether the haunch of that name runs toward the slab's middle: from the base line's end to
+/// the slab's side of the line along which its side leaves it, `side`, the slab direction. The
+/// slab lies to the right of its left side (`isLeft`) and to the left of its right side. A haunch
+/// that runs along its side, or that has been made a point, does not turn in; nor is one judged
+/// whose side follows its wing wall (no `side`).
+bool TurnsInward(const CTwinVectorArray& plan, const CString& name, std::optional<CDPoint> side,
+                 bool isLeft) {
     CTwinVector haunch;
-    if (!plan.GetTvByInfo(name, haunch)) return false;
-    if (Compare(haunch.GetVerLength(), 0.0, "=", kTolerance)) return false;
-    const double rise = haunch.m_v2.y - haunch.m_v1.y;
-    return atLowerSide ? rise > 0 : rise < 0;
+    if (!side || !plan.GetTvByInfo(name, haunch)) return false;
+    const CDPoint outward = EndOf(haunch) - StartOf(haunch);
+    // How far the haunch's outer end lies to the left of the side's line through its start.
+    const double toTheLeft = side->x * outward.y - side->y * outward.x;
+    if (Compare(toTheLeft, 0.0, "=", kTolerance)) return false;
+    return isLeft ? toTheLeft < 0 : toTheLeft > 0;
 }
 
 /// Whether two elements of the loop meet anywhere but at `shared`, the point they have in common
@@ -88,13 +93,15 @@ bool IsClosed(const std::vector<LoopEdge>& loop) {
 
 }  // namespace
 
-bool HaunchesTurnOutward(const CTwinVectorArray& plan, bool atStart) {
-    return !TurnsInward(plan, names::LeftHaunch(), atStart) &&
-           !TurnsInward(plan, names::RightHaunch(), !atStart) && IsClosed(Loop(plan));
+bool HaunchesTurnOutward(const CTwinVectorArray& plan, std::optional<CDPoint> leftSide,
+                         std::optional<CDPoint> rightSide) {
+    return !TurnsInward(plan, names::LeftHaunch(), leftSide, true) &&
+           !TurnsInward(plan, names::RightHaunch(), rightSide, false) && IsClosed(Loop(plan));
 }
 
-bool EnclosesOneRegion(const CTwinVectorArray& plan, bool atStart) {
-    if (!HaunchesTurnOutward(plan, atStart)) return false;
+bool EnclosesOneRegion(const CTwinVectorArray& plan, std::optional<CDPoint> leftSide,
+                       std::optional<CDPoint> rightSide) {
+    if (!HaunchesTurnOutward(plan, leftSide, rightSide)) return false;
     const std::vector<LoopEdge> loop = Loop(plan);
     const std::size_t count = loop.size();
     if (count < 3) return false;
