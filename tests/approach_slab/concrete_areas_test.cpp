@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include "approach_slab/plan_figures.h"
 #include "approach_slab/slabs.h"
 #include "support/shapes.h"
 
@@ -101,6 +102,57 @@ TEST(ConcreteAreas, NeitherTheCompassDirectionNorTheAbutmentSideChangesTheArea) 
             ASSERT_EQ(slab->m_pArrAreaConc.GetSize(), 1);
             EXPECT_EQ(slab->m_pArrAreaConc[0]->m_nType, 1);
             EXPECT_NEAR(TotalArea(*slab), 6000.0 * 10960, 1e-3);
+        }
+    }
+}
+
+TEST(ConcreteAreas, AnArcBaseLinesShapesAddUpToTheirFigureInEveryFrameAndMargin) {
+    // At the end of the bridge, toward +x from an arc base line of radius 22717 over a chord of
+    // 5645 between two wing-wall haunches. The margins make the haunches points on the base line,
+    // which keep their own straight codes; the shapes cover the four-sided figure, whose area is
+    // worked from its corners and the arc's segment.
+    const struct {
+        const char* what;
+        int marginAll, marginSide;
+    } margins[] = {
+        {"as built", FALSE, FALSE}, {"all margins", TRUE, FALSE}, {"side margins", FALSE, TRUE}};
+    for (const auto& [what, marginAll, marginSide] : margins) {
+        double firstArea = 0;
+        for (const double turn : {0.0, 90.0, 200.0, 313.0}) {
+            SCOPED_TRACE(testing::Message() << what << ", turned " << turn);
+            CApsApp slab;
+            SetUsualCovers(slab);
+            slab.m_dCoverSide = 162.46293093506091;
+            slab.m_bStt = FALSE;
+            slab.m_xyDir = Turned(CDPoint(1, 0), turn);
+            SetSideSection(slab, {.lenHor1 = 10670.865702344398,
+                                  .lenSlope = 670.51588612117212,
+                                  .lenHor2 = 473.6262164890785,
+                                  .thick = 400,
+                                  .heightHunch = 300});
+            const CDPoint left(1168.2023146666809, 5523.2732010949667);
+            CTwinVector base = ShortArc(left, {0, 0}, -22716.984054380147);
+            base.m_strInfo = slab_names::BaseLine();
+            slab.m_tvArrInput.Add(base);
+            slab.m_tvArrInput.Add(Element({0, 0}, {240.45202962975355, -228.83945275418387},
+                                          slab_names::RightHaunch()));
+            slab.m_tvArrInput.Add(
+                Element(left, {2270.6954101380047, 6371.8450050751662}, slab_names::LeftHaunch()));
+            CRebarPlacing::RotateTvArr(slab.m_tvArrInput, CDPoint(0, 0), turn);
+
+            slab.CalAreaConc(marginAll, marginSide);
+            double total = TotalArea(slab);
+            slab.GetTvPlan(FALSE, TRUE, marginAll, marginSide);
+            ASSERT_EQ(slab.m_tvArrPlan.GetSize(), 6);
+            for (const CString& name : {slab_names::LeftHaunch(), slab_names::RightHaunch()}) {
+                const CTwinVector point = slab.m_tvArrPlan.GetTvByInfo(name);
+                EXPECT_EQ(point.m_v1.z, 0);
+                EXPECT_EQ(point.m_v2.z, 0);
+            }
+            const double figure = plan_figures::EnclosedArea(slab.m_tvArrPlan);
+            EXPECT_NEAR(total, figure, 1e-6 * figure);
+            if (turn == 0) firstArea = figure;
+            EXPECT_NEAR(figure, firstArea, 1e-6 * firstArea);
         }
     }
 }

@@ -10,6 +10,7 @@
 
 #include <cmath>
 #include <limits>
+#include <numbers>
 
 #include "approach_slab/slabs.h"
 #include "support/printers.h"
@@ -331,32 +332,35 @@ TEST(HaunchBars, MainBarKeepsItsPointsWhereLinesDoNotMeetWhereverTheSideViewStan
     // deep, covers 80 above and below. The side view starts at the side origin P0; the figures
     // are written from it.
     //
-    // Lower face 2 100 long, a vertical slope, side covers 100: the start face's cover line
-    // x = -100 runs through the end (-100, 80) of lower face 2's moved line, so that part's start
-    // lands on its end. It keeps its line y = 80, which meets the slope's cover line x = -20: legs
-    // of 80 and 670 - 80.
+    // Lower face 2 180 long, a vertical slope, side covers 100: the slope's cover line is the
+    // start face's, x = -100, and the two do not meet. It runs through the end (-100, 80) of lower
+    // face 2's moved line, so that part's start lands on its end, and the slope's bar stands on
+    // the cover line: legs of 0 and 670 - 80. (Lower face 2 100 long would put the slope's cover
+    // line at x = -20, within the start face's cover, and leave no room for a leg.)
     //
     // No lower face 2, a slope of 150 over 450, side covers 150: lower face 2 is a point at P0 and
-    // has no line, so neither of its ends moves and the slope's bar starts there. The slope's
-    // cover line runs through 80 (3, 1) / √10 along (-1, 3) / √10 and meets the upper cover line
-    // y = 670 at x = 800 / (3√10) - 670 / 3.
-    const double slopeTopX = 800 / (3 * std::sqrt(10.0)) - 670.0 / 3;
+    // has no line. The slope's cover line runs through 80 (3, 1) / √10 along (-1, 3) / √10 and
+    // meets the upper cover line y = 670 at x = 800 / (3√10) - 670 / 3 = -139.0, before the start
+    // face's cover line x = -150: the whole haunch lies within the start face's cover, no leg
+    // fits, and the lower bars serve.
     const struct {
         const char* what;
         double flatLength, slopeLength, sideCover;
+        bool fits;
         CDPoint flatFrom, flatTo, slopeTo;
     } cases[] = {
         {"start face's cover line through the knee",
-         100,
+         180,
          0,
          100,
+         true,
          {-100, 80},
-         {-20, 80},
-         {-20, 670}},
-        {"lower face 2 of no length", 0, 150, 150, {0, 0}, {0, 0}, {slopeTopX, 670}},
+         {-100, 80},
+         {-100, 670}},
+        {"lower face 2 of no length", 0, 150, 150, false, {}, {}, {}},
     };
     CBasicConcInfo code(TRUE);
-    for (const auto& [what, flatLength, slopeLength, sideCover, flatFrom, flatTo, slopeTo] :
+    for (const auto& [what, flatLength, slopeLength, sideCover, fits, flatFrom, flatTo, slopeTo] :
          cases) {
         for (const CDPoint origin : {CDPoint(0, 0), CDPoint(5000, 0), CDPoint(-3000, 2000)}) {
             SCOPED_TRACE(testing::Message()
@@ -375,6 +379,11 @@ TEST(HaunchBars, MainBarKeepsItsPointsWhereLinesDoNotMeetWhereverTheSideViewStan
 
             CTwinVectorArray bar;
             slab.GetTvRebarSideHunch(bar);
+            if (!fits) {
+                EXPECT_EQ(bar.GetSize(), 0);
+                EXPECT_FALSE(slab.m_pArrRebar[kApsHunchMain]->IsTrue(FALSE));
+                continue;
+            }
             ASSERT_EQ(bar.GetSize(), 2);
             ExpectElement(bar[0], origin + flatFrom, origin + flatTo);
             ExpectElement(bar[1], origin + flatTo, origin + slopeTo);
@@ -429,13 +438,14 @@ TEST(HaunchBars, PartThatEndsFarBeyondTheSlabTakesNoStationsAlongIt) {
     // A haunch 0.1 deep under a lower cover of 2000, with lower face 2 folded back under the
     // slab: the cover lines of the parts run along each other but for 0.1 in 300 or 3000, so
     // that the knee, or the slope's top, lies thousands of kilometres away, far beyond 20 times
-    // the side outline's 8000 by 400. Such a part keeps only the horizontal part's two ends.
+    // the side outline's 8000 by 400. Such a part takes no stations along it; where the slope's
+    // top lies within the start face's cover, as the knee's case has it, no leg fits at all.
     const struct {
         const char* what;
         double slope;
         int flatStations;  // -1: not out of proportion, so not counted here
     } cases[] = {
-        {"the knee", 3000, 2},
+        {"the knee", 3000, 0},
         {"the slope's top", -300, -1},
     };
     for (const auto& [what, slope, flatStations] : cases) {
@@ -490,6 +500,185 @@ TEST(HaunchBars, SlabWithoutHaunchGivesNoHaunchBars) {
         EXPECT_EQ(lines.GetSize(), 0);
         // The direction needs no haunch: against the base line, which runs along +y.
         ExpectPoint(slab.GetXyDirSupHunch(), {0, -1});
+    }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(HaunchBars, NoLegFitsWhereTheWholeHaunchLiesWithinTheStartFacesCover) {
+    // Slabs toward -x from a base line at θ to the slab, 300 thick on a haunch 300 deep without
+    // lower face 2, covers 80 above and below. The side view starts at x = 0; the start face's
+    // cover line lies at x = -c / sin θ for the side cover c.
+    //
+    // A slope of 50 over 300 on a square slab: its cover line 6x + y = 80√37 meets the upper cover
+    // line y = 520 at x = (80√37 - 520) / 6 = -5.56, within the side cover 150. A slope of 300
+    // over 300: its cover line x + y = 80√2 meets y = 520 at x = 80√2 - 520 = -406.86, within
+    // 200 / sin 25° = 473.2 but beyond 200 / sin 35° = 348.7, where the bar is the slope alone
+    // from the start face's cover line.
+    const double slopeTop = 80 * std::sqrt(2.0) - 520;
+    const struct {
+        const char* what;
+        double theta, slope, sideCover;
+        bool fits;
+    } cases[] = {
+        {"steep haunch on a square slab", 90, 50, 150, false},
+        {"skewed 65 degrees off square", 25, 300, 200, false},
+        {"skewed 55 degrees off square", 35, 300, 200, true},
+    };
+    CBasicConcInfo code(TRUE);
+    for (const auto& [what, theta, slope, sideCover, fits] : cases) {
+        SCOPED_TRACE(what);
+        CApsApp slab;
+        SetDefaults(slab, &code);
+        slab.m_dCoverSide = sideCover;
+        SetSideSection(
+            slab,
+            {.lenHor1 = 6000, .lenSlope = slope, .lenHor2 = 0, .thick = 300, .heightHunch = 300});
+        const double radians = theta * std::numbers::pi / 180;
+        slab.m_tvArrInput.Add(Segment(
+            {0, 0}, {10000 * std::cos(radians), 10000 * std::sin(radians)}, FromUtf8(u8"기준면")));
+        slab.m_dCTCSup[1] = 50;
+        slab.SetDataDefaultRebarJewon();
+
+        CTwinVectorArray bar;
+        slab.GetTvRebarSideHunch(bar);
+        CDPointArray stations;
+        slab.GetXyRebarSideHunchSup(stations, TRUE, TRUE);
+        CTwinVectorArray flats;
+        CTwinVectorArray slopes;
+        slab.GetTvRebarPlanMainHunch(flats, slopes, FALSE);
+        CTwinVectorArray sups;
+        slab.GetTvRebarPlanSupHunch(sups);
+        CRebar& mainRow = *slab.m_pArrRebar[kApsHunchMain];
+        const CRebar& supRow = *slab.m_pArrRebar[kApsHunchSup];
+        if (!fits) {
+            EXPECT_EQ(bar.GetSize(), 0);
+            EXPECT_EQ(stations.GetSize(), 0);
+            EXPECT_EQ(flats.GetSize(), 0);
+            EXPECT_EQ(slopes.GetSize(), 0);
+            EXPECT_EQ(sups.GetSize(), 0);
+            EXPECT_EQ(mainRow.m_dLengthMax_B, 0);
+            EXPECT_EQ(mainRow.m_nCount, 0);
+            EXPECT_FALSE(mainRow.IsTrue(FALSE));
+            EXPECT_EQ(supRow.m_nCount, 0);
+            continue;
+        }
+        const double startCover = sideCover / std::sin(radians);
+        ASSERT_EQ(bar.GetSize(), 1);
+        ExpectElement(bar[0], {-startCover, 80 * std::sqrt(2.0) + startCover}, {slopeTop, 520});
+        EXPECT_NEAR(mainRow.m_dLengthMax_B, (startCover + slopeTop) * -std::sqrt(2.0), kFigure);
+        EXPECT_GT(mainRow.m_nCount, 0);
+        // The bar starts above the lower cover line y = 380, where the slope's stations end: none
+        // stands up the slope, even 50 apart, and the one station stands 22.5 above the bar's
+        // start, on the start face's cover line.
+        ASSERT_EQ(stations.GetSize(), 1);
+        ExpectPoint(stations[0], {-startCover, 80 * std::sqrt(2.0) + startCover + 22.5});
+    }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(HaunchBars, TheBarRunsAlongLowerFaceTwoWhereItsKneeLiesBeyondTheStartFacesCover) {
+    // A square slab toward -x, 300 thick on a haunch 300 deep: lower face 2 200 long, then a slope
+    // of 300 over 300; covers 80 above and below, 155 at the sides. The slope's cover line
+    // x + y = -200 + 80√2 starts at (-200 + 40√2, 40√2), within the start face's cover
+    // x > -155, and crosses x = -155 at y = -45 + 80√2 = 68.14, below lower face 2's cover line
+    // y = 80; it meets that line at the knee x = -280 + 80√2 = -166.86, beyond the start face's
+    // cover. So the bar runs from the start face's cover line along y = 80 to the knee, and up
+    // the slope to the upper cover line y = 520.
+    const double knee = -280 + 80 * std::sqrt(2.0);
+    CBasicConcInfo code(TRUE);
+    CApsApp slab;
+    SetDefaults(slab, &code);
+    slab.m_dCoverSide = 155;
+    SetSideSection(
+        slab, {.lenHor1 = 6000, .lenSlope = 300, .lenHor2 = 200, .thick = 300, .heightHunch = 300});
+    slab.m_tvArrInput.Add(Segment({0, 0}, {0, 10000}, FromUtf8(u8"기준면")));
+    slab.SetDataDefaultRebarJewon();
+
+    CTwinVectorArray bar;
+    slab.GetTvRebarSideHunch(bar);
+    ASSERT_EQ(bar.GetSize(), 2);
+    ExpectElement(bar[0], {-155, 80}, {knee, 80});
+    ExpectElement(bar[1], {knee, 80}, {knee - 440, 520});
+    const CRebar& row = *slab.m_pArrRebar[kApsHunchMain];
+    EXPECT_NEAR(row.m_dLengthMax_A, -155 - knee, kFigure);
+    EXPECT_NEAR(row.m_dLengthMax_B, 440 * std::sqrt(2.0), kFigure);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(HaunchBars, NoStationStandsWithinTheCoversBesideASlopeAlone) {
+    // Square slabs toward -x without lower face 2, covers 80 above and below, haunch
+    // distribution bars 150 apart; the bar is the slope alone from the start face's cover line.
+    //
+    // A slope of 300 over 300 under a slab 300 thick, skewed so that the cover along the slab is
+    // 395: the slope's cover line x + y = 80√2 crosses x = -395 at y = 508.1, within 22.5 of the
+    // upper cover line y = 520, and leaves no room for the station above the bar's start.
+    //
+    // Lower face 2 300 long and a slope of 40 over 400 under a slab 300 thick, side cover 240: the
+    // slope's cover line 10x + y = 80√101 - 3000 crosses x = -240 at y = 204.0, and its first
+    // step of 150, turned 22.5 toward the face, would stand at x = -240 - 150 / √101 + 22.5 · 10 /
+    // √101 = -232.5, within the start face's cover; its second step lies beyond the top of the
+    // haunch, the lower cover line y = 480. Only the station above the bar's start stands.
+    const double skewedSine = 200 / 395.0;
+    const struct {
+        const char* what;
+        double sine, lenHor2, slope, rise, sideCover;
+        CDPoint barStart;
+        int stations;
+    } cases[] = {
+        {"a slope alone near the upper cover line",
+         skewedSine,
+         0,
+         300,
+         300,
+         200,
+         {-395, 80 * std::sqrt(2.0) + 395},
+         0},
+        {"a steep slope alone",
+         1,
+         300,
+         40,
+         400,
+         240,
+         {-240, 80 * std::sqrt(101.0) - 3000 + 2400},
+         1},
+    };
+    CBasicConcInfo code(TRUE);
+    for (const auto& [what, sine, lenHor2, slope, rise, sideCover, barStart, stationCount] :
+         cases) {
+        SCOPED_TRACE(what);
+        CApsApp slab;
+        SetDefaults(slab, &code);
+        slab.m_dCoverSide = sideCover;
+        SetSideSection(slab, {.lenHor1 = 6000,
+                              .lenSlope = slope,
+                              .lenHor2 = lenHor2,
+                              .thick = 300,
+                              .heightHunch = rise});
+        const double cosine = std::sqrt(1 - sine * sine);
+        slab.m_tvArrInput.Add(
+            Segment({0, 0}, {10000 * cosine, 10000 * sine}, FromUtf8(u8"기준면")));
+        slab.SetDataDefaultRebarJewon();
+
+        CTwinVectorArray bar;
+        slab.GetTvRebarSideHunch(bar);
+        ASSERT_EQ(bar.GetSize(), 1);
+        ExpectPoint(bar[0].m_v1, barStart);
+        CDPointArray stations;
+        slab.GetXyRebarSideHunchSup(stations, TRUE, TRUE);
+        ASSERT_EQ(stations.GetSize(), stationCount);
+        if (stationCount > 0) ExpectPoint(stations[0], barStart + CDPoint(0, 22.5));
+        CTwinVectorArray sups;
+        slab.GetTvRebarPlanSupHunch(sups);
+        EXPECT_EQ(sups.GetSize() > 0, stationCount > 0);
     }
 }
 

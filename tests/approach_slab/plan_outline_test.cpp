@@ -1,3 +1,5 @@
+#include <utility>
+
 #include "approach_slab/slabs.h"
 
 namespace underspan::test {
@@ -313,5 +315,81 @@ TEST(PlanOutline, BoundingRectangleIsAlignedWithTheBaseLine) {
     }
 }
 
+TEST(PlanOutline, AHaunchTurnedIntoTheSlabOrABaseLineBehindTheEndGivesNoPlan) {
+    // The square slab skewed s degrees toward one haunch: turned into the normal frame, the
+    // haunch, at 45 degrees to the base line, runs at 135 + s degrees from the slab's right end
+    // (or 225 - s from its left), toward the slab's middle once s passes 45. Its plan leaves a gap
+    // or turns inside out, and it has no schedule and no concrete areas.
+    //
+    // Where the sides follow their wing walls, along -x, the slab runs beside the walls however
+    // far its direction is skewed: the square slab with its haunches at its corners (here with
+    // no extents and no start distance, which would trim the skewed base line off its haunches).
+    // The end edge runs through the base line's middle moved the slab's 6000 along the skewed
+    // direction, 6000 cos 60° = 3000 from the base line, so each side of the areas' four-sided
+    // figure, which starts on the base line's line, runs 3000 along its wall.
+    //
+    // A base line bulging 2000 away from the slab over a chord of 10000: the end edge runs
+    // through its crown moved the slab's length along it, 10 behind the chord on a slab 1990 long
+    // and crossing the arc twice; 2010 long, 10 in front of it, the plan stands.
+    const double sagitta = 2000;
+    const double radius = (sagitta * sagitta + 5000.0 * 5000) / (2 * sagitta);
+    const struct {
+        const char* what;
+        double skew;
+        double arcLength;  // 0: the square slab skewed
+        bool alongWalls;
+        bool hasPlan;
+    } cases[] = {
+        {"skewed 40 degrees toward the right haunch", 40, 0, false, true},
+        {"skewed 50 degrees toward the right haunch", 50, 0, false, false},
+        {"skewed 60 degrees toward the right haunch", 60, 0, false, false},
+        {"skewed 60 degrees toward the left haunch", -60, 0, false, false},
+        {"skewed 60 degrees toward the right haunch, along the walls", 60, 0, true, true},
+        {"skewed 60 degrees toward the left haunch, along the walls", -60, 0, true, true},
+        {"an arc behind the end edge", 0, 1990, false, false},
+        {"an arc in front of the end edge", 0, 2010, false, true},
+    };
+    CBasicConcInfo code(TRUE);
+    for (const auto& [what, skew, arcLength, alongWalls, hasPlan] : cases) {
+        SCOPED_TRACE(what);
+        CApsApp slab;
+        SetDefaults(slab, &code);
+        if (arcLength == 0) {
+            SetSquareSlab(slab);
+            slab.m_xyDir = ToDPointFromDegree(180 - skew);
+            slab.m_bWingDir = alongWalls;
+            if (alongWalls) slab.m_dExtLeft = slab.m_dExtRight = slab.m_dDistStt = 0;
+        } else {
+            SetSideSection(slab, {.lenHor1 = arcLength,
+                                  .lenSlope = 0,
+                                  .lenHor2 = 0,
+                                  .thick = 400,
+                                  .heightHunch = 0});
+            slab.m_tvArrInput.Add(ShortArc({0, 0}, {0, 10000}, radius));
+            slab.m_tvArrInput[0].m_strInfo = slab_names::BaseLine();
+        }
+        slab.SetDataDefaultRebarJewon();
+        long rows = 0;
+        for (CRebar* row : slab.m_pArrRebar) rows += row->IsTrue(FALSE) ? 1 : 0;
+        slab.CalAreaConc(FALSE, FALSE);
+        EXPECT_EQ(slab.m_tvArrPlan.GetSize() > 0, hasPlan);
+        EXPECT_EQ(rows > 0, hasPlan);
+        EXPECT_EQ(slab.m_pArrAreaConc.GetSize() > 0, hasPlan);
+        if (!alongWalls) continue;
+        // The plan and the input turn together, so each side runs along its wall in any frame.
+        // The plan is the areas' four-sided figure now.
+        const std::pair<CString, CString> sideAndWall[] = {
+            {slab_names::LeftSide(), slab_names::LeftWing()},
+            {slab_names::RightSide(), slab_names::RightWing()}};
+        for (const auto& [side, wall] : sideAndWall) {
+            const CTwinVector element = slab.m_tvArrPlan.GetTvByInfo(side);
+            const CDPoint along = element.GetXyDir(FALSE);
+            const CDPoint wallAlong = slab.m_tvArrInput.GetTvByInfo(wall).GetXyDir(FALSE);
+            EXPECT_NEAR(along.x, wallAlong.x, 1e-9);
+            EXPECT_NEAR(along.y, wallAlong.y, 1e-9);
+            EXPECT_NEAR(element.GetLength(FALSE), 3000, 1e-6);
+        }
+    }
+}
 }  // namespace
 }  // namespace underspan::test

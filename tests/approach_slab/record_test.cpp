@@ -202,6 +202,10 @@ TEST(ApsRecord, AssignmentKeepsTheTargetsOwnParts) {
     FillStoredFields(source);
     SetSquareSlab(source);
     source.m_bExist = TRUE;
+    // The square slab lies at the start of the bridge. Skewed 16 degrees, less than its haunches'
+    // 45, its square end still cuts its right side in front of the base line: it has a plan.
+    source.m_bStt = TRUE;
+    source.m_xyDir = CDPoint(-0.96, 0.28);
     source.SyncAps(FALSE);
     CBasicConcInfo sourceCode(TRUE), targetCode(TRUE);
     source.m_pBasicConcInfo = &sourceCode;

@@ -59,8 +59,14 @@ public:
     /// end's line runs almost along sides that follow their wing walls; and one whose two covers
     /// along the slab, at either end of the base line, add up to more than its longer side by
     /// more than either sum, so that its side view's cover outline would run inside out as far.
-    /// The frame is then turned as usual. A haunch that runs along the slab has no level to end
-    /// at and becomes a point.
+    /// The frame is then turned as usual. So, too, is a plan that is no region: one whose haunch
+    /// runs into the slab rather than out from the base line's end beside a side that runs along
+    /// the slab (a side that follows its wing wall keeps the slab beside the wall), and one that
+    /// leaves a gap or crosses itself (arcs as arcs), as where a base line bulges past the end
+    /// edge or a square end cuts a side behind the base line. With
+    /// `bAreaShape` the four-sided figure is held to the same, its haunches being points. A
+    /// haunch that runs along the slab has no level to end at and becomes a point; a haunch made
+    /// a point keeps its own codes, straight, whatever the base line's.
     void GetTvPlan(int bRotateBack, int bAreaShape, int bMarginAll, int bMarginSide);
     /// The slab's length along `m_xyDir` from the base line's left end (0) or right end (1) to the
     /// end edge's line, by the current plan; any other side gives the side view's total length
@@ -156,26 +162,31 @@ public:
 
     /// The haunch main bar in side view, at the lower cover under the haunch and up its slope to
     /// the upper cover line (or the far end's): the horizontal part "접속슬래브하부수평면2" then
-    /// the sloped part "접속슬래브하부경사면", or the sloped part alone where the slope starts
-    /// within the start face's cover. Where two of the cover lines are parallel, or a part has no
-    /// length and so no line, the point that would move to their meeting stays where it is: the
-    /// figures do not depend on `m_xyOrgSide`.
+    /// the sloped part "접속슬래브하부경사면", or the sloped part alone from the start face's
+    /// cover line where the knee, at which the slope's and lower face 2's cover lines meet, lies
+    /// within the start face's cover. Nothing where the slope's cover line reaches the upper one
+    /// within that cover too: the whole haunch lies within it and no leg fits. Where two of the
+    /// cover lines are parallel, or a part has no length and so no line, the point that would
+    /// move to their meeting stays where it is: the figures do not depend on `m_xyOrgSide`.
     void GetTvRebarSideHunch(CTwinVectorArray& tvArr);
     /// Side-view positions of the haunch distribution bars, 22.5 inside the haunch main bar, from
     /// the start face toward the slope's top: along the horizontal part with `bHor` (at the face,
     /// then every `GetCTCHunchSup` from the knee), along the slope with `bSlope` (every spacing
-    /// up to the lower cover line, none at the knee). A step within 1e-5 of a part's length is
-    /// that part's end, so the count does not depend on the slab's frame. A haunch bar that is the
-    /// slope alone has its one horizontal position 22.5 above the slope's start. None unless the
-    /// spacing is above 1e-5. A part that runs more than 20 times as far as the side outline's
-    /// width and height add up to (with 200 to spare) has none along it, the horizontal part's
-    /// two ends aside: its end is where two lines meet that run along each other but for
+    /// up to the lower cover line, none at the knee, none within the start face's cover, and none
+    /// where the bar starts above that line). A step within 1e-5 of a part's length is that
+    /// part's end, so the count does not depend on the slab's frame. A haunch bar that is the
+    /// slope alone has its one horizontal position 22.5 above the slope's start, and none at all
+    /// where that would stand above the upper cover line. None unless the spacing is above 1e-5,
+    /// nor without a haunch main bar. A part that runs more than 20 times as far as the side
+    /// outline's width and height add up to (with 200 to spare) has none along it, the horizontal
+    /// part's two ends aside: its end is where two lines meet that run along each other but for
     /// rounding, as where the lower cover is deeper than the haunch.
     void GetXyRebarSideHunchSup(CDPointArray& xyArr, BOOL bSlope, BOOL bHor);
     /// The haunch main bars in plan, along the slab from the cover base line cut to the sides'
     /// lines, as many whole `GetCTCHunchMain` spacings as fit centred on it (within 1e-5). Whole
     /// bars in `tvArr` with `bOnePiece`, else the horizontal parts in `tvArr` and the sloped
-    /// parts in `tvArrSlope`; neither clipped nor named. Nothing for an empty plan.
+    /// parts in `tvArrSlope`; neither clipped nor named. Nothing for an empty plan, nor where
+    /// the side view has no haunch main bar.
     void GetTvRebarPlanMainHunch(CTwinVectorArray& tvArr, CTwinVectorArray& tvArrSlope,
                                  BOOL bOnePiece);
     /// The unit direction of the haunch distribution bars in plan: along the base line, against
@@ -249,6 +260,8 @@ public:
     /// Rebuilds the plan as a four-sided figure (`GetTvPlan(FALSE, TRUE, ...)`) and makes the
     /// area shapes of `m_pArrAreaConc` from it; the margins widen and lengthen it as
     /// `GetTvPlan` says. Leaves the input, `m_xyDir` and the four-sided plan in the normal frame.
+    /// The shapes add up to the figure's area, arcs as arcs; a figure that `GetTvPlan` does not
+    /// give has none.
     void CalAreaConc(int bMarginAll, int bMarginSide);
 
     // ---- Bar zones and cutting circles ----

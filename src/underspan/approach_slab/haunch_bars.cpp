@@ -53,6 +53,16 @@ CTwinVector CutBaseLine(const CTwinVectorArray& cover) {
     return base;
 }
 
+/// How far `point` lies beyond the start face's cover line `startFace`, into the slab; below 0
+/// within the start face's cover. The face runs down the side view, and the slab lies to the
+/// right of it at the start of the bridge (`atStart`), to its left at the end.
+double BeyondStartCover(CDPoint point, const CTwinVector& startFace, bool atStart) {
+    const CDPoint down = startFace.GetXyDir(FALSE);
+    const CDPoint off = point - StartOf(startFace);
+    const double left = down.x * off.y - down.y * off.x;
+    return atStart ? -left : left;
+}
+
 /// The unit vector at `degrees` from the direction of `direction`.
 CDPoint Turned(CDPoint direction, double degrees) {
     return ToDPointFromDegree(direction.GetAngleDegree() + degrees);
@@ -79,9 +89,20 @@ void CApsApp::GetTvRebarSideHunch(CTwinVectorArray& tvArr) {
     CRebarPlacing::Offset(slope.m_v1, slope.m_v2, sign * m_dCoverLower);
     CRebarPlacing::Offset(endFace.m_v1, endFace.m_v2, sign * coverEnd);
 
+    // Where the slope's cover line reaches the upper cover line before the start face's, the
+    // whole haunch lies within the start face's cover: no leg fits, and the lower bars serve.
+    // A point on the cover line keeps its cover.
+    const auto isWithinStartCover = [&](CDPoint point) {
+        return BeyondStartCover(point, startFace, m_bStt != 0) < -kTolerance;
+    };
+    const auto fitsNoLeg = [&](const CTwinVector& climb) {
+        return isWithinStartCover(EndOf(climb));
+    };
+
     CTwinVector flat;
     if (!m_tvArrSide.GetTvByInfo(names::LowerFace2(), flat)) {
         slope.m_v2 = MeetingOr(slope.m_v2, top, slope);
+        if (fitsNoLeg(slope)) return;
         slope.m_v1 = MeetingOr(slope.m_v1, EndOf(slope), slope.GetXyDir(TRUE), startFace);
         tvArr.Add(slope);
         return;
@@ -92,12 +113,19 @@ void CApsApp::GetTvRebarSideHunch(CTwinVectorArray& tvArr) {
     slope.m_v2 = MeetingOr(slope.m_v2, top, slope);
     CDPoint hit;
     if (SegmentsMeet(endFace, slope, hit)) slope.m_v2 = hit;
-    // A slope that starts within the start face's cover is the whole haunch bar.
-    if (SegmentsMeet(slope, startFace, hit)) {
+    // A slope that starts within the start face's cover is the whole haunch bar: its knee, where
+    // its cover line meets lower face 2's, lies within that cover. A knee beyond it leaves the
+    // crossing below lower face 2's cover line, and the bar runs along that line to the knee.
+    CDPoint knee;
+    const bool kneeBeyond = GetXyMatchLineAndLine(StartOf(flat), flat.GetXyDir(FALSE),
+                                                  StartOf(slope), slope.GetXyDir(FALSE), knee) &&
+                            BeyondStartCover(knee, startFace, m_bStt != 0) > kTolerance;
+    if (!kneeBeyond && SegmentsMeet(slope, startFace, hit)) {
         slope.m_v1 = hit;
         tvArr.Add(slope);
         return;
     }
+    if (fitsNoLeg(slope)) return;
     // Both ends of the horizontal part slide along the line it was moved to: where the start
     // face's cover line runs through its end, its start lands there, and it keeps its line.
     const CTwinVector flatLine = flat;
@@ -139,23 +167,35 @@ std::vector<CDPoint> HunchSupStations(CApsApp& slab, BOOL bSlope, BOOL bHor) {
 
     const CTwinVector lowerCover = cover.GetTvByInfo(names::BottomFace());
     const CTwinVector endCover = cover.GetTvByInfo(names::EndFace());
+    // Running down the side view, as the start face does.
+    CTwinVector startCover = cover.GetTvByInfo(names::StartFace());
+    std::swap(startCover.m_v1, startCover.m_v2);
     CTwinVector slope = hunchBar.GetTvByInfo(names::LowerSlope());
     CTwinVector flat;
     const bool hasFlat = hunchBar.GetTvByInfo(names::LowerFace2(), flat);
     // From the knee toward the start face.
     std::swap(flat.m_v1, flat.m_v2);
+    // A haunch bar that is the slope alone, starting within a bar's offset of the upper cover
+    // line, leaves no room for a station on it: one would stand above that line.
+    const double upperCover = cover.GetTvByInfo(names::TopFace()).m_v1.y;
+    if (!hasFlat && StartOf(slope).y + kBarOffset > upperCover + kTolerance) return stations;
 
     if (bSlope) {
         // The slope's bars stand up to the top of the haunch, where it meets the lower cover line.
+        const CDPoint climb = slope.GetXyDir(FALSE);
         slope.m_v2 = MeetingOr(slope.m_v2, slope, lowerCover);
         CDPoint hit;
         if (GetXyMatchSegAndLine(StartOf(slope), EndOf(slope), StartOf(endCover),
                                  endCover.GetXyDir(FALSE), hit)) {
             slope.m_v2 = hit;
         }
+        // A haunch bar that starts above the top of the haunch, on the start face's cover line,
+        // has none up its slope: turned back, they would stand within that cover.
+        const CDPoint rise = EndOf(slope) - StartOf(slope);
+        const bool climbsToTheTop = rise.x * climb.x + rise.y * climb.y >= 0;
         const CDPoint along = slope.GetXyDir(FALSE);
         const CDPoint inward = Turned(along, slab.m_bStt ? -90 : 90) * kBarOffset;
-        if (!ComparePoint(along, CDPoint(), "=", kTolerance)) {
+        if (climbsToTheTop && !ComparePoint(along, CDPoint(), "=", kTolerance)) {
             // None stands at the knee; a step that lands on the slope's end, within the
             // dimension tolerance, still counts. The length comes out of covers and crossings, so
             // an exact test would let rounding add or drop the last bar with the slab's frame.
@@ -167,6 +207,12 @@ std::vector<CDPoint> HunchSupStations(CApsApp& slab, BOOL bSlope, BOOL bHor) {
                                        !Compare(length, run, "<", kTolerance);
                  run += spacing) {
                 station += along * spacing;
+                // On a steep slope a station turned toward the start face may stand within its
+                // cover, near the bar's start on that face's cover line: there is none.
+                if (BeyondStartCover(station + inward, startCover, slab.m_bStt != 0) <
+                    -kTolerance) {
+                    continue;
+                }
                 stations.push_back(station + inward);
             }
         }
@@ -219,6 +265,8 @@ void CApsApp::GetTvRebarPlanMainHunch(CTwinVectorArray& tvArr, CTwinVectorArray&
 
     CTwinVectorArray hunchBar;
     GetTvRebarSideHunch(hunchBar);
+    // A haunch within the start face's cover has no haunch main bar, in side view or in plan.
+    if (hunchBar.GetSize() == 0) return;
     const double flatLength = hunchBar.GetHorLength(names::LowerFace2());
     const double slopeLength = hunchBar.GetHorLength(names::LowerSlope());
 
@@ -243,6 +291,9 @@ long approach_slab::HunchMainBarCount(CApsApp& slab) {
     if (!slab.IsRebarHunch() || slab.m_tvArrPlan.GetSize() == 0) return 0;
     const double spacing = slab.GetCTCHunchMain();
     if (!IsUsableSpacing(spacing)) return 0;
+    CTwinVectorArray hunchBar;
+    slab.GetTvRebarSideHunch(hunchBar);
+    if (hunchBar.GetSize() == 0) return 0;
     CTwinVectorArray cover;
     slab.GetTvRebarPlanOut(cover);
     const CTwinVector base = CutBaseLine(cover);

@@ -6,6 +6,7 @@
 #include "underspan/approach_slab/aps_app.h"
 #include "underspan/approach_slab/bar_rows.h"
 #include "underspan/approach_slab/element_names.h"
+#include "underspan/approach_slab/plan_shape.h"
 #include "underspan/geometry/angles.h"
 #include "underspan/geometry/compare.h"
 #include "underspan/geometry/intersections.h"
@@ -105,6 +106,16 @@ CDPoint Meeting(CDPoint point1, CDPoint direction1, CDPoint point2, CDPoint dire
 struct SideDirections {
     CDPoint left;
     CDPoint right;
+    bool leftAlongWall = false;
+    bool rightAlongWall = false;
+
+    /// The slab direction for a side that runs along it; nothing for one that follows its wall.
+    std::optional<CDPoint> LeftAlongSlab() const {
+        return leftAlongWall ? std::nullopt : std::optional<CDPoint>(left);
+    }
+    std::optional<CDPoint> RightAlongSlab() const {
+        return rightAlongWall ? std::nullopt : std::optional<CDPoint>(right);
+    }
 };
 
 SideDirections SideDirectionsOf(const CApsApp& slab) {
@@ -112,9 +123,11 @@ SideDirections SideDirectionsOf(const CApsApp& slab) {
     if (!slab.m_bWingDir) return sides;
     if (slab.m_bWingDirRight && slab.IsWing(FALSE)) {
         sides.right = slab.m_tvArrInput.GetTvByInfo(names::RightWing()).GetXyDir(FALSE);
+        sides.rightAlongWall = true;
     }
     if (slab.m_bWingDirLeft && slab.IsWing(TRUE)) {
         sides.left = slab.m_tvArrInput.GetTvByInfo(names::LeftWing()).GetXyDir(FALSE);
+        sides.leftAlongWall = true;
     }
     return sides;
 }
@@ -218,13 +231,17 @@ void TrimStartEdge(const CApsApp& slab, const PlanDimensions& dims, StartEdge& e
     const auto isFlat = [](const CTwinVector& haunch) {
         return Compare(haunch.GetVerLength(), 0.0, "=", 1e-5);
     };
+    // A point at the base line's end keeps the haunch's own codes, not the base line's: on an
+    // arc they would make it an arc of no length, which the area's bands read as a lost edge.
+    const CDPoint baseStart = base.m_v1;
+    const CDPoint baseEnd = base.m_v2;
     if (edge.leftHaunch && isFlat(*edge.leftHaunch)) {
-        edge.leftHaunch->m_v1 = base.m_v1;
-        edge.leftHaunch->m_v2 = base.m_v1;
+        edge.leftHaunch->m_v1 = baseStart;
+        edge.leftHaunch->m_v2 = baseStart;
     }
     if (edge.rightHaunch && isFlat(*edge.rightHaunch)) {
-        edge.rightHaunch->m_v1 = base.m_v2;
-        edge.rightHaunch->m_v2 = base.m_v2;
+        edge.rightHaunch->m_v1 = baseEnd;
+        edge.rightHaunch->m_v2 = baseEnd;
     }
 }
 
@@ -409,7 +426,17 @@ void CApsApp::GetTvPlan(int bRotateBack, int bAreaShape, int bMarginAll, int bMa
         return IsInProportion(outline, inputBaseStart, mostFromInput) &&
                IsInProportion(outline, movedBaseStart, mostFromMoved);
     };
-    bool inProportion = isInProportion(m_tvArrPlan);
+    // Nor is a plan that leaves a gap or crosses itself, as where a haunch turns into the slab
+    // beside a side that runs along the slab. A side that follows its wing wall keeps the slab
+    // beside the wall, whichever way its haunch turns. The four-sided figure of the areas is
+    // judged for crossings itself, below.
+    const SideDirections sideDirections = SideDirectionsOf(*this);
+    const bool enclosesOneRegion =
+        bAreaShape ? approach_slab::HaunchesTurnOutward(m_tvArrPlan, sideDirections.LeftAlongSlab(),
+                                                        sideDirections.RightAlongSlab())
+                   : approach_slab::EnclosesOneRegion(m_tvArrPlan, sideDirections.LeftAlongSlab(),
+                                                      sideDirections.RightAlongSlab());
+    bool inProportion = enclosesOneRegion && isInProportion(m_tvArrPlan);
     if (inProportion) {
         CTwinVectorArray cover;
         GetTvRebarPlanOut(cover);
@@ -454,7 +481,16 @@ void CApsApp::GetTvPlan(int bRotateBack, int bAreaShape, int bMarginAll, int bMa
     }
 
     // Area corners.
-    if (bAreaShape && inProportion) MakeAreaCorners(m_tvArrPlan);
+    // The four-sided figure moves the corners onto the base line's line, and may cross itself
+    // where the plan did not: it then has no area to stand for. Its haunches are points, so the
+    // side directions, of the normal frame, are not read in whatever frame it now stands.
+    if (bAreaShape && inProportion) {
+        MakeAreaCorners(m_tvArrPlan);
+        if (!approach_slab::EnclosesOneRegion(m_tvArrPlan, sideDirections.LeftAlongSlab(),
+                                              sideDirections.RightAlongSlab())) {
+            m_tvArrPlan.RemoveAll();
+        }
+    }
 }
 
 double CApsApp::GetWidth(long nSide) const {
