@@ -163,6 +163,17 @@ TEST(ConvexHull, HugeAndTinyCoordinatesGiveTheirHull) {
         EXPECT_EQ(GetOrientedBoundRect(corners, TRUE, 4, FALSE, {}), CDPoint(size, size));
         EXPECT_EQ(GetOrientedBoundRect(corners, TRUE, 3, TRUE, {}), CDPoint(size, size));
     }
+    // The least rectangle of a triangle lies along its long base, where the reference's nearer
+    // axis is the base's normal.
+    for (const double size : {1.0, 1e200, 1e-200}) {
+        SCOPED_TRACE(size);
+        const CDPointArray triangle = Points({{0, 0}, {10 * size, 0}, {3 * size, size}});
+        CDPointArray reduced = triangle;
+        EXPECT_TRUE(Near(GetOrientedBoundRect(reduced, TRUE, 5, TRUE, {0.6, 0.8}), {0, 1}));
+        reduced = triangle;
+        const CDPoint sides = GetOrientedBoundRect(reduced, TRUE, 4, TRUE, {0.6, 0.8});
+        EXPECT_TRUE(Near(sides / size, {1, 10}));
+    }
     // Further apart than the largest double.
     EXPECT_EQ(HullOf(Points({{-kLargest, 0}, {kLargest, 0}, {0, kLargest}, {0, kLargest / 4}})),
               Points({{kLargest, 0}, {0, kLargest}, {-kLargest, 0}}));

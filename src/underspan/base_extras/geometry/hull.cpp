@@ -105,9 +105,33 @@ struct AxisBounds {
     double minU, maxU, minV, maxV;
 };
 
+/// The point furthest from the first along x or y, and how far along.
+struct FurthestPoint {
+    explicit FurthestPoint(const CDPointArray& points) : point(points[0]) {
+        for (const CDPoint& other : points) {
+            const double away =
+                std::max(std::abs(other.x - points[0].x), std::abs(other.y - points[0].y));
+            if (away > apart) {
+                apart = away;
+                point = other;
+            }
+        }
+    }
+
+    CDPoint point;
+    double apart = 0;
+};
+
 /// The edge direction, or its normal when that lies nearer to `reference`, of the least
 /// rectangle.
 CDPoint LeastAreaAxis(const CDPointArray& polygon, const CDPoint& reference) {
+    // Sides beyond some 1e154, or both below some 1e-154, would take their areas out of the range
+    // of doubles. A polygon so large or so small compares them in units of its extent instead.
+    constexpr double kLargestPlainExtent = 1e150, kSmallestPlainExtent = 1e-150;
+    const double extent = FurthestPoint(polygon).apart;
+    const bool isPlain =
+        extent <= kLargestPlainExtent && !(extent > 0 && extent < kSmallestPlainExtent);
+    const double unit = isPlain ? 1 : extent;
     const long count = polygon.GetSize();
     CDPoint best;
     double leastArea = 0;
@@ -118,7 +142,7 @@ CDPoint LeastAreaAxis(const CDPointArray& polygon, const CDPoint& reference) {
             std::abs(normal.GetDot(reference)) > std::abs(edge.GetDot(reference));
         const CDPoint axis = normalIsNearer ? normal : edge;
         const CDPoint size = AxisBounds(polygon, axis).Result(kSizeMode);
-        const double area = size.x * size.y;
+        const double area = (size.x / unit) * (size.y / unit);
         const bool isNearer = std::abs(axis.GetDot(reference)) > std::abs(best.GetDot(reference));
         if (i == 0 || area < leastArea || (area == leastArea && isNearer)) {
             best = axis;
@@ -143,20 +167,14 @@ namespace underspan {
 
 bool LiesOnOneLine(const CDPointArray& polygon) {
     if (polygon.IsEmpty()) return false;
-    // The line runs from the first point to the one furthest from it along x or y.
+    // The line runs from the first point to the one furthest from it.
     const CDPoint& first = polygon[0];
-    CDPoint furthest = first;
-    double furthestApart = 0, largest = 0;
+    const CDPoint along = DirectionAtAnyScale(first, FurthestPoint(polygon).point);
+    if (along.IsZero()) return false;
+    double largest = 0;
     for (const CDPoint& point : polygon) {
-        const double apart = std::max(std::abs(point.x - first.x), std::abs(point.y - first.y));
-        if (apart > furthestApart) {
-            furthestApart = apart;
-            furthest = point;
-        }
         largest = std::max({largest, std::abs(point.x), std::abs(point.y)});
     }
-    const CDPoint along = DirectionAtAnyScale(first, furthest);
-    if (along.IsZero()) return false;
     // Points on one line, rounded to doubles, lie off it by a few roundings of their coordinates.
     const double offLine = kFlatRoundings * std::numeric_limits<double>::epsilon() * largest;
     for (const CDPoint& point : polygon) {
