@@ -30,7 +30,9 @@ UNDERSPAN_API double GetLengthCatenaryArch(double span, double rise, double m, C
 /// The abscissa reached from `x0` after |length| along the axis, towards growing x for a positive
 /// length and falling x for a negative one, by chords 10 mm apart in x; a length that a million
 /// such chords do not reach is walked on by a million chords of equal width at most. `x0` itself
-/// for arguments that are not finite or too large for a chord to move on.
+/// for arguments that are not finite or too large for a chord to move on, and for a length whose
+/// stretch of the axis cannot be found in doubles. Not a number where the square of a chord leaves
+/// the range of doubles before the length is reached, as along a curved axis beyond some 1e150.
 UNDERSPAN_API double GetXByLengthCatenaryArch(double span, double rise, double m, CDPoint crown,
                                               double x0, double length);
 

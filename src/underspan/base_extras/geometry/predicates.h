@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "underspan/geometry/compare.h"
+#include "underspan/geometry/intersections.h"
 #include "underspan/geometry/vector.h"
 
 namespace underspan {
@@ -27,12 +28,11 @@ inline CVector CommonNormal(const CVector& a, const CVector& b, double sine = kP
 /// coordinate before it is squared. Wherever the square stays a normal double the result is
 /// `Direction`'s to the last bit. Points that are not finite give what `Direction` gives.
 inline CDPoint DirectionAtAnyScale(const CDPoint& from, const CDPoint& to) {
-    const auto isFinite = [](const CDPoint& p) { return std::isfinite(p.x) && std::isfinite(p.y); };
     CDPoint difference = to - from;
-    if (!isFinite(difference)) {
+    if (!IsFinite(difference)) {
         // Finite points further apart than the largest double are half as far apart in halves.
         const CDPoint halved = to * 0.5 - from * 0.5;
-        if (!isFinite(halved)) return difference.Unit();
+        if (!IsFinite(halved)) return difference.Unit();
         difference = halved;
     }
     if (std::isnormal(difference.GetDot(difference)) || difference.IsZero()) {
