@@ -55,6 +55,47 @@ TEST(TurnSign, NonConvexCornersGoUntilNoneIsLeft) {
     }
 }
 
+/// Points at `distances` along a line turned 0.3 from +x through (1e6, -2e6): on the line only up
+/// to the rounding of their coordinates.
+CDPointArray OnATurnedLine(std::initializer_list<double> distances) {
+    const CDPoint along(std::cos(0.3), std::sin(0.3));
+    CDPointArray points;
+    for (const double distance : distances) points.Add(CDPoint(1e6, -2e6) + along * distance);
+    return points;
+}
+
+TEST(TurnSign, PolygonsOnOneLineEncloseNothing) {
+    // No sense, so no offset; and no corner that turns, so none stays.
+    const struct {
+        const char* what;
+        CDPointArray polygon;
+        long sign;
+    } cases[] = {
+        {"three points", Points({{0, 0}, {5, 0}, {10, 0}}), 0},
+        {"there and back twice", Points({{0, 0}, {10, 0}, {4, 0}, {7, 0}}), 0},
+        {"a repeated point", Points({{0, 0}, {5, 5}, {5, 5}, {-2, -2}}), 0},
+        {"turned and far off", OnATurnedLine({0, 5, 10}), 0},
+        {"turned and far off, back and forth", OnATurnedLine({0, 0.001, 7, 3, 12}), 0},
+        {"there and back along one edge", Points({{0, 0}, {1, 0}}), 1},
+    };
+    for (const auto& [what, polygon, sign] : cases) {
+        SCOPED_TRACE(what);
+        EXPECT_EQ(GetTurnSignPolygon(polygon), sign);
+        CDPointArray offset = polygon;
+        EXPECT_FALSE(OffsetPolygon(offset, 1));
+        EXPECT_EQ(offset, polygon);
+        CDPointArray reduced = polygon;
+        RemoveNonConvexPoint(reduced);
+        EXPECT_TRUE(reduced.IsEmpty());
+    }
+    // A sliver of some area keeps its sense and moves out: its blunt tip at (5, 1e-6) goes up by
+    // 1 / sin of its half angle, whose sine is 5 / hypot(5, 1e-6).
+    CDPointArray sliver = Points({{0, 0}, {10, 0}, {5, 1e-6}});
+    EXPECT_EQ(GetTurnSignPolygon(sliver), 1);
+    EXPECT_FALSE(OffsetPolygon(sliver, 1));
+    EXPECT_TRUE(Near(sliver[2], {5, 1e-6 + std::hypot(5, 1e-6) / 5}, 1e-9));
+}
+
 CDPointArray HullOf(const CDPointArray& points) {
     CDPointArray hull;
     GetConvexHull(points, hull);
@@ -104,6 +145,38 @@ TEST(ConvexHull, EndsOnPointsThatRoundingOrNaNKeepOpen) {
     }
     const CDPointArray hull = HullOf(Points({{0, 0}, {kNaN, 1}, {1, 0}, {0, 1}}));
     EXPECT_LE(hull.GetSize(), 4);
+}
+
+TEST(ConvexHull, HugeAndTinyCoordinatesGiveTheirHull) {
+    constexpr double kLargest = std::numeric_limits<double>::max();
+    for (const double size : {1e300, 1e-300, 1e200}) {
+        SCOPED_TRACE(size);
+        const CDPointArray square =
+            Points({{0, 0}, {size, 0}, {size, size}, {0, size}, {size / 2, size / 2}});
+        EXPECT_EQ(HullOf(square), Points({{size, 0}, {size, size}, {0, size}, {0, 0}}));
+        // Its neighbours: the turn, the straight corner, and the rectangle along the first edge.
+        EXPECT_EQ(GetTurnSignPolygon(square), 1);
+        CDPointArray withStraight = Points({{0, 0}, {size, 0}, {size, size / 2}, {size, size}});
+        RemoveNonConvexPoint(withStraight);
+        EXPECT_EQ(withStraight, Points({{0, 0}, {size, 0}, {size, size}}));
+        CDPointArray corners = Points({{0, 0}, {size, 0}, {size, size}, {0, size}});
+        EXPECT_EQ(GetOrientedBoundRect(corners, TRUE, 4, FALSE, {}), CDPoint(size, size));
+        EXPECT_EQ(GetOrientedBoundRect(corners, TRUE, 3, TRUE, {}), CDPoint(size, size));
+    }
+    // The least rectangle of a triangle lies along its long base, where the reference's nearer
+    // axis is the base's normal.
+    for (const double size : {1.0, 1e200, 1e-200}) {
+        SCOPED_TRACE(size);
+        const CDPointArray triangle = Points({{0, 0}, {10 * size, 0}, {3 * size, size}});
+        CDPointArray reduced = triangle;
+        EXPECT_TRUE(Near(GetOrientedBoundRect(reduced, TRUE, 5, TRUE, {0.6, 0.8}), {0, 1}));
+        reduced = triangle;
+        const CDPoint sides = GetOrientedBoundRect(reduced, TRUE, 4, TRUE, {0.6, 0.8});
+        EXPECT_TRUE(Near(sides / size, {1, 10}));
+    }
+    // Further apart than the largest double.
+    EXPECT_EQ(HullOf(Points({{-kLargest, 0}, {kLargest, 0}, {0, kLargest}, {0, kLargest / 4}})),
+              Points({{kLargest, 0}, {0, kLargest}, {-kLargest, 0}}));
 }
 
 /// Whether `point` lies on or inside the rectangle of `mode` 0 (corner), 4 (size) and 5 (axis).

@@ -285,11 +285,12 @@ TEST(Catenary, BoundsThatCannotBeWalkedEndAtOnce) {
     }
 }
 
+// With rise / (m - 1) = 1 / b, where cosh(b x) is the curve, the axis is a true catenary of
+// parameter a = 1e6 mm, and its length from 0 to x is a sinh(x / a).
+constexpr double kA = 1e6;
+const double trueSpan = 2 * std::acosh(2.0) / std::log(2.7182818284) * kA;
+
 TEST(Catenary, AHugeRangeTakesAMillionChordsAtMost) {
-    // With rise / (m - 1) = 1 / b, where cosh(b x) is the curve, the axis is a true catenary of
-    // parameter a = 1e6 mm, and its length from 0 to x is a sinh(x / a).
-    constexpr double kA = 1e6;
-    const double trueSpan = 2 * std::acosh(2.0) / std::log(2.7182818284) * kA;
     const struct {
         const char* what;
         double span, m, from, to, length;
@@ -305,6 +306,58 @@ TEST(Catenary, AHugeRangeTakesAMillionChordsAtMost) {
         const unsigned long long before = StepsCounted();
         EXPECT_NEAR(GetLengthCatenaryArch(span, kA, m, kCrown, from, to), length, 1e-9 * length);
         EXPECT_LE(StepsCounted() - before, 1000000U);
+    }
+}
+
+TEST(Catenary, LongWalksEndAfterTwoMillionChordsAtMost) {
+    // A million chords of 10 mm, then a million of equal width and the doublings of the stretch
+    // that they cover.
+    constexpr unsigned long long kMostSteps = 2'000'000 + 1100;
+    const struct {
+        const char* what;
+        double span, rise, m, from, length, reached;
+    } walks[] = {
+        {"a flat axis on", kSpan, kRise, 1, 0, 1e10, 1e10},
+        {"a flat axis back", kSpan, kRise, 1, 300, -1e10, 300 - 1e10},
+        {"two million chords of 10 along a true catenary", trueSpan, kA, 2, 0, kA * std::sinh(20),
+         2e7},
+        {"and back", trueSpan, kA, 2, 0, -kA * std::sinh(20), -2e7},
+    };
+    for (const auto& [what, span, rise, m, from, length, reached] : walks) {
+        SCOPED_TRACE(what);
+        const unsigned long long before = StepsCounted();
+        EXPECT_NEAR(GetXByLengthCatenaryArch(span, rise, m, kCrown, from, length), reached,
+                    1e-9 * std::abs(reached));
+        EXPECT_LE(StepsCounted() - before, kMostSteps);
+    }
+    // An axis whose points are lost to the rounding of its crown's far-off abscissa.
+    const unsigned long long before = StepsCounted();
+    EXPECT_TRUE(std::isfinite(GetXByLengthCatenaryArch(kSpan, kRise, 1, {1e30, 0}, 0, 100)));
+    EXPECT_LE(StepsCounted() - before, kMostSteps);
+}
+
+TEST(Catenary, SearchesOfAHugeSpanTakeAMillionChords) {
+    // Along a flat axis chords of any width are exact.
+    constexpr double kHugeSpan = 1e12;
+    const struct {
+        const char* what;
+        CDPoint point, direction;
+        bool meets;
+        CDPoint meeting;
+    } lines[] = {
+        {"a plumb line", {1234567, 5}, {0, 1}, true, {1234567, 0}},
+        {"a slanted line", {3e11, -1e11}, {1, 1}, true, {4e11, 0}},
+        {"a line above the axis", {0, 100}, {1, 0}, false, {-7, -7}},
+    };
+    for (const auto& [what, point, direction, meets, meeting] : lines) {
+        SCOPED_TRACE(what);
+        const unsigned long long before = StepsCounted();
+        CDPoint found(-7, -7);
+        EXPECT_EQ(GetXyMatchLineAndCatenaryArch(kHugeSpan, kRise, 1, kCrown, point, direction,
+                                                &found, 0, 1),
+                  meets);
+        EXPECT_TRUE(Near(found, meeting, 1e-3));
+        EXPECT_LE(StepsCounted() - before, 1'000'000U);
     }
 }
 

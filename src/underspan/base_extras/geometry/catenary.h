@@ -28,14 +28,19 @@ UNDERSPAN_API double GetLengthCatenaryArch(double span, double rise, double m, C
                                            double x1, double x2);
 
 /// The abscissa reached from `x0` after |length| along the axis, towards growing x for a positive
-/// length and falling x for a negative one. `x0` itself for arguments that are not finite or too
-/// large for a chord to move on.
+/// length and falling x for a negative one, by chords 10 mm apart in x; a length that a million
+/// such chords do not reach is walked on by a million chords of equal width at most. `x0` itself
+/// for arguments that are not finite or too large for a chord to move on, and for a length whose
+/// stretch of the axis cannot be found in doubles. Not a number where the square of a chord leaves
+/// the range of doubles before the length is reached, as along a curved axis beyond some 1e150.
 UNDERSPAN_API double GetXByLengthCatenaryArch(double span, double rise, double m, CDPoint crown,
                                               double x0, double length);
 
 /// Where the line meets the axis raised by `dy`, searched over the span scaled by |factor| by
-/// chords 500 mm apart in x. Of several meetings, the one nearest to `linePoint` wins, the later
-/// one among equals. FALSE when there is none, and `*meeting` is then left alone.
+/// chords 500 mm apart in x; a span that would take more than a million such chords is searched
+/// by a million chords of equal width. Of several meetings, the one nearest to `linePoint` wins,
+/// the later one among equals. FALSE when there is none, and `*meeting` is then left alone; FALSE
+/// too for a span so large that a chord of 500 mm cannot move on at its ends.
 UNDERSPAN_API BOOL GetXyMatchLineAndCatenaryArch(double span, double rise, double m, CDPoint crown,
                                                  CDPoint linePoint, CDPoint lineDirection,
                                                  CDPoint* meeting, double dy, double factor);

@@ -1,8 +1,10 @@
 #include "underspan/base_extras/geometry/hull.h"
 
+#include <limits>
 #include <vector>
 
 #include "underspan/base_extras/geometry/point_sets.h"
+#include "underspan/base_extras/geometry/predicates.h"
 #include "underspan/geometry/angles.h"
 #include "underspan/geometry/rounding.h"
 
@@ -12,11 +14,38 @@ namespace {
 
 /// The turn below which a corner of `RemoveNonConvexPoint` counts as straight.
 constexpr double kStraightTurn = 1e-10;
+/// How far a point may lie off the line of a flat polygon, in roundings of the largest coordinate.
+constexpr double kFlatRoundings = 8;
 
 /// The turn from one direction to the next in (-π, π]; 0 when either is zero.
 double TurnBetween(const CDPoint& from, const CDPoint& to) {
     const double turn = from.GetRelativeAngle(to).GetAngleRadian();
     return turn > kPi ? turn - kTwoPi : turn;
+}
+
+/// The directions of the polygon's edges in order. An edge of no length has none, and so the
+/// turn runs on from the edge before it.
+std::vector<CDPoint> Headings(const CDPointArray& polygon) {
+    const long count = polygon.GetSize();
+    std::vector<CDPoint> headings;
+    for (long i = 0; i < count; ++i) {
+        const CDPoint heading = DirectionAtAnyScale(polygon[i], polygon[(i + 1) % count]);
+        if (!heading.IsZero()) headings.push_back(heading);
+    }
+    return headings;
+}
+
+/// +1 or -1 when the headings turn once round in all, counter-clockwise or clockwise; else 0.
+long WindingOf(const std::vector<CDPoint>& headings) {
+    if (headings.empty()) return 0;
+    double total = 0;
+    CDPoint previous = headings.back();
+    for (const CDPoint& heading : headings) {
+        total += TurnBetween(previous, heading);
+        previous = heading;
+    }
+    const double turns = Round(total / kTwoPi, 0);
+    return std::abs(turns) == 1 ? static_cast<long>(turns) : 0;
 }
 
 long LowestIndex(const CDPointArray& points) {
@@ -76,20 +105,44 @@ struct AxisBounds {
     double minU, maxU, minV, maxV;
 };
 
+/// The point furthest from the first along x or y, and how far along.
+struct FurthestPoint {
+    explicit FurthestPoint(const CDPointArray& points) : point(points[0]) {
+        for (const CDPoint& other : points) {
+            const double away =
+                std::max(std::abs(other.x - points[0].x), std::abs(other.y - points[0].y));
+            if (away > apart) {
+                apart = away;
+                point = other;
+            }
+        }
+    }
+
+    CDPoint point;
+    double apart = 0;
+};
+
 /// The edge direction, or its normal when that lies nearer to `reference`, of the least
 /// rectangle.
 CDPoint LeastAreaAxis(const CDPointArray& polygon, const CDPoint& reference) {
+    // Sides beyond some 1e154, or both below some 1e-154, would take their areas out of the range
+    // of doubles. A polygon so large or so small compares them in units of its extent instead.
+    constexpr double kLargestPlainExtent = 1e150, kSmallestPlainExtent = 1e-150;
+    const double extent = FurthestPoint(polygon).apart;
+    const bool isPlain =
+        extent <= kLargestPlainExtent && !(extent > 0 && extent < kSmallestPlainExtent);
+    const double unit = isPlain ? 1 : extent;
     const long count = polygon.GetSize();
     CDPoint best;
     double leastArea = 0;
     for (long i = 0; i < count; ++i) {
-        const CDPoint edge = Direction(polygon[i], polygon[(i + 1) % count]);
+        const CDPoint edge = DirectionAtAnyScale(polygon[i], polygon[(i + 1) % count]);
         const CDPoint normal = edge.Rotate90();
         const bool normalIsNearer =
             std::abs(normal.GetDot(reference)) > std::abs(edge.GetDot(reference));
         const CDPoint axis = normalIsNearer ? normal : edge;
         const CDPoint size = AxisBounds(polygon, axis).Result(kSizeMode);
-        const double area = size.x * size.y;
+        const double area = (size.x / unit) * (size.y / unit);
         const bool isNearer = std::abs(axis.GetDot(reference)) > std::abs(best.GetDot(reference));
         if (i == 0 || area < leastArea || (area == leastArea && isNearer)) {
             best = axis;
@@ -102,27 +155,43 @@ CDPoint LeastAreaAxis(const CDPointArray& polygon, const CDPoint& reference) {
 }  // namespace
 
 long GetTurnSignPolygon(const CDPointArray& polygon) {
-    const long count = polygon.GetSize();
-    std::vector<CDPoint> headings;
-    for (long i = 0; i < count; ++i) {
-        const CDPoint heading = Direction(polygon[i], polygon[(i + 1) % count]);
-        // An edge of no length keeps the heading that came before it.
-        if (!heading.IsZero()) headings.push_back(heading);
-    }
-    if (headings.empty()) return 0;
-
-    double total = 0;
-    CDPoint previous = headings.back();
-    for (const CDPoint& heading : headings) {
-        total += TurnBetween(previous, heading);
-        previous = heading;
-    }
-    const double turns = Round(total / kTwoPi, 0);
-    return std::abs(turns) == 1 ? static_cast<long>(turns) : 0;
+    const std::vector<CDPoint> headings = Headings(polygon);
+    // Edges along one line enclose nothing: whether each fold counts as half a turn one way or
+    // the other is only rounding. There and back along one edge has always counted as once round
+    // counter-clockwise.
+    if (headings.size() > 2 && LiesOnOneLine(polygon)) return 0;
+    return WindingOf(headings);
 }
 
+namespace underspan {
+
+bool LiesOnOneLine(const CDPointArray& polygon) {
+    if (polygon.IsEmpty()) return false;
+    // The line runs from the first point to the one furthest from it.
+    const CDPoint& first = polygon[0];
+    const CDPoint along = DirectionAtAnyScale(first, FurthestPoint(polygon).point);
+    if (along.IsZero()) return false;
+    double largest = 0;
+    for (const CDPoint& point : polygon) {
+        largest = std::max({largest, std::abs(point.x), std::abs(point.y)});
+    }
+    // Points on one line, rounded to doubles, lie off it by a few roundings of their coordinates.
+    const double offLine = kFlatRoundings * std::numeric_limits<double>::epsilon() * largest;
+    for (const CDPoint& point : polygon) {
+        if (!(std::abs((point - first).GetCrossProduct(along)) <= offLine)) return false;
+    }
+    return true;
+}
+
+}  // namespace underspan
+
 void RemoveNonConvexPoint(CDPointArray& polygon) {
-    const long sense = GetTurnSignPolygon(polygon);
+    // A polygon along one line turns nowhere, and so loses every corner.
+    if (LiesOnOneLine(polygon)) {
+        polygon.RemoveAll();
+        return;
+    }
+    const long sense = WindingOf(Headings(polygon));
     if (sense == 0) return;
     // Taking a corner away changes the turns at its neighbours, so passes repeat until none goes.
     for (bool removed = true; removed && !polygon.IsEmpty();) {
@@ -131,8 +200,9 @@ void RemoveNonConvexPoint(CDPointArray& polygon) {
             const long count = polygon.GetSize();
             const long corner = (i % count + count) % count;
             const CDPoint incoming =
-                Direction(polygon[(corner + count - 1) % count], polygon[corner]);
-            const CDPoint outgoing = Direction(polygon[corner], polygon[(corner + 1) % count]);
+                DirectionAtAnyScale(polygon[(corner + count - 1) % count], polygon[corner]);
+            const CDPoint outgoing =
+                DirectionAtAnyScale(polygon[corner], polygon[(corner + 1) % count]);
             if (incoming.GetCrossProduct(outgoing) * static_cast<double>(sense) <= kStraightTurn) {
                 polygon.RemoveAt(corner);
                 removed = true;
@@ -158,7 +228,7 @@ void GetConvexHull(const CDPointArray& points, CDPointArray& hull) {
         long candidate = -1;
         double best = -1;
         for (long j = 0; j < count; ++j) {
-            const CDPoint toPoint = Direction(current, points[j]);
+            const CDPoint toPoint = DirectionAtAnyScale(current, points[j]);
             if (listed[j] || toPoint.IsZero()) continue;
             // Of points in one direction, the later one wins.
             const double alignment = heading.GetDot(toPoint);
@@ -168,9 +238,10 @@ void GetConvexHull(const CDPointArray& points, CDPointArray& hull) {
             }
         }
         const bool closes =
-            candidate < 0 || (step > 0 && heading.GetDot(Direction(current, start)) >= best);
+            candidate < 0 ||
+            (step > 0 && heading.GetDot(DirectionAtAnyScale(current, start)) >= best);
         const CDPoint next = closes ? start : points[candidate];
-        heading = Direction(current, next);
+        heading = DirectionAtAnyScale(current, next);
         current = next;
         hull.Add(current);
         if (current == start) return;
@@ -188,11 +259,12 @@ CDPoint GetOrientedBoundRect(CDPointArray& points, BOOL isPolygon, long mode, BO
         if (!isPolygon) ReorderPairsToRing(points);
         RemoveNonConvexPoint(points);
         if (points.IsEmpty()) return {};
-        const CDPoint reference = direction.IsZero() ? Direction(points[0], points[1]) : direction;
+        const CDPoint reference =
+            direction.IsZero() ? DirectionAtAnyScale(points[0], points[1]) : direction;
         axis = LeastAreaAxis(points, reference);
     } else if (direction.IsZero()) {
         const long firstEnd = isPolygon ? 1 : points.GetSize() - 2;
-        axis = Direction(points[0], points[firstEnd]);
+        axis = DirectionAtAnyScale(points[0], points[firstEnd]);
     }
     return AxisBounds(points, axis).Result(mode);
 }

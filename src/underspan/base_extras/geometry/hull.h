@@ -6,11 +6,13 @@
 
 /// +1 when the polygon's edges turn once round counter-clockwise in all, -1 clockwise, and 0 for
 /// any other total: a figure eight, a double winding, or fewer than two distinct points. Edges of
-/// no length are skipped.
+/// no length are skipped. Three or more edges that lie on one line, up to rounding, enclose
+/// nothing and give 0 as well; two, there and back, count as once round counter-clockwise.
 UNDERSPAN_API long GetTurnSignPolygon(const CDPointArray& polygon);
 
 /// Removes, until none is left, every corner that does not turn in the polygon's own sense:
-/// straight ones, spikes and reflex ones. A polygon without a sense is left alone.
+/// straight ones, spikes and reflex ones. A polygon that lies on one line loses every corner;
+/// any other polygon without a sense is left alone.
 UNDERSPAN_API void RemoveNonConvexPoint(CDPointArray& polygon);
 
 /// Appends the convex hull of the points to `hull`, counter-clockwise, from the corner after the
@@ -35,3 +37,11 @@ UNDERSPAN_API CDPoint GetOrientedBoundRect(CDPointArray& points, BOOL isPolygon,
 /// reference. No points, or all on one line along the normal, raise `CInvalidArgException`.
 UNDERSPAN_API CVector GetDirBoundRectOnPlane(const CVectorArray& points, CVector normal,
                                              CVector reference);
+
+namespace underspan {
+
+/// Whether the polygon's edges of some length all lie on one line, up to rounding, and so enclose
+/// nothing. FALSE for a polygon without such edges.
+bool LiesOnOneLine(const CDPointArray& polygon);
+
+}  // namespace underspan

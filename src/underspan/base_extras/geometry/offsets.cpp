@@ -49,6 +49,8 @@ std::vector<CDPoint> Corners(const CDPointArray& points) {
 }  // namespace
 
 BOOL OffsetPolygon(CDPointArray& polygon, double distance) {
+    // Edges along one line, there and back, enclose nothing that could grow or shrink.
+    if (LiesOnOneLine(polygon)) return FALSE;
     const double outwards = static_cast<double>(GetTurnSignPolygon(polygon)) * distance;
     if (outwards == 0) return FALSE;
 

@@ -6,7 +6,8 @@
 /// Moves every corner so that each edge lies `distance` further out, or inwards for a negative
 /// distance, whichever way the polygon runs. The tip of a spike moves square to its incoming
 /// edge. TRUE when some edge turned over, the offset being too deep for it; the polygon is moved
-/// all the same. A polygon without a sense, or a distance of 0, gives FALSE and stays unchanged.
+/// all the same. A polygon without a sense, one that lies on one line (two points included), or a
+/// distance of 0 gives FALSE and stays unchanged.
 UNDERSPAN_API BOOL OffsetPolygon(CDPointArray& polygon, double distance);
 
 /// The polyline moved `distance` to the right of its direction of travel, with its first point

@@ -2,8 +2,10 @@
 #pragma once
 
 #include <algorithm>
+#include <cmath>
 
 #include "underspan/geometry/compare.h"
+#include "underspan/geometry/intersections.h"
 #include "underspan/geometry/vector.h"
 
 namespace underspan {
@@ -19,6 +21,25 @@ inline bool AreParallel(const CVector& a, const CVector& b, double sine = kParal
 /// The unit vector along a × b; zero for parallel directions, whose product is only noise.
 inline CVector CommonNormal(const CVector& a, const CVector& b, double sine = kParallelSine) {
     return AreParallel(a, b, sine) ? CVector() : a.GetCrossProduct(b).Unit();
+}
+
+/// `Direction` also where the squared distance leaves the range of doubles, between points more
+/// than some 1e154 or less than some 1e-154 apart: the difference is scaled to its larger
+/// coordinate before it is squared. Wherever the square stays a normal double the result is
+/// `Direction`'s to the last bit. Points that are not finite give what `Direction` gives.
+inline CDPoint DirectionAtAnyScale(const CDPoint& from, const CDPoint& to) {
+    CDPoint difference = to - from;
+    if (!IsFinite(difference)) {
+        // Finite points further apart than the largest double are half as far apart in halves.
+        const CDPoint halved = to * 0.5 - from * 0.5;
+        if (!IsFinite(halved)) return difference.Unit();
+        difference = halved;
+    }
+    if (std::isnormal(difference.GetDot(difference)) || difference.IsZero()) {
+        return difference.Unit();
+    }
+    const double larger = std::max(std::abs(difference.x), std::abs(difference.y));
+    return (difference / larger).Unit();
 }
 
 /// The angle from one direction to another in radians, up to π either way: negative when it turns
