@@ -48,10 +48,12 @@ struct ReferenceEdges {
     bool complete = false;
 };
 
+/// A row whose line or edge distances are no finite number keeps the spacings that it has.
 void SpreadPiles(const CExPileData& group, const PileIndex& piles, long row, double lineLength) {
     const long last = PileCountOf(group, row) - 1;
     const double span = lineLength - group.m_dEdgePileStt - group.m_dEdgePileEnd;
-    const double spacing = Round(span / std::max(last, 1L), 0);
+    if (!std::isfinite(span)) return;
+    const double spacing = RoundMeasured(span / std::max(last, 1L), 0);
     for (CPileAttr* pile : piles.Row(row)) {
         if (pile->m_nIdxPile == 0) {
             pile->m_dDist = group.m_dEdgePileStt;
@@ -99,7 +101,7 @@ void CountDefaultPiles(CExPileData& group, CTwinVectorArray& rowLines, double sp
 
 double CExPileApp::GetCtc(BOOL betweenRows) const {
     const double least = betweenRows ? kLeastRowSpacing : kLeastPileSpacing;
-    return Round(std::max(kSpacingInDiameters * m_dDia, least), 0);
+    return RoundMeasured(std::max(kSpacingInDiameters * m_dDia, least), 0);
 }
 
 double CExPileApp::GetWidth() const {
@@ -146,17 +148,23 @@ void CExPileApp::GetXyPlan() {
         LineWalk walk(rowLines[row], false);
         for (CPileAttr* pile : piles.Row(row)) {
             walk.point += walk.direction * pile->m_dDist;
+            // Every later pile of the row would stand at no number too.
+            if (!IsFinite(walk.point)) break;
             pile->m_xyPlan = walk.point;
         }
     }
 }
 
 void CExPileApp::SetDataDefaultPos() {
-    const double edge = Round(std::max(kSpacingInDiameters / 2 * m_dDia, kLeastEdgeDistance), 0);
+    const double edge =
+        RoundMeasured(std::max(kSpacingInDiameters / 2 * m_dDia, kLeastEdgeDistance), 0);
     m_dEdgeOrgStt = m_dEdgeOrgEnd = m_dEdgePileStt = m_dEdgePileEnd = edge;
-    if (!ReferenceEdges(m_tvArrPlanFooting).complete) return;
+    // A width or a spacing of no number would lay rows at no distance.
+    const double width = RoundMeasured(GetWidth(), 0);
+    if (!ReferenceEdges(m_tvArrPlanFooting).complete || !std::isfinite(width + edge + GetCtc(TRUE)))
+        return;
 
-    LayDefaultRows(*this, Round(GetWidth(), 0) - m_dEdgeOrgStt - m_dEdgeOrgEnd, GetCtc(TRUE));
+    LayDefaultRows(*this, width - m_dEdgeOrgStt - m_dEdgeOrgEnd, GetCtc(TRUE));
     CTwinVectorArray rowLines;
     GetTvPlanPath(rowLines);
     CountDefaultPiles(*this, rowLines, GetCtc(FALSE));
