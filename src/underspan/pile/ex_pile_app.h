@@ -88,8 +88,8 @@ public:
     /// allows, in at least one row, and computes their plan points. The width counts in whole
     /// millimetres, one within 1e-5 of a half rounding up. A row line within 1e-5 of a whole
     /// number of pile spacings holds them all. It overrides `m_bUserDist`. Without both reference
-    /// elements, or when the diameter or the width is no finite number, it sets only the edge
-    /// distances.
+    /// elements, or when their ends, the diameter or the width are no finite numbers, it sets only
+    /// the edge distances.
     void SetDataDefaultPos();
     /// `SetSideDistOfOrg` for every row on its own line. The plan points are not recomputed.
     void SetDataDefaultOrg();

@@ -28,6 +28,11 @@ struct ReferenceEdges {
 
     CDPoint Along() const { return left.GetXyDir(FALSE); }
 
+    bool AreFinite() const {
+        return IsFinite(left.m_v1) && IsFinite(left.m_v2) && IsFinite(right.m_v1) &&
+               IsFinite(right.m_v2);
+    }
+
     /// Where the line through `point`, square to the left edge, meets the line of `edge`.
     bool CrossTo(const CTwinVector& edge, CDPoint point, CDPoint& hit) const {
         return GetXyMatchLineAndLine(point, Along().Rotate90(), StartOf(edge), edge.GetXyDir(FALSE),
@@ -159,10 +164,12 @@ void CExPileApp::SetDataDefaultPos() {
     const double edge =
         RoundMeasured(std::max(kSpacingInDiameters / 2 * m_dDia, kLeastEdgeDistance), 0);
     m_dEdgeOrgStt = m_dEdgeOrgEnd = m_dEdgePileStt = m_dEdgePileEnd = edge;
-    // A width or a spacing of no number would lay rows at no distance.
+    // Edges, a width or a spacing of no number would lay rows at no distance.
+    const ReferenceEdges edges(m_tvArrPlanFooting);
     const double width = RoundMeasured(GetWidth(), 0);
-    if (!ReferenceEdges(m_tvArrPlanFooting).complete || !std::isfinite(width + edge + GetCtc(TRUE)))
+    if (!edges.complete || !edges.AreFinite() || !std::isfinite(width + edge + GetCtc(TRUE))) {
         return;
+    }
 
     LayDefaultRows(*this, width - m_dEdgeOrgStt - m_dEdgeOrgEnd, GetCtc(TRUE));
     CTwinVectorArray rowLines;
