@@ -112,7 +112,9 @@ TEST(PileLayout, DistancesOfNoNumberPlaceNoPile) {
         return points;
     };
     // Three rows of four: at x = 1700, 4700 and 7700, and y = 1500 + 3167 i.
-    const auto square = [](long row, long i) { return CDPoint(1700 + 3000 * row, 1500 + 3167 * i); };
+    const auto square = [](long row, long i) {
+        return CDPoint(1700 + 3000 * row, 1500 + 3167 * i);
+    };
     const Numbers along{1500, 3167, 3167, 3167};
     const double kInfinity = std::numeric_limits<double>::infinity();
 
@@ -135,7 +137,8 @@ TEST(PileLayout, DistancesOfNoNumberPlaceNoPile) {
     for (long row = 0; row < 3; ++row) {
         for (long i = 0; i < 4; ++i) {
             const bool placed = row != 1 || i < 2;
-            EXPECT_EQ(group.GetPileAttr(row, i)->m_xyPlan, square(row, i) + CDPoint(placed ? 1000 : 0, 0))
+            EXPECT_EQ(group.GetPileAttr(row, i)->m_xyPlan,
+                      square(row, i) + CDPoint(placed ? 1000 : 0, 0))
                 << row << " " << i;
         }
     }

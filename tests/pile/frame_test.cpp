@@ -43,13 +43,8 @@ CExPileApp FootingIn(const Plan& plan, const Frame& frame, double pileDia) {
 }
 
 /// Angles in degrees, the quarter turns among them, and far shifts.
-const Frame kFrames[] = {{0, {}},
-                         {127.868, {}},
-                         {90, {-3.7e5, 1e6}},
-                         {180, {}},
-                         {270, {}},
-                         {270, {1e6, -1e6}},
-                         {33.3, {-9.99e5, 4.2e5}}};
+const Frame kFrames[] = {{0, {}},   {127.868, {}},      {90, {-3.7e5, 1e6}},     {180, {}},
+                         {270, {}}, {270, {1e6, -1e6}}, {33.3, {-9.99e5, 4.2e5}}};
 
 /// Every pile's point back in the footing's frame, row by row.
 std::vector<CDPoint> PlanPoints(const CExPileApp& group, const Frame& frame) {
@@ -100,12 +95,26 @@ TEST(PileFrames, AWidthThatIsAHalfRoundsUpInEveryFrame) {
         // Edges 1500 and rows 3000 apart in a width of 6001: the second row stands 1499.5 from
         // the right edge, inside 1.25 D, and its eight piles fail. Rows 24003 long hold
         // (24003 - 3000) / 3000 + 1 = 8 piles, 21003 / 7 = 3000.4 apart.
-        {"6000.5 wide", {{0, 24003}, {6000.5, 0}, {6000.5, 24003}}, 1200, FALSE, 1,
-         {1500, 3001}, {1500, 4501}, {1500, 3000, 3000, 3000, 3000, 3000, 3000, 3003}, 8},
+        {"6000.5 wide",
+         {{0, 24003}, {6000.5, 0}, {6000.5, 24003}},
+         1200,
+         FALSE,
+         1,
+         {1500, 3001},
+         {1500, 4501},
+         {1500, 3000, 3000, 3000, 3000, 3000, 3000, 3003},
+         8},
         // Edges 650 and rows 1300 apart in a width of 3901; rows 7702 long hold
         // (7702 - 1300) / 1600 + 1 = 5 piles, 6402 / 4 = 1600.5 apart.
-        {"3900.5 wide", {{0, 7702}, {3900.5, 0}, {3900.5, 7702}}, 500, TRUE, -1,
-         {650, 1300, 1301}, {650, 1950, 3251}, {650, 1601, 1601, 1601, 1601}, 0},
+        {"3900.5 wide",
+         {{0, 7702}, {3900.5, 0}, {3900.5, 7702}},
+         500,
+         TRUE,
+         -1,
+         {650, 1300, 1301},
+         {650, 1950, 3251},
+         {650, 1601, 1601, 1601, 1601},
+         0},
     };
     for (const auto& [what, plan, dia, individual, positions, rows, rowsAt, along, crowded] :
          cases) {
@@ -255,9 +264,9 @@ TEST(PileFrames, RandomFoundationsAreAlikeInEveryFrame) {
         const Layout onTheAxes = drawn.In({});
         for (int copy = 0; copy < 3; ++copy) {
             const Frame frame = anywhere();
-            SCOPED_TRACE(testing::Message() << "foundation " << foundation << " turned "
-                                            << frame.degrees << " moved " << frame.shift.x
-                                            << ", " << frame.shift.y);
+            SCOPED_TRACE(testing::Message()
+                         << "foundation " << foundation << " turned " << frame.degrees << " moved "
+                         << frame.shift.x << ", " << frame.shift.y);
             const Layout turned = drawn.In(frame);
             ASSERT_EQ(turned.rowSpacings, onTheAxes.rowSpacings);
             ASSERT_EQ(turned.rowCounts, onTheAxes.rowCounts);

@@ -127,7 +127,7 @@ TEST(DesignBasis, ACoverOrSpacingOfNoFiniteNumberTakesTheTable) {
     // formula's 0.285 × 2.54 × 4000 / √240 / (5 / 2.54) × 10 = 949.5, 950 in tens.
     const struct {
         double cover, spacing, lap;
-    } cases[] = {{5, 20, 950},   {kNaN, 20, 920},      {5, kNaN, 920},
+    } cases[] = {{5, 20, 950},      {kNaN, 20, 920},      {5, kNaN, 920},
                  {kNaN, kNaN, 920}, {kInfinity, 20, 920}, {5, -kInfinity, 920}};
     for (const auto& [cover, spacing, lap] : cases) {
         SCOPED_TRACE(testing::Message() << cover << " " << spacing);

@@ -166,8 +166,8 @@ public:
     /// tier proves to have no bars. With one zone, `m_dMainTier`[3][1] becomes the outer tier's
     /// diameter.
     ///
-    /// Without a `code`, pieces get no laps at their joints and hoops a lap of 200. A pile length of
-    /// 0, or one that is no finite number, lays no bar: all ten rows stay blank.
+    /// Without a `code`, pieces get no laps at their joints and hoops a lap of 200. A pile length
+    /// of 0, or one that is no finite number, lays no bar: all ten rows stay blank.
     void MakeRebarJewon(BOOL allPiles, CBasicConcInfo* code);
 
     // ---- The older record ----
