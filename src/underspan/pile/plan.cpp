@@ -164,7 +164,7 @@ void CExPileApp::SetDataDefaultPos() {
     const double edge =
         RoundMeasured(std::max(kSpacingInDiameters / 2 * m_dDia, kLeastEdgeDistance), 0);
     m_dEdgeOrgStt = m_dEdgeOrgEnd = m_dEdgePileStt = m_dEdgePileEnd = edge;
-    // Edges, a width or a spacing of no number would lay rows at no distance.
+    // Reference lines, a width or a spacing of no finite number would lay rows nowhere.
     const ReferenceEdges edges(m_tvArrPlanFooting);
     const double width = RoundMeasured(GetWidth(), 0);
     if (!edges.complete || !edges.AreFinite() || !std::isfinite(width + edge + GetCtc(TRUE))) {

@@ -99,9 +99,8 @@ public:
 
     /// The length of a `LapType` or `DevelopmentType`, rounded by `m_nRoundJoint`; `cover` and
     /// `spacing` are in centimetres. It comes from the formula when `m_bCalcByFormula` is set,
-    /// neither cover nor spacing is 0 or other than a finite number, and `fck` is positive
-    /// wherever the formula needs it. Otherwise it comes from the table, whatever the strengths
-    /// passed.
+    /// cover and spacing are both finite and not 0, and `fck` is positive wherever the formula
+    /// needs it. Otherwise it comes from the table, whatever the strengths passed.
     double GetValueJoint(double fck, double fy, double dia, long type, double cover, double spacing,
                          long beta, long lambda);
     double GetValueSettle(double fck, double fy, double dia, long type, double cover,
