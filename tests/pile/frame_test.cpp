@@ -256,8 +256,8 @@ TEST(PileFrames, RandomFoundationsAreAlikeInEveryFrame) {
         const double degrees = std::uniform_int_distribution<int>(0, 4)(random) < 2
                                    ? 90 * std::uniform_int_distribution<int>(1, 3)(random)
                                    : std::uniform_real_distribution<double>(0, 360)(random);
-        std::uniform_real_distribution<double> far(-1e6, 1e6);
-        return Frame{degrees, {far(random), far(random)}};
+        std::uniform_real_distribution<double> coordinate(-1e6, 1e6);
+        return Frame{degrees, {coordinate(random), coordinate(random)}};
     };
     for (int foundation = 0; foundation < 1000; ++foundation) {
         const RandomFoundation drawn(random);
