@@ -68,7 +68,8 @@ public:
     void SetSideDistOfOrg(long row, const CTwinVector& rowLine);
     /// Writes every pile's `m_xyPlan`, given `m_bApplyPile` and both reference elements. A pile
     /// that would stand at no finite point, as one after a spacing or on a row line of no number,
-    /// is placed nowhere: it and the later piles of its row keep the points they had.
+    /// gets no new point: it and the later piles of its row keep the points they had, which may
+    /// no longer be where the plan puts them.
     void GetXyPlan();
     /// Always (0, 0).
     CDPoint GetXyDirTop(int) const { return {}; }
