@@ -236,6 +236,8 @@ TEST(ShoeBox, CountsThePedestalsSteel) {
     EXPECT_DOUBLE_EQ(box.GetUpperUseAs(nullptr, 1, TRUE), 2 * (6 + 6) * kD16);
     EXPECT_DOUBLE_EQ(box.GetLowerUseAs(nullptr, 0), 3 * 3 * kD19);
     EXPECT_EQ(box.GetLowerUseAs(nullptr, 1), 0) << "there is no D17";
+    box.m_dLowerDia2 = std::numeric_limits<double>::quiet_NaN();
+    EXPECT_EQ(box.GetLowerUseAs(nullptr, 1), 0) << "a diameter of no number is no D10";
 }
 
 }  // namespace

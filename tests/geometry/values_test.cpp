@@ -1,3 +1,5 @@
+#include <iomanip>
+
 #include "support/archives.h"
 #include "support/shapes.h"
 
@@ -97,6 +99,24 @@ TEST(Rounding, HalvesGoUpwards) {
         EXPECT_EQ(RoundDown(value, places), down);
     }
     EXPECT_EQ(Round(CVector(124.5, 125, 0.15), -1), CVector(120, 130, 0));
+}
+
+TEST(Rounding, AMeasuredLengthAHairBelowAHalfRoundsAsTheHalf) {
+    const struct {
+        double length;
+        int places;
+        double rounded;
+    } cases[] = {{6000.5, 0, 6001},          {6000.4999999999991, 0, 6001},
+                 {6000.499991, 0, 6001},     {6000.49998, 0, 6000},
+                 {6000.5000000001, 0, 6001}, {3062.4999999999995, 0, 3063},
+                 {-2.5000000001, 0, -2},     {-2.50002, 0, -3},
+                 {1234.999995, -1, 1240},    {1234.99998, -1, 1230},
+                 {1.0449999999, 2, 1.05}};
+    for (const auto& [length, places, rounded] : cases) {
+        SCOPED_TRACE(testing::Message() << std::setprecision(17) << length);
+        EXPECT_EQ(RoundMeasured(length, places), rounded);
+    }
+    EXPECT_TRUE(std::isnan(RoundMeasured(std::numeric_limits<double>::quiet_NaN(), 0)));
 }
 
 TEST(Rounding, ShortTextShowsADecimalOnlyWhenNeeded) {

@@ -105,6 +105,68 @@ TEST(PileLayout, AMissingReferenceLeavesRowsAndPilesAlone) {
     EXPECT_EQ(square.GetWidth(), 0);
 }
 
+TEST(PileLayout, DistancesOfNoNumberPlaceNoPile) {
+    const auto planOf = [](const CExPileApp& group) {
+        std::vector<CDPoint> points;
+        for (const CPileAttr* pile : group.m_arrPileAttr) points.push_back(pile->m_xyPlan);
+        return points;
+    };
+    // Three rows of four: at x = 1700, 4700 and 7700, and y = 1500 + 3167 i.
+    const auto square = [](long row, long i) {
+        return CDPoint(1700 + 3000 * row, 1500 + 3167 * i);
+    };
+    const Numbers along{1500, 3167, 3167, 3167};
+    const double kInfinity = std::numeric_limits<double>::infinity();
+
+    for (const double edge : {kNaN, kInfinity}) {
+        CExPileApp group = PierFooting();
+        const auto before = planOf(group);
+        group.m_dEdgePileStt = edge;
+        group.SetDataDefaultOrg();
+        group.GetXyPlan();
+        EXPECT_EQ(AlongRow(group, 2, kSpacing), along);
+        EXPECT_EQ(planOf(group), before);
+    }
+
+    // Where a spacing is no number, the pile and those after it in its row are not placed again.
+    CExPileApp group = PierFooting();
+    group.m_bUserDist = TRUE;
+    group.GetPileAttr(1, 2)->m_dDist = kNaN;
+    group.m_tvArrPlanFooting.Move({1000, 0});
+    group.GetXyPlan();
+    for (long row = 0; row < 3; ++row) {
+        for (long i = 0; i < 4; ++i) {
+            const bool placed = row != 1 || i < 2;
+            EXPECT_EQ(group.GetPileAttr(row, i)->m_xyPlan,
+                      square(row, i) + CDPoint(placed ? 1000 : 0, 0))
+                << row << " " << i;
+        }
+    }
+    // So, too, with a row spacing of no number, for that row and those beyond it.
+    group.m_arrOrgInfo[1]->m_dDist = kNaN;
+    group.m_tvArrPlanFooting.Move({1000, 0});
+    group.GetXyPlan();
+    EXPECT_EQ(group.GetPileAttr(0, 3)->m_xyPlan, square(0, 3) + CDPoint(2000, 0));
+    EXPECT_EQ(group.GetPileAttr(1, 0)->m_xyPlan, square(1, 0) + CDPoint(1000, 0));
+    EXPECT_EQ(group.GetPileAttr(2, 3)->m_xyPlan, square(2, 3) + CDPoint(1000, 0));
+
+    // The default layout lays nothing with a diameter or a width of no number.
+    for (const bool noWidth : {false, true}) {
+        CExPileApp layout = PierFooting();
+        const auto before = planOf(layout);
+        if (noWidth) {
+            layout.m_tvArrPlanFooting[1] = Segment({kNaN, 0}, {9400, 12500}, "우측기준"_kr);
+        } else {
+            layout.m_dDia = kNaN;
+        }
+        layout.SetDataDefaultPos();
+        EXPECT_EQ(RowSpacings(layout), Numbers({1700, 3000, 3000}));
+        EXPECT_EQ(AlongRow(layout, 1, kSpacing), along);
+        EXPECT_EQ(planOf(layout), before);
+        EXPECT_EQ(std::isnan(layout.m_dEdgePileEnd), !noWidth);
+    }
+}
+
 TEST(PileLists, StayInStepThroughAnySequenceOfEdits) {
     std::mt19937 random(7);
     const auto pick = [&](int low, int high) { return low + long(random() % (high - low + 1)); };

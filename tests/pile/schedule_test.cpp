@@ -118,6 +118,17 @@ TEST(CageSchedule, PiecesEndWithThePile) {
     }
 }
 
+TEST(CageSchedule, APileOfNoFiniteLengthLaysNoBar) {
+    for (const double length : {kNaN, std::numeric_limits<double>::infinity()}) {
+        SCOPED_TRACE(length);
+        CExPileApp group = PierFooting();
+        group.m_dLength = length;
+        const auto& rows = Schedule(group);
+        ASSERT_EQ(rows.GetSize(), 10);
+        EXPECT_EQ(Marks(rows), "- - - - - - - - - -");
+    }
+}
+
 TEST(CageSchedule, RowsFollowTiersAndZones) {
     const struct {
         long tiers, zones;
@@ -250,6 +261,33 @@ TEST(ShortBarList, CopesWithMissingRowsAndUnsetValues) {
     // No default sets the concrete's strength, so the D13 hoop laps by the table.
     EXPECT_NEAR(pile.m_arrRebar[3]->m_dLengthJoint,
                 CBasicConcInfo(FALSE).m_dRebarJoint[1][kLapTensionRaised], 5);
+}
+
+TEST(ShortBarList, MainBarsOfNoFiniteLengthAreNone) {
+    CExPileApp pile = PierFooting();
+    pile.SetDataDefaultHyunta();
+    pile.ClearRebarList();
+    pile.SetRebarList();
+    const Bytes hoops = Stored(*pile.m_arrRebar[3]);
+
+    pile.m_dLength = kNaN;
+    CPileData older;
+    pile.CopyExPileToPile(&older);
+    older.ClearRebarList();
+    older.SetRebarList();
+    pile.SetRebarList();
+    for (const OwnedRecords<CRebar>* rows : {&pile.m_arrRebar, &older.m_arrRebar}) {
+        // Two tiers of D32, which would be 1200 + the pile's length long.
+        for (long tier = 0; tier < 2; ++tier) {
+            const CRebar& row = *(*rows)[tier];
+            EXPECT_EQ(row.m_sMark, "R1");
+            EXPECT_EQ(row.m_nCount, 0);
+            EXPECT_EQ(row.m_dLengthMax_A, 0);
+            EXPECT_EQ(row.m_dLengthJoint, 0);
+            EXPECT_EQ(row.m_nJoint, 0);
+        }
+        EXPECT_EQ(Stored(*(*rows)[3]), hoops) << "the hoops do not depend on the length";
+    }
 }
 
 }  // namespace

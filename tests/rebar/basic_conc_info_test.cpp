@@ -65,6 +65,8 @@ TEST(DesignBasis, BarPropertiesAgreeWithTheGeometryOfARoundSteelBar) {
     EXPECT_EQ(basis.GetRebarInfo(1e300, 2), 50.8);
     EXPECT_EQ(basis.GetRebarInfo(19, 6), 0);
     EXPECT_EQ(basis.GetRebarInfo(19, -1), 0);
+    // A diameter of no number is no size, not one up to 10.
+    EXPECT_EQ(basis.GetRebarInfo(std::numeric_limits<double>::quiet_NaN(), 1), 0);
 }
 
 TEST(DesignBasis, FormulasApplyTheirFactors) {
@@ -116,6 +118,29 @@ TEST(DesignBasis, TableAnswersWhenTheFormulaLacksAnInput) {
     basis.m_bCalcByFormula = FALSE;
     basis.m_nRoundJoint = kLapUpToTens;
     EXPECT_EQ(basis.GetValueSettle(400, 4000, 16, 0, 10, 30, 2, 1), 480);
+}
+
+TEST(DesignBasis, ACoverOrSpacingOfNoFiniteNumberTakesTheTable) {
+    constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+    constexpr double kInfinity = std::numeric_limits<double>::infinity();
+    // D25 in tension laps by 920 in the table. A known cover and spacing of 5 and 20 give the
+    // formula's 0.285 × 2.54 × 4000 / √240 / (5 / 2.54) × 10 = 949.5, 950 in tens.
+    const struct {
+        double cover, spacing, lap;
+    } cases[] = {{5, 20, 950},      {kNaN, 20, 920},      {5, kNaN, 920},
+                 {kNaN, kNaN, 920}, {kInfinity, 20, 920}, {5, -kInfinity, 920}};
+    for (const auto& [cover, spacing, lap] : cases) {
+        SCOPED_TRACE(testing::Message() << cover << " " << spacing);
+        CBasicConcInfo basis;
+        EXPECT_EQ(basis.GetValueJoint(240, 4000, 25, kLapTension, cover, spacing, 2, 1), lap);
+        // 2 × 8000 - 920 or 950 reaches beyond 9000: one lap.
+        CRebar row = StraightBar(25, 9000);
+        basis.SetLengthRebar(240, 4000, &row, kLapTension, cover * 10, spacing * 10, 2, 1);
+        EXPECT_EQ(row.m_dLengthJoint, lap);
+        EXPECT_EQ(row.m_nJoint, 1);
+        EXPECT_EQ(basis.GetValueSettle(240, 4000, 25, kDevelopBasicTension, cover, spacing, 2, 1),
+                  lap);
+    }
 }
 
 TEST(DesignBasis, LapsFollowTheDeliveredLength) {

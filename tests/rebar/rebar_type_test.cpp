@@ -135,6 +135,9 @@ TEST(ShapeRecognition, FailureLeavesNoDimensionsAndTheOldShape) {
         // Fits the start of a longer shape.
         {ShortArc({0, 0}, {100, 100}, -100), ShortArc({100, 100}, {200, 200}, 100)},
         ClosedPath({{1, 0}, {2, 0}, {3, 1}, {3, 2}, {2, 3}, {1, 3}, {0, 2}, {0, 1}}),
+        // The rounded ell, with a bend of no radius to measure.
+        {Segment({0, 0}, {0, 300}), ShortArc({0, 300}, {100, 400}, kNaN),
+         Segment({100, 400}, {900, 400})},
     };
     for (const CTwinVectorArray& bar : bars) {
         Recognised result(bar);

@@ -13,7 +13,7 @@ namespace {
 double AreaOfOneBar(const CBasicConcInfo* code, double diameter) {
     constexpr long kAreaColumn = 1;
     static const CBasicConcInfo defaultCode;
-    return (code ? *code : defaultCode).GetRebarInfo(TruncateToCount(diameter), kAreaColumn);
+    return (code ? *code : defaultCode).GetRebarInfo(diameter, kAreaColumn);
 }
 
 /// A double, so that no stored count can overflow the sums.

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "underspan/geometry/compare.h"
+
 namespace {
 
 double PowerOfTen(long long exponent) {
@@ -38,6 +40,10 @@ double RoundUp(double value, int places) {
 double RoundDown(double value, int places) {
     const double scale = PowerOfTen(places);
     return std::floor(scale * value) / scale;
+}
+
+double underspan::RoundMeasured(double length, int places) {
+    return Round(length + kTolerance, places);
 }
 
 CString GetStringValue(double value) {

@@ -21,6 +21,13 @@ UNDERSPAN_API CString GetStringValue(double value);
 
 namespace underspan {
 
+/// `Round` for a length that was computed, which may come out a hair off the value that it stands
+/// for: one that lies within the dimension tolerance (1e-5) below a half rounds as that half, up.
+/// So a width of 6000.5 rounds to 6001 whether it comes out as 6000.5 or as 6000.4999999999991
+/// in a turned frame. NaN stays NaN. `places` is at most 4: at 5 and beyond the tolerance is not
+/// less than half the step and would carry every value up.
+UNDERSPAN_API double RoundMeasured(double length, int places);
+
 /// `base` to a whole power by multiplication, so that small powers of ten are exact.
 /// A negative exponent gives the reciprocal.
 constexpr double IntegerPower(double base, long long exponent) {

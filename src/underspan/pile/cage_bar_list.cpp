@@ -76,10 +76,18 @@ private:
     void WriteMainBars(MainBarLaps laps) {
         constexpr double kFixedLap = 1160;
         const long innermost = std::clamp(m_pile.m_nHyuntaDan, 0L, kMaxTiers - 1);
+        const double length = ZoneLength(0) + m_pile.m_dLength;
         for (long tier = 0; tier <= innermost; ++tier) {
             CRebar& row = Begin(tier, MarkOfTier(tier), bar_shape::kStraightBar,
                                 m_pile.m_dHyuntaDiaMain[tier], m_pile.m_dHyuntaQtyMain[tier]);
-            row.m_dLengthMax_A = ZoneLength(0) + m_pile.m_dLength;
+            if (!std::isfinite(length)) {
+                // A bar of no finite length is none: the row lists no bars and no laps.
+                row.m_nCount = 0;
+                row.m_dLengthMax_A = row.m_dLengthJoint = 0;
+                row.m_nJoint = 0;
+                continue;
+            }
+            row.m_dLengthMax_A = length;
             if (laps == MainBarLaps::kFixed) {
                 row.m_dLengthJoint = kFixedLap;
                 row.m_nJoint = 1;

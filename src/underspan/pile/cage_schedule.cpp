@@ -196,7 +196,7 @@ private:
 void CExPileApp::MakeRebarJewon(BOOL allPiles, CBasicConcInfo* code) {
     DeleteAllTypedPtrArray(m_pRebar->m_arrRebar);
     SetSizeTypedPtrArray(kRowCount, m_pRebar->m_arrRebar);
-    if (m_dLength == 0) return;
+    if (m_dLength == 0 || !std::isfinite(m_dLength)) return;
 
     CBasicConcInfo defaultCode(FALSE);
     ScheduleWriter(*this, allPiles ? GetPileSu() : 1, code ? *code : defaultCode, code).Write();

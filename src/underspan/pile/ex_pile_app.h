@@ -49,8 +49,8 @@ public:
 
     // ---- The plan ----
 
-    /// The least spacing between rows, or else along a row: 2.5 diameters in whole millimetres,
-    /// and at least 1300 or 1600.
+    /// The least spacing between rows, or else along a row: 2.5 diameters in whole millimetres
+    /// (within 1e-5 of a half rounds up), and at least 1300 or 1600.
     double GetCtc(BOOL betweenRows) const;
     /// From the left reference element's start, square to it, to the right one's line. 0 when
     /// either is missing or the lines do not meet.
@@ -63,8 +63,13 @@ public:
     BOOL GetTvPlanPath(CTwinVectorArray& rowLines) const;
     /// Spreads a row's piles evenly, in whole millimetres, between the edge distances of `rowLine`,
     /// unless `m_bUserDist`. Without `m_bOrgIndividual` the last spacing takes up the rounding.
+    /// A spacing within 1e-5 of a half rounds up, so the piles stand alike in every frame. A row
+    /// whose line or edge distances are no finite number keeps the spacings it has.
     void SetSideDistOfOrg(long row, const CTwinVector& rowLine);
-    /// Writes every pile's `m_xyPlan`, given `m_bApplyPile` and both reference elements.
+    /// Writes every pile's `m_xyPlan`, given `m_bApplyPile` and both reference elements. A pile
+    /// that would stand at no finite point, as one after a spacing or on a row line of no number,
+    /// gets no new point: it and the later piles of its row keep the points they had, which may
+    /// no longer be where the plan puts them.
     void GetXyPlan();
     /// Always (0, 0).
     CDPoint GetXyDirTop(int) const { return {}; }
@@ -81,9 +86,11 @@ public:
     /// pile is too slim gets a negative count.
     void SetDatDefaultHyunTaRebar();
     /// Sets the edge distances, then fills the footing with as many rows and piles as `GetCtc`
-    /// allows, in at least one row, and computes their plan points. A row line within 1e-5 of a
-    /// whole number of pile spacings holds them all. It overrides `m_bUserDist`. Without both
-    /// reference elements it sets only the edge distances.
+    /// allows, in at least one row, and computes their plan points. The width counts in whole
+    /// millimetres, one within 1e-5 of a half rounding up. A row line within 1e-5 of a whole
+    /// number of pile spacings holds them all. It overrides `m_bUserDist`. Without both reference
+    /// elements, or when their ends, the diameter or the width are no finite numbers, it sets only
+    /// the edge distances.
     void SetDataDefaultPos();
     /// `SetSideDistOfOrg` for every row on its own line. The plan points are not recomputed.
     void SetDataDefaultOrg();
@@ -160,7 +167,8 @@ public:
     /// tier proves to have no bars. With one zone, `m_dMainTier`[3][1] becomes the outer tier's
     /// diameter.
     ///
-    /// Without a `code`, pieces get no laps at their joints and hoops a lap of 200.
+    /// Without a `code`, pieces get no laps at their joints and hoops a lap of 200. A pile length
+    /// of 0, or one that is no finite number, lays no bar: all ten rows stay blank.
     void MakeRebarJewon(BOOL allPiles, CBasicConcInfo* code);
 
     // ---- The older record ----

@@ -63,6 +63,8 @@ public:
     /// Fills that list for one pile: rows 0 to 2 the tiers of main bars, lapped as the default
     /// design code says, 3 the hoops, 4 the cross ties and 5 the cross bars. The rows of unused
     /// tiers keep what they held. An empty list stays empty; one that is too short is completed.
+    /// Where the pile's length and the first hoop zone add up to no finite number, the main rows
+    /// list no bars, with no length and no laps.
     void SetRebarList();
 
     // ---- The arrangement ----

@@ -28,6 +28,11 @@ struct ReferenceEdges {
 
     CDPoint Along() const { return left.GetXyDir(FALSE); }
 
+    bool AreFinite() const {
+        return IsFinite(left.m_v1) && IsFinite(left.m_v2) && IsFinite(right.m_v1) &&
+               IsFinite(right.m_v2);
+    }
+
     /// Where the line through `point`, square to the left edge, meets the line of `edge`.
     bool CrossTo(const CTwinVector& edge, CDPoint point, CDPoint& hit) const {
         return GetXyMatchLineAndLine(point, Along().Rotate90(), StartOf(edge), edge.GetXyDir(FALSE),
@@ -48,10 +53,12 @@ struct ReferenceEdges {
     bool complete = false;
 };
 
+/// A row whose line or edge distances are no finite number keeps the spacings that it has.
 void SpreadPiles(const CExPileData& group, const PileIndex& piles, long row, double lineLength) {
     const long last = PileCountOf(group, row) - 1;
     const double span = lineLength - group.m_dEdgePileStt - group.m_dEdgePileEnd;
-    const double spacing = Round(span / std::max(last, 1L), 0);
+    if (!std::isfinite(span)) return;
+    const double spacing = RoundMeasured(span / std::max(last, 1L), 0);
     for (CPileAttr* pile : piles.Row(row)) {
         if (pile->m_nIdxPile == 0) {
             pile->m_dDist = group.m_dEdgePileStt;
@@ -99,7 +106,7 @@ void CountDefaultPiles(CExPileData& group, CTwinVectorArray& rowLines, double sp
 
 double CExPileApp::GetCtc(BOOL betweenRows) const {
     const double least = betweenRows ? kLeastRowSpacing : kLeastPileSpacing;
-    return Round(std::max(kSpacingInDiameters * m_dDia, least), 0);
+    return RoundMeasured(std::max(kSpacingInDiameters * m_dDia, least), 0);
 }
 
 double CExPileApp::GetWidth() const {
@@ -146,17 +153,25 @@ void CExPileApp::GetXyPlan() {
         LineWalk walk(rowLines[row], false);
         for (CPileAttr* pile : piles.Row(row)) {
             walk.point += walk.direction * pile->m_dDist;
+            // Every later pile of the row would stand at no number too.
+            if (!IsFinite(walk.point)) break;
             pile->m_xyPlan = walk.point;
         }
     }
 }
 
 void CExPileApp::SetDataDefaultPos() {
-    const double edge = Round(std::max(kSpacingInDiameters / 2 * m_dDia, kLeastEdgeDistance), 0);
+    const double edge =
+        RoundMeasured(std::max(kSpacingInDiameters / 2 * m_dDia, kLeastEdgeDistance), 0);
     m_dEdgeOrgStt = m_dEdgeOrgEnd = m_dEdgePileStt = m_dEdgePileEnd = edge;
-    if (!ReferenceEdges(m_tvArrPlanFooting).complete) return;
+    // Reference lines, a width or a spacing of no finite number would lay rows nowhere.
+    const ReferenceEdges edges(m_tvArrPlanFooting);
+    const double width = RoundMeasured(GetWidth(), 0);
+    if (!edges.complete || !edges.AreFinite() || !std::isfinite(width + edge + GetCtc(TRUE))) {
+        return;
+    }
 
-    LayDefaultRows(*this, Round(GetWidth(), 0) - m_dEdgeOrgStt - m_dEdgeOrgEnd, GetCtc(TRUE));
+    LayDefaultRows(*this, width - m_dEdgeOrgStt - m_dEdgeOrgEnd, GetCtc(TRUE));
     CTwinVectorArray rowLines;
     GetTvPlanPath(rowLines);
     CountDefaultPiles(*this, rowLines, GetCtc(FALSE));

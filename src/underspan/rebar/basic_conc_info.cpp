@@ -29,8 +29,10 @@ void ExchangeSizeTable(const VersionedArchive& fields, auto& table) {
     for (long row = first; row <= last; ++row) fields(table[row]);
 }
 
+/// A cover or a spacing that is 0 or no finite number is not known, and the table answers.
 bool TakesFormula(const CBasicConcInfo& basis, double cover, double spacing) {
-    return basis.m_bCalcByFormula && cover != 0 && spacing != 0;
+    const auto isKnown = [](double value) { return value != 0 && std::isfinite(value); };
+    return basis.m_bCalcByFormula && isKnown(cover) && isKnown(spacing);
 }
 
 double RoundLap(double length, long mode) {
@@ -95,6 +97,8 @@ double CBasicConcInfo::GetRebarInfo(long dia, long column) const {
 }
 
 double CBasicConcInfo::GetRebarInfo(double dia, long column) const {
+    // A diameter of no number is up to 10 no more than it is any other size.
+    if (std::isnan(dia)) return 0;
     return GetRebarInfo(TruncateToCount(dia), column);
 }
 

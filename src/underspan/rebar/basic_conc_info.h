@@ -92,15 +92,15 @@ public:
     void SetLenghtRebarMax(double length) { m_dLengthRebarMax = length; }
 
     /// A `BarProperty` of a size. Anything up to 10 counts as D10 and from 51 on as D51;
-    /// a fractional diameter is truncated.
+    /// a fractional diameter is truncated. Any other size, and a diameter of NaN, gives 0.
     double GetRebarInfo(long dia, long column) const;
     double GetRebarInfo(double dia, long column) const;
     double GetRebarInfo(int dia, long column) const { return GetRebarInfo(long{dia}, column); }
 
     /// The length of a `LapType` or `DevelopmentType`, rounded by `m_nRoundJoint`; `cover` and
     /// `spacing` are in centimetres. It comes from the formula when `m_bCalcByFormula` is set,
-    /// neither cover nor spacing is 0, and `fck` is positive wherever the formula needs it.
-    /// Otherwise it comes from the table, whatever the strengths passed.
+    /// cover and spacing are both finite and not 0, and `fck` is positive wherever the formula
+    /// needs it. Otherwise it comes from the table, whatever the strengths passed.
     double GetValueJoint(double fck, double fy, double dia, long type, double cover, double spacing,
                          long beta, long lambda);
     double GetValueSettle(double fck, double fy, double dia, long type, double cover,

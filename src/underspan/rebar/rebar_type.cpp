@@ -45,7 +45,15 @@ std::optional<Codes> AssignCodes(const Codes& directions, const CDWordArray& cod
     return taken;
 }
 
+/// Whether a segment has a length, and an arc a radius, that are finite numbers.
+bool IsMeasurable(const CTwinVector& element) {
+    return std::isfinite(element.GetLength(FALSE)) &&
+           (!IsArc(element) || std::isfinite(RadiusOf(element)));
+}
+
+/// A bar with a segment that measures no number fits no shape.
 std::optional<Fit> FindFirstFit(const CRebarType& bar) {
+    if (!std::ranges::all_of(bar.m_tvArr, IsMeasurable)) return std::nullopt;
     Codes directions;
     for (const CTwinVector& element : bar.m_tvArr) directions.push_back(bar.GetDir(element));
 

@@ -32,7 +32,8 @@ public:
     /// names each segment after what it measured, such as "[A]".
     ///
     /// When none fits the result is FALSE, those dimensions are 0, and shape code and names stay.
-    /// A bar that is not drawn square to the axes may fit no shape. NULL gives FALSE.
+    /// A bar that is not drawn square to the axes may fit no shape, nor does one with a segment
+    /// whose length or radius is no finite number. NULL gives FALSE.
     ///
     /// The row's `GetLength` is not always the drawn length, so compare the two before ordering.
     /// Shapes 38, 39 and 43 leave a segment unmeasured; 120 counts legs A and B once, and 124
