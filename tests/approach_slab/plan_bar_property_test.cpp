@@ -144,6 +144,8 @@ struct RandomSlab {
     std::unique_ptr<CApsApp> slab = std::make_unique<CApsApp>();
     std::string what;
     bool arc = false;
+    /// How far along the slab an arc that bulges away from the slab reaches beyond its ends.
+    double bulgeAway = 0;
 };
 
 /// A slab as an engineer may draw one: skewed up to 70 degrees off square, its base line straight
@@ -185,6 +187,8 @@ RandomSlab MakeSlab(std::mt19937_64& random, bool arcs) {
     const double sagitta = made.arc ? chords * width - std::sqrt(std::pow(chords * width, 2) -
                                                                  width * width / 4)
                                     : 0;
+    // The centre left of the chord lies toward the slab: the arc bulges away from it.
+    if (code == -1) made.bulgeAway = sagitta / std::cos(skew * kPi / 180);
     const double run = width * std::abs(std::sin(skew * kPi / 180)) + sagitta;
     slab.m_bSquareEnd =
         chance(0.15) && run < 0.7 * (slab.m_dLenHor1 + slab.m_dLenSlope + slab.m_dLenHor2);
@@ -202,25 +206,39 @@ RandomSlab MakeSlab(std::mt19937_64& random, bool arcs) {
     };
     std::vector<Piece> input = {{u8"기준면", baseStart, baseEnd, code, radius}};
     CDPoint leftFoot = baseStart, rightFoot = baseEnd;
-    const bool leftHaunch = chance(0.4), rightHaunch = chance(0.4);
+    // The corner that the base line makes with the slab's direction at each end, less the arc's
+    // half angle and 5 degrees: haunches and wing walls keep inside it, or they would turn into
+    // the slab. A skew toward +x narrows the corner at the start, the left end.
+    const double leftRoom = 90 - skew - halfAngle - 5;
+    const double rightRoom = 90 + skew - halfAngle - 5;
+    const bool leftHaunch = leftRoom > 25 && chance(0.4);
+    const bool rightHaunch = rightRoom > 25 && chance(0.4);
+    double leftLean = leftRoom, rightLean = rightRoom;
     if (leftHaunch) {
-        const double angle = uniform(20, 70) * kPi / 180;
-        leftFoot = baseStart + CDPoint(-std::cos(angle), -std::sin(angle)) * uniform(100, 1500);
+        const double angle = uniform(20, std::min(70.0, leftRoom - 5));
+        leftLean = angle - 5;
+        const CDPoint along(-std::cos(angle * kPi / 180), -std::sin(angle * kPi / 180));
+        leftFoot = baseStart + along * uniform(100, 1500);
         input.push_back({u8"좌측날개벽헌치", baseStart, leftFoot, 0, 0});
     }
     if (rightHaunch) {
-        const double angle = uniform(20, 70) * kPi / 180;
-        rightFoot = baseEnd + CDPoint(-std::cos(angle), std::sin(angle)) * uniform(100, 1500);
+        const double angle = uniform(20, std::min(70.0, rightRoom - 5));
+        rightLean = angle - 5;
+        const CDPoint along(-std::cos(angle * kPi / 180), std::sin(angle * kPi / 180));
+        rightFoot = baseEnd + along * uniform(100, 1500);
         input.push_back({u8"우측날개벽헌치", baseEnd, rightFoot, 0, 0});
     }
     // Wing walls along the slab or leaning outward: leaning inward, a side soon crosses the other.
+    const auto lean = [&](double room) {
+        return chance(0.5) || room <= 0 ? 0.0 : uniform(0, std::min(25.0, room)) * kPi / 180;
+    };
     if (chance(0.6)) {
-        const double angle = chance(0.5) ? 0 : uniform(0, 25) * kPi / 180;
+        const double angle = lean(leftLean);
         input.push_back({u8"좌측날개벽", leftFoot,
                          leftFoot + CDPoint(-std::cos(angle), -std::sin(angle)) * 5000, 0, 0});
     }
     if (chance(0.6)) {
-        const double angle = chance(0.5) ? 0 : uniform(0, 25) * kPi / 180;
+        const double angle = lean(rightLean);
         input.push_back({u8"우측날개벽", rightFoot,
                          rightFoot + CDPoint(-std::cos(angle), std::sin(angle)) * 5000, 0, 0});
     }
@@ -259,6 +277,36 @@ RandomSlab MakeSlab(std::mt19937_64& random, bool arcs) {
          << ", square end " << slab.m_bSquareEnd << ", wing dir " << slab.m_bWingDir;
     made.what = what.str();
     return made;
+}
+
+/// Whether both sides of the slab's plan run along the slab for a third of its length at least:
+/// skewed far from square, a haunch that reaches far across the slab or a slab short for its
+/// width can leave a side that runs backward, which no engineer draws. A slab without a plan
+/// counts as drawn, so that a plan lost is caught.
+bool SidesRunAlongTheSlab(const CApsApp& drawn) {
+    CApsApp slab;
+    static_cast<CApsData&>(slab) = drawn;
+    slab.SyncAps(FALSE);
+    if (slab.m_tvArrPlan.GetSize() == 0) return true;
+    const double third = (slab.m_dLenHor1 + slab.m_dLenSlope + slab.m_dLenHor2) / 3;
+    for (const char8_t* name : {u8"접속슬래브좌측", u8"접속슬래브우측"}) {
+        const CTwinVector side = slab.m_tvArrPlan.GetTvByInfo(FromUtf8(name));
+        const CDPoint run = CDPoint(side.m_v2) - CDPoint(side.m_v1);
+        if (!(Dot(run, slab.m_xyDir) >= third)) return false;
+    }
+    return true;
+}
+
+/// A random slab whose plan, if it gets one, has sides that run along it, and whose arc leaves
+/// them a third of the slab's length: the far end is drawn a slab's length beyond the arc's
+/// middle, so an arc that bulges away from the slab by its length leaves it no sides.
+RandomSlab MakeDrawnSlab(std::mt19937_64& random, bool arcs) {
+    for (;;) {
+        RandomSlab made = MakeSlab(random, arcs);
+        const CApsApp& slab = *made.slab;
+        const double length = slab.m_dLenHor1 + slab.m_dLenSlope + slab.m_dLenHor2;
+        if (made.bulgeAway <= length * 2 / 3 && SidesRunAlongTheSlab(slab)) return made;
+    }
 }
 
 /// What is wrong with the bars of one zone and layer, or nothing.
@@ -339,7 +387,7 @@ void ExpectSoundPlanBars(bool arcs, int count, unsigned seed) {
     std::mt19937_64 random(seed);
     CBasicConcInfo code;
     for (int i = 0; i < count; ++i) {
-        RandomSlab made = MakeSlab(random, arcs);
+        RandomSlab made = MakeDrawnSlab(random, arcs);
         SCOPED_TRACE(made.what);
         CApsApp& slab = *made.slab;
         slab.m_pBasicConcInfo = &code;
@@ -363,11 +411,11 @@ void ExpectSoundPlanBars(bool arcs, int count, unsigned seed) {
 }
 
 TEST(PlanBarProperty, StraightBaseLinesLayEveryBarInsideItsCoverAndScheduleIt) {
-    ExpectSoundPlanBars(false, 150, 24001);
+    ExpectSoundPlanBars(false, 200, 24001);
 }
 
 TEST(PlanBarProperty, ArcBaseLinesLayEveryBarInsideItsCoverAndScheduleIt) {
-    ExpectSoundPlanBars(true, 400, 24002);
+    ExpectSoundPlanBars(true, 600, 24002);
 }
 
 }  // namespace

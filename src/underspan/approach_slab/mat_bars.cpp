@@ -402,9 +402,26 @@ int LaySup(CApsApp& slab, Bars& bars, long nIdxArea, BOOL bUpper, int most) {
     OutlineClipper clipper(nullptr, zone);
     // A bar on the cut line is one of distribution bars 1.
     if (nIdxArea == 4) bars.Leave(FindElement(zone, zone_names::BeforeCutLine()));
+    // The cut line runs straight across the slab, and an arc base line that bulges toward the
+    // far end may cross it: there the zones reach beyond the arc, and the bars are kept inside
+    // the whole cover outline as well.
+    CTwinVectorArray coverArea;
+    std::optional<OutlineClipper> coverClipper;
+    if (IsArc(ElementOrDefault(cover, names::BaseLine()))) {
+        coverArea = cover;
+        coverClipper.emplace(nullptr, coverArea);
+    }
     const auto add = [&](const CTwinVector& element) {
         for (const KeptStretch& stretch : clipper.KeptOf(element)) {
-            bars.Add(element, stretch.from, stretch.to, ShrinkTo);
+            if (!coverClipper) {
+                bars.Add(element, stretch.from, stretch.to, ShrinkTo);
+                continue;
+            }
+            CTwinVector inZone = element;
+            ShrinkTo(inZone, stretch.from, stretch.to);
+            for (const KeptStretch& inCover : coverClipper->KeptOf(inZone)) {
+                bars.Add(element, inCover.from, inCover.to, ShrinkTo);
+            }
         }
     };
     const auto wantsMore = [&] { return bars.Count() < most; };
