@@ -146,12 +146,14 @@ struct RandomSlab {
     bool arc = false;
     /// How far along the slab an arc that bulges away from the slab reaches beyond its ends.
     double bulgeAway = 0;
+    /// How wide the slab is across its direction, its extents taken off.
+    double across = 0;
 };
 
-/// A slab as an engineer may draw one: skewed up to 70 degrees off square, its base line straight
-/// or an arc of 1.25 to 20 chords either way round, with the arc's half angle and the skew together
-/// at most 85 degrees off square; haunches long and short, wing walls, extents, both ends of the
-/// bridge and any direction.
+/// A slab as an engineer may draw one: its base line straight or an arc of 1.25 to 20 chords
+/// either way round, skewed so that the base line meets the slab's direction everywhere at 5
+/// degrees or more (the skew and the arc's half angle together at most 85 degrees off square);
+/// haunches long and short, wing walls, extents, both ends of the bridge and any direction.
 RandomSlab MakeSlab(std::mt19937_64& random, bool arcs) {
     const auto uniform = [&](double low, double high) {
         return std::uniform_real_distribution<double>(low, high)(random);
@@ -168,7 +170,7 @@ RandomSlab MakeSlab(std::mt19937_64& random, bool arcs) {
     made.arc = arcs && chance(0.8);
     const double chords = made.arc ? uniform(1.25, 20) : 0;
     const double halfAngle = made.arc ? std::asin(0.5 / chords) * 180 / kPi : 0;
-    const double most = std::min(70.0, 85 - halfAngle);
+    const double most = 85 - halfAngle;
     const double skew = chance(0.15) ? 0 : uniform(-most, most);
     const double code = made.arc ? (chance(0.5) ? -1 : 1) : 0;
     // Of the two arcs through the ends, the one of less than half a turn.
@@ -187,6 +189,7 @@ RandomSlab MakeSlab(std::mt19937_64& random, bool arcs) {
     const double sagitta = made.arc ? chords * width - std::sqrt(std::pow(chords * width, 2) -
                                                                  width * width / 4)
                                     : 0;
+    made.across = width * std::cos(skew * kPi / 180) - slab.m_dExtLeft - slab.m_dExtRight;
     // The centre left of the chord lies toward the slab: the arc bulges away from it.
     if (code == -1) made.bulgeAway = sagitta / std::cos(skew * kPi / 180);
     const double run = width * std::abs(std::sin(skew * kPi / 180)) + sagitta;
@@ -297,15 +300,22 @@ bool SidesRunAlongTheSlab(const CApsApp& drawn) {
     return true;
 }
 
+/// Skewed far from square, a wide base line may leave a slab narrower than its covers.
+constexpr double kLeastAcross = 1500;
+
 /// A random slab whose plan, if it gets one, has sides that run along it, and whose arc leaves
 /// them a third of the slab's length: the far end is drawn a slab's length beyond the arc's
-/// middle, so an arc that bulges away from the slab by its length leaves it no sides.
+/// middle, so an arc that bulges away from the slab by its length leaves it no sides. It is
+/// 1500 wide across its direction at least.
 RandomSlab MakeDrawnSlab(std::mt19937_64& random, bool arcs) {
     for (;;) {
         RandomSlab made = MakeSlab(random, arcs);
         const CApsApp& slab = *made.slab;
         const double length = slab.m_dLenHor1 + slab.m_dLenSlope + slab.m_dLenHor2;
-        if (made.bulgeAway <= length * 2 / 3 && SidesRunAlongTheSlab(slab)) return made;
+        if (made.bulgeAway <= length * 2 / 3 && made.across >= kLeastAcross &&
+            SidesRunAlongTheSlab(slab)) {
+            return made;
+        }
     }
 }
 
