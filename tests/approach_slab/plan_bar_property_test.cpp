@@ -72,7 +72,8 @@ struct Edge {
         }
         const CDPoint along = to - from;
         const double squared = Dot(along, along);
-        const double t = squared == 0 ? 0 : std::clamp(Dot(point - from, along) / squared, 0.0, 1.0);
+        const double t =
+            squared == 0 ? 0 : std::clamp(Dot(point - from, along) / squared, 0.0, 1.0);
         return Length(point - (from + along * t));
     }
 
@@ -186,9 +187,8 @@ RandomSlab MakeSlab(std::mt19937_64& random, bool arcs) {
     slab.m_dDistStt = chance(0.5) ? 0 : uniform(0, 100);
     // A square end cuts one side short by the base line's run along the slab: drawn only where
     // that side keeps a length.
-    const double sagitta = made.arc ? chords * width - std::sqrt(std::pow(chords * width, 2) -
-                                                                 width * width / 4)
-                                    : 0;
+    const double sagitta =
+        made.arc ? chords * width - std::sqrt(std::pow(chords * width, 2) - width * width / 4) : 0;
     made.across = width * std::cos(skew * kPi / 180) - slab.m_dExtLeft - slab.m_dExtRight;
     // The centre left of the chord lies toward the slab: the arc bulges away from it.
     if (code == -1) made.bulgeAway = sagitta / std::cos(skew * kPi / 180);
@@ -336,12 +336,12 @@ std::string CheckZone(CApsApp& slab, const Region& cover, const Region& concrete
         const CDPoint from = bar.m_v1, to = bar.m_v2;
         const auto say = [&](const char* what) {
             out << "zone " << zoneIndex << (upper ? " upper" : " lower") << " bar " << bar.m_strInfo
-                << " (" << from.x << ", " << from.y << ") to (" << to.x << ", " << to.y << "): "
-                << what << "\n";
+                << " (" << from.x << ", " << from.y << ") to (" << to.x << ", " << to.y
+                << "): " << what << "\n";
         };
-        const bool inside = Edge(bar).arc
-                                ? cover.Holds(from) && cover.Holds(to) && cover.Holds(bar.GetXyMid())
-                                : HoldsSegment(cover, from, to);
+        const bool inside =
+            Edge(bar).arc ? cover.Holds(from) && cover.Holds(to) && cover.Holds(bar.GetXyMid())
+                          : HoldsSegment(cover, from, to);
         if (!inside) say("leaves the cover outline");
         for (const CDPoint end : {from, to}) {
             if (cover.DistanceTo(end) > kStray && zoneRegion.DistanceTo(end) > kStray) {
@@ -362,7 +362,7 @@ struct MatRow {
     BOOL upper;
 };
 constexpr MatRow kMatRows[] = {
-    {0, 0, TRUE}, {1, 1, TRUE}, {2, 2, TRUE}, {3, 3, TRUE}, {4, 4, TRUE},
+    {0, 0, TRUE},  {1, 1, TRUE},  {2, 2, TRUE},  {3, 3, TRUE},  {4, 4, TRUE},
     {5, 0, FALSE}, {6, 1, FALSE}, {7, 2, FALSE}, {8, 3, FALSE}, {9, 4, FALSE},
 };
 

@@ -100,10 +100,9 @@ void CApsApp::GetCoverPlan(double& dCoverStt, double& dCoverEnd, int nSide) {
     const CTwinVector end = m_tvArrPlan.GetTvByInfo(names::EndEdge());
     CTwinVector coverEnd;
     const bool hasCoverEnd = cover.GetTvByInfo(names::EndEdge(), coverEnd);
-    dCoverEnd =
-        hasCoverEnd
-            ? CoverAlong(StartOf(end), m_xyDir, coverEnd, StartOf(coverEnd), end.GetXyDir(FALSE))
-            : 0;
+    dCoverEnd = hasCoverEnd ? CoverAlong(StartOf(end), m_xyDir, coverEnd, StartOf(coverEnd),
+                                         end.GetXyDir(FALSE))
+                            : 0;
 }
 
 void CApsApp::GetCoverPlanEnd(double& dCoverFirst, double& dCoverSecond) {

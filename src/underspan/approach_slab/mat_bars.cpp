@@ -356,8 +356,7 @@ int LayMain(CApsApp& slab, Bars& bars, long nIdxArea, BOOL bUpper, int most) {
         // Ten slab lengths fall short of a base line that runs farther along a wide slab skewed
         // far from square: the line then reaches past the zone's farthest point.
         const double toZoneEnd = zoneEnd - along.GetDot(position);
-        const double barLength =
-            toZoneEnd > slabLengths ? toZoneEnd + kPastZoneEnd : slabLengths;
+        const double barLength = toZoneEnd > slabLengths ? toZoneEnd + kPastZoneEnd : slabLengths;
         bar.SetFromPoint(position, position + along * barLength);
         add(bar);
     }
