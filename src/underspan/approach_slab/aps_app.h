@@ -109,10 +109,10 @@ public:
     /// (`dCoverEnd`): the side cover divided by the sine of the edge's angle to the slab. `nSide`
     /// picks the base line's right end (nonzero) or its left end. An edge that is an arc is
     /// measured from that end of the concrete edge to the cover outline's arc itself, continued
-    /// round its circle beyond its ends. An edge whose line the slab's
-    /// line does not meet (being parallel to it or of no direction) or meets too far off for the
-    /// meeting to be computed has a cover of 0, and so has one that the cover outline lacks, on a
-    /// slab narrower than its side covers.
+    /// round its circle beyond its ends. An edge whose line the slab's line does not meet (being
+    /// parallel to it or of no direction) or meets too far off for the meeting to be computed has
+    /// a cover of 0, and so has one that the cover outline lacks, on a slab narrower than its side
+    /// covers.
     void GetCoverPlan(double& dCoverStt, double& dCoverEnd, int nSide);
     /// The covers across the slab at the transverse edges' start points (`dCoverFirst`) and end
     /// points (`dCoverSecond`), the larger of the base line's and the end edge's.
@@ -136,10 +136,9 @@ public:
     /// The layer's main bar lines in plan along the slab, clipped to zone `nIdxArea`
     /// (`GetTvRebarArea`) and named "0", "1", ... across the width; a line cut in two gives two.
     /// Each is drawn ten slab lengths from the far end, or past the zone's farthest point where
-    /// that lies farther, before it is clipped.
-    /// Sides that run along the slab are bars too, the left one first at the start abutment. A
-    /// bar on the edge between the strip and zone 1 or 2 is the strip's only. FALSE, and no
-    /// lines, for zones 3 and 4 and for an empty zone.
+    /// that lies farther, before it is clipped. Sides that run along the slab are bars too, the
+    /// left one first at the start abutment. A bar on the edge between the strip and zone 1 or 2
+    /// is the strip's only. FALSE, and no lines, for zones 3 and 4 and for an empty zone.
     int GetTvRebarPlanMain(CTwinVectorArray& tvArr, long nIdxArea, BOOL bUpper);
     /// Side-view positions of the layer's distribution bars, from the far end toward the start,
     /// 22.5 inside the cover line and the two end bars 22.5 in from its ends. The lower spacing

@@ -107,10 +107,6 @@ void DropSupEdgePositions(Positions& positions) {
     if (positions.size() > 1) positions.pop_back();
 }
 
-/// Which positions have lines along a direction that can reach a straight-edged zone: a line
-/// that passes the zone by more than `kClearOfZone` has nothing to keep in it, so leaving it out
-/// before the clip changes no result and saves building and cutting it. Across a zone with arcs,
-/// or along no direction, every position reaches it.
 /// How far along `along` the zone reaches, as a dot product: an arc may bulge beyond its ends by
 /// at most half its chord.
 double FarthestAlong(const CTwinVectorArray& zone, CDPoint along) {
@@ -127,6 +123,10 @@ double FarthestAlong(const CTwinVectorArray& zone, CDPoint along) {
 /// How far past the zone's farthest point a main bar line is drawn at least.
 constexpr double kPastZoneEnd = 1000;
 
+/// Which positions have lines along a direction that can reach a straight-edged zone: a line
+/// that passes the zone by more than `kClearOfZone` has nothing to keep in it, so leaving it out
+/// before the clip changes no result and saves building and cutting it. Across a zone with arcs,
+/// or along no direction, every position reaches it.
 class ZoneReach {
 public:
     ZoneReach(CDPoint direction, const CTwinVectorArray& zone)
