@@ -115,9 +115,9 @@ struct Region {
     }
     /// By the crossings of a ray in a direction that no slab edge takes.
     bool Contains(CDPoint point) const {
-        const CDPoint far = point + CDPoint(0.6123724, 0.7905694) * 1e9;
+        const CDPoint distant = point + CDPoint(0.6123724, 0.7905694) * 1e9;
         std::vector<double> ts;
-        for (const Edge& edge : edges) edge.Crossings(point, far, ts);
+        for (const Edge& edge : edges) edge.Crossings(point, distant, ts);
         return std::count_if(ts.begin(), ts.end(), [](double t) { return t > 0; }) % 2 == 1;
     }
     bool Holds(CDPoint point) const { return Contains(point) || DistanceTo(point) <= kStray; }
