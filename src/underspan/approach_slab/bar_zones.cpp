@@ -34,9 +34,9 @@ CTwinVector Piece(CDPoint from, CDPoint to, const CString& name) {
     return piece;
 }
 
-/// A new element from `from` to `to` along `edge`: straight, or on an arc edge the part of the arc
-/// between the two points, so that the bars that the zone clips reach the arc. Both points lie on
-/// the edge or on its circle.
+/// A new element from `from` to `to` along `edge`: straight, or on an arc edge the stretch of the
+/// arc between the two points, so that the bars that the zone clips reach the arc. Both points
+/// lie on the edge or on its circle.
 CTwinVector PieceAlong(const CTwinVector& edge, CDPoint from, CDPoint to, const CString& name) {
     CTwinVector piece = Piece(from, to, name);
     if (!IsArc(edge) || from == to) return piece;
