@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <numbers>
 
 #include "approach_slab/slabs.h"
 
@@ -235,6 +236,22 @@ TEST(PlanMainLines, FillTheStripAndTheZonesBesideIt) {
     EXPECT_NEAR(StartOf(above[0]).y, 120, 1e-9);
     EXPECT_NEAR(StartOf(above[44]).y, 10880, 1e-9);
     EXPECT_EQ(MainLines(*skewed, 0, FALSE).GetSize(), 87);
+}
+
+TEST(PlanMainLines, ReachTheBaseLineOfAWideSlabSkewedFarFromSquare) {
+    // A base line 26000 long at 68 degrees off square runs 24107 along a slab 2500 long: the
+    // strip reaches farther from the far end than ten slab lengths. Every bar of the strip still
+    // runs from cover line to cover line, the slab's length less a side cover over cos 68 degrees
+    // at each end.
+    const double skew = 68 * std::numbers::pi / 180;
+    auto slab = SlabFrom(SkewedInput({26000 * std::sin(skew), 26000 * std::cos(skew)}), 0,
+                         [](CApsApp& skewed) { skewed.m_dLenHor1 = 1800; });
+    const double expected = 2500 - 200 / std::cos(skew);
+    for (const BOOL upper : {TRUE, FALSE}) {
+        const CTwinVectorArray strip = MainLines(*slab, 0, upper);
+        ASSERT_GT(strip.GetSize(), 0);
+        for (const double length : Lengths(strip)) EXPECT_NEAR(length, expected, 1e-6);
+    }
 }
 
 TEST(PlanMainLines, DistributionAndMissingZonesGiveNoLines) {

@@ -113,10 +113,12 @@ public:
     void GetTvRebarPlanOut(CTwinVectorArray& tvArrOut);
     /// The covers along `m_xyDir` at the base line (`dCoverStt`) and at the end edge
     /// (`dCoverEnd`): the side cover divided by the sine of the edge's angle to the slab. `nSide`
-    /// picks the base line's right end (nonzero) or its left end. An edge whose line the slab's
-    /// line does not meet (being parallel to it or of no direction) or meets too far off for the
-    /// meeting to be computed has a cover of 0, and so has one that the cover outline lacks, on a
-    /// slab narrower than its side covers.
+    /// picks the base line's right end (nonzero) or its left end. An edge that is an arc is
+    /// measured from that end of the concrete edge to the cover outline's arc itself, continued
+    /// round its circle beyond its ends. An edge whose line the slab's line does not meet (being
+    /// parallel to it or of no direction) or meets too far off for the meeting to be computed has
+    /// a cover of 0, and so has one that the cover outline lacks, on a slab narrower than its side
+    /// covers.
     void GetCoverPlan(double& dCoverStt, double& dCoverEnd, int nSide);
     /// The covers across the slab at the transverse edges' start points (`dCoverFirst`) and end
     /// points (`dCoverSecond`), the larger of the base line's and the end edge's.
@@ -139,9 +141,10 @@ public:
     void GetXyRebarFrontMain(CDPointArray& xyArr, BOOL bUpper);
     /// The layer's main bar lines in plan along the slab, clipped to zone `nIdxArea`
     /// (`GetTvRebarArea`) and named "0", "1", ... across the width; a line cut in two gives two.
-    /// Sides that run along the slab are bars too, the left one first at the start abutment. A
-    /// bar on the edge between the strip and zone 1 or 2 is the strip's only. FALSE, and no
-    /// lines, for zones 3 and 4 and for an empty zone.
+    /// Each is drawn ten slab lengths from the far end, or past the zone's farthest point where
+    /// that lies farther, before it is clipped. Sides that run along the slab are bars too, the
+    /// left one first at the start abutment. A bar on the edge between the strip and zone 1 or 2
+    /// is the strip's only. FALSE, and no lines, for zones 3 and 4 and for an empty zone.
     int GetTvRebarPlanMain(CTwinVectorArray& tvArr, long nIdxArea, BOOL bUpper);
     /// Side-view positions of the layer's distribution bars, from the far end toward the start,
     /// 22.5 inside the cover line and the two end bars 22.5 in from its ends. The lower spacing
@@ -152,8 +155,9 @@ public:
     /// The layer's distribution bar lines in plan, parallel to the far end, clipped to zone
     /// `nIdxArea` and named "1", "2", ...: the far end edge first, then toward the base line, and
     /// the base line last when it is as long as the far end and there are no haunches. A bar on
-    /// the cut line between zones 3 and 4 is zone 3's only. FALSE, and no lines, for an empty
-    /// zone.
+    /// the cut line between zones 3 and 4 is zone 3's only. On an arc base line the bars are
+    /// kept inside the whole cover outline too, since the arc may bulge across the cut line.
+    /// FALSE, and no lines, for an empty zone.
     int GetTvRebarPlanSup(CTwinVectorArray& tvArr, long nIdxArea, BOOL bUpper);
 
     // ---- Haunch bars ----
@@ -269,6 +273,9 @@ public:
     /// Zone `nIdxArea` of the plan cover outline: 0 main bars 1 ("주철근1영역"), 1 and 2 main bars
     /// 2 and 3, 3 and 4 distribution bars 1 and 2, 10 the whole outline ("전체영역"). Empty for
     /// another index or a zone that does not exist. Pass a long: an int picks the half zone.
+    /// On an arc base line the zones' base-line pieces are arcs of the cover outline's circle
+    /// and their corners on it lie on that circle; zones 3 and 4 are one (zone 3 the whole
+    /// outline) when the far end runs parallel to the concrete base line's chord.
     void GetTvRebarArea(long nIdxArea, CTwinVectorArray& tvArrOut);
     /// Whether zone 1, zone 2 or zone 4 exists (has three or more elements). Zones 1 and 2 lie
     /// beside the strip on the left and the right at the start abutment (`m_bStt`), the other way

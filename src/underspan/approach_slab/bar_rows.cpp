@@ -1,6 +1,8 @@
 #include "underspan/approach_slab/bar_rows.h"
 
 #include "underspan/geometry/intersections.h"
+#include "underspan/outline/element.h"
+#include "underspan/placement/arc_piece.h"
 #include "underspan/placement/rebar_placing.h"
 
 namespace underspan::approach_slab {
@@ -10,7 +12,27 @@ void PullRowEndsIn(std::vector<CDPoint>& positions, const CTwinVector& row) {
     if (positions.size() > 1) positions.back() += row.GetXyDir(TRUE) * kBarOffset;
 }
 
+std::optional<CDPoint> MeetingWithArc(CDPoint point, CDPoint direction,
+                                      const CTwinVector& element) {
+    // A point that carries an arc's codes is no arc.
+    if (!IsArc(element) || !(RadiusOf(element) > 0) || direction.IsZero() ||
+        StartOf(element) == EndOf(element)) {
+        return std::nullopt;
+    }
+    // The circle that the clipping of bars takes for the arc.
+    const ArcPiece arc = ArcPiece::Of(element.m_v1, element.m_v2);
+    CDPoint ahead, behind;
+    const long count =
+        GetXyMatchLineAndCircle(point, direction.Unit(), arc.centre, arc.radius, ahead, behind);
+    if (count == 0) return std::nullopt;
+    if (count == 1) return ahead;
+    // The meeting on the arc's own half of the circle, not the one across it.
+    const CDPoint middle = element.GetXyMid();
+    return Distance(middle, behind) < Distance(middle, ahead) ? behind : ahead;
+}
+
 CDPoint FootOn(CDPoint point, CDPoint direction, const CTwinVector& element) {
+    if (const auto onArc = MeetingWithArc(point, direction, element)) return *onArc;
     CDPoint foot = point;
     GetXyMatchSegAndLine(element.m_v1, element.m_v2, point, direction, foot);
     return foot;

@@ -95,8 +95,14 @@ inline SpacingFit FitSpacings(double length, double spacing) {
 /// last one `kBarOffset` back: the end bars of a row stand clear of the row's ends.
 void PullRowEndsIn(std::vector<CDPoint>& positions, const CTwinVector& row);
 
-/// Where the line through `point` along `direction` meets the line of `element`, beyond the
-/// element's ends too; `point` itself when the two lines do not meet.
+/// Where the line through `point` along `direction` meets an arc's circle, beyond the arc's ends
+/// too: of two meetings the one on the arc's side of the circle, nearer to the arc's middle.
+/// Nothing for an element that is no arc, or a line that misses the circle.
+std::optional<CDPoint> MeetingWithArc(CDPoint point, CDPoint direction, const CTwinVector& element);
+
+/// Where the line through `point` along `direction` meets `element`, beyond the element's ends
+/// too: an arc's circle as `MeetingWithArc` finds it, or else the element's line; `point` itself
+/// when the two do not meet.
 CDPoint FootOn(CDPoint point, CDPoint direction, const CTwinVector& element);
 
 /// Whether both ends of `piece` lie on the segment `edge`, within the dimension tolerance.

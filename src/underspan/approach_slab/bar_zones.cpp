@@ -34,6 +34,19 @@ CTwinVector Piece(CDPoint from, CDPoint to, const CString& name) {
     return piece;
 }
 
+/// A new element from `from` to `to` along `edge`: straight, or on an arc edge the stretch of the
+/// arc between the two points, so that the bars that the zone clips reach the arc. Both points
+/// lie on the edge or on its circle.
+CTwinVector PieceAlong(const CTwinVector& edge, CDPoint from, CDPoint to, const CString& name) {
+    CTwinVector piece = Piece(from, to, name);
+    if (!IsArc(edge) || from == to) return piece;
+    // A piece that runs back along the edge turns the other way about the same centre.
+    const double sense = (to - from).GetDot(EndOf(edge) - StartOf(edge)) < 0 ? -1 : 1;
+    piece.m_v1.z = sense * edge.m_v1.z;
+    piece.m_v2.z = sense * edge.m_v2.z;
+    return piece;
+}
+
 /// The plan cover outline and what every zone reads of it.
 struct ZoneFrame {
     CTwinVectorArray cover;
@@ -44,6 +57,11 @@ struct ZoneFrame {
     std::optional<CTwinVector> leftHaunch;
     std::optional<CTwinVector> rightHaunch;
     CDPoint along;
+    /// The base line's direction as the far end is drawn from it. An arc counts by the concrete
+    /// base line's chord, to which the far end runs parallel: the distribution bars, parallel to
+    /// the far end, then lie in the one zone that the arc bounds. The arc of the cover outline
+    /// is cut by the sides, so its own chord turns on a skewed slab.
+    CDPoint baseDirection;
     /// Whether the far end's end lies inside the base line's on the left (start points) or on
     /// the right (end points).
     bool narrowLeft = false;
@@ -60,6 +78,12 @@ struct ZoneFrame {
         rightSide = ElementOrDefault(cover, names::RightSide());
         leftHaunch = FindElement(cover, names::LeftHaunch());
         rightHaunch = FindElement(cover, names::RightHaunch());
+        if (IsArc(base)) {
+            const CTwinVector concreteBase = ElementOrDefault(slab.m_tvArrPlan, names::BaseLine());
+            baseDirection = Direction(StartOf(concreteBase), EndOf(concreteBase));
+        } else {
+            baseDirection = base.GetXyDir(FALSE);
+        }
     }
 
     /// Where the line through `point` along the slab meets the line of `element`.
@@ -68,8 +92,7 @@ struct ZoneFrame {
     }
 
     bool EdgesParallel() const {
-        return CRebarPlacing::IsParallel(base.GetXyDir(FALSE), end.GetXyDir(FALSE),
-                                         kParallelDegrees);
+        return CRebarPlacing::IsParallel(baseDirection, end.GetXyDir(FALSE), kParallelDegrees);
     }
 };
 
@@ -85,7 +108,7 @@ void BuildMainStrip(const ZoneFrame& frame, CTwinVectorArray& zone) {
     const CDPoint farRight = frame.narrowRight ? endEnd : frame.Foot(baseEnd, frame.end);
 
     zone.m_strName = zone_names::MainStrip();
-    zone.Add(Piece(baseLeft, baseRight, names::BaseLine()));
+    zone.Add(PieceAlong(frame.base, baseLeft, baseRight, names::BaseLine()));
     zone.Add(Piece(baseLeft, farLeft, zone_names::LeftEdge()));
     zone.Add(Piece(farLeft, farRight, zone_names::FarEdge()));
     zone.Add(Piece(farRight, baseRight, zone_names::RightEdge()));
@@ -106,7 +129,7 @@ void BuildLeftSideZone(const ZoneFrame& frame, CTwinVectorArray& zone) {
     if (frame.narrowLeft) {
         const CDPoint foot = frame.Foot(frame.end.m_v1, frame.base);
         zone.Add(Piece(side.m_v2, foot, zone_names::RightEdge()));
-        zone.Add(Piece(foot, baseStart, names::BaseLine()));
+        zone.Add(PieceAlong(frame.base, foot, baseStart, names::BaseLine()));
     } else {
         const CDPoint foot = frame.Foot(baseStart, frame.end);
         zone.Add(Piece(side.m_v2, foot, zone_names::FarEdge()));
@@ -129,7 +152,7 @@ void BuildRightSideZone(const ZoneFrame& frame, CTwinVectorArray& zone) {
     const CDPoint endEnd = frame.end.m_v2;
     if (frame.narrowRight) {
         const CDPoint foot = frame.Foot(endEnd, frame.base);
-        zone.Add(Piece(towardBase.m_v2, foot, names::BaseLine()));
+        zone.Add(PieceAlong(frame.base, towardBase.m_v2, foot, names::BaseLine()));
         zone.Add(Piece(foot, endEnd, zone_names::LeftEdge()));
     } else {
         const CDPoint foot = frame.Foot(frame.base.m_v2, frame.end);

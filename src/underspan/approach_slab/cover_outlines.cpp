@@ -1,6 +1,7 @@
 #include <utility>
 
 #include "underspan/approach_slab/aps_app.h"
+#include "underspan/approach_slab/bar_rows.h"
 #include "underspan/approach_slab/element_names.h"
 #include "underspan/geometry/compare.h"
 #include "underspan/geometry/intersections.h"
@@ -20,6 +21,20 @@ double DistanceAlong(CDPoint point, CDPoint along, CDPoint other, CDPoint otherD
     CDPoint hit;
     if (!GetXyMatchLineAndLine(point, along, other, otherDirection, hit)) return 0;
     return Distance(point, hit);
+}
+
+/// The cover in the slab's direction from the concrete edge's end `point` to the cover outline's
+/// edge `coverEdge`. A straight cover edge is measured at its line through `coverPoint` along
+/// `edgeDirection`, the concrete edge's direction: for straight edges either end gives the same.
+/// An arc is measured at the arc itself, continued round its circle: the line through one of its
+/// ends along the tangent there runs off the arc, by more the farther the arc's other end lies.
+double CoverAlong(CDPoint point, CDPoint along, const CTwinVector& coverEdge, CDPoint coverPoint,
+                  CDPoint edgeDirection) {
+    if (IsArc(coverEdge)) {
+        const auto hit = approach_slab::MeetingWithArc(point, along, coverEdge);
+        return hit ? Distance(point, *hit) : 0;
+    }
+    return DistanceAlong(point, along, coverPoint, edgeDirection);
 }
 
 /// Where the line through `point` along `direction` meets the line through `other` along
@@ -78,15 +93,16 @@ void CApsApp::GetCoverPlan(double& dCoverStt, double& dCoverEnd, int nSide) {
     const bool hasCoverBase = cover.GetTvByInfo(names::BaseLine(), coverBase);
     const CDPoint baseEnd = nSide ? EndOf(base) : StartOf(base);
     const CDPoint coverBaseEnd = nSide ? StartOf(coverBase) : EndOf(coverBase);
-    dCoverStt =
-        hasCoverBase ? DistanceAlong(baseEnd, m_xyDir, coverBaseEnd, base.GetXyDir(FALSE)) : 0;
+    dCoverStt = hasCoverBase
+                    ? CoverAlong(baseEnd, m_xyDir, coverBase, coverBaseEnd, base.GetXyDir(FALSE))
+                    : 0;
 
     const CTwinVector end = m_tvArrPlan.GetTvByInfo(names::EndEdge());
     CTwinVector coverEnd;
     const bool hasCoverEnd = cover.GetTvByInfo(names::EndEdge(), coverEnd);
-    dCoverEnd = hasCoverEnd
-                    ? DistanceAlong(StartOf(end), m_xyDir, StartOf(coverEnd), end.GetXyDir(FALSE))
-                    : 0;
+    dCoverEnd = hasCoverEnd ? CoverAlong(StartOf(end), m_xyDir, coverEnd, StartOf(coverEnd),
+                                         end.GetXyDir(FALSE))
+                            : 0;
 }
 
 void CApsApp::GetCoverPlanEnd(double& dCoverFirst, double& dCoverSecond) {

@@ -107,6 +107,22 @@ void DropSupEdgePositions(Positions& positions) {
     if (positions.size() > 1) positions.pop_back();
 }
 
+/// How far along `along` the zone reaches, as a dot product: an arc may bulge beyond its ends by
+/// at most half its chord.
+double FarthestAlong(const CTwinVectorArray& zone, CDPoint along) {
+    double farthest = -std::numeric_limits<double>::infinity();
+    for (const CTwinVector& element : zone) {
+        const double bulge = IsArc(element) ? Distance(StartOf(element), EndOf(element)) / 2 : 0;
+        for (const CDPoint end : {StartOf(element), EndOf(element)}) {
+            farthest = std::max(farthest, along.GetDot(end) + bulge);
+        }
+    }
+    return farthest;
+}
+
+/// How far past the zone's farthest point a main bar line is drawn at least.
+constexpr double kPastZoneEnd = 1000;
+
 /// Which positions have lines along a direction that can reach a straight-edged zone: a line
 /// that passes the zone by more than `kClearOfZone` has nothing to keep in it, so leaving it out
 /// before the clip changes no result and saves building and cutting it. Across a zone with arcs,
@@ -330,12 +346,17 @@ int LayMain(CApsApp& slab, Bars& bars, long nIdxArea, BOOL bUpper, int most) {
     const auto wantsMore = [&] { return bars.Count() < most; };
     if (first) add(*first);
     const CDPoint along = -slab.m_xyDir;
-    const double barLength =
+    const double slabLengths =
         kMainLineSlabLengths * (slab.m_dLenHor1 + slab.m_dLenSlope + slab.m_dLenHor2);
+    const double zoneEnd = FarthestAlong(zone, along);
     CTwinVector bar = Segment({}, {});
     for (const CDPoint& position : positions) {
         if (!wantsMore()) break;
         if (!reach.Reaches(position)) continue;
+        // Ten slab lengths fall short of a base line that runs farther along a wide slab skewed
+        // far from square: the line then reaches past the zone's farthest point.
+        const double toZoneEnd = zoneEnd - along.GetDot(position);
+        const double barLength = toZoneEnd > slabLengths ? toZoneEnd + kPastZoneEnd : slabLengths;
         bar.SetFromPoint(position, position + along * barLength);
         add(bar);
     }
@@ -380,9 +401,26 @@ int LaySup(CApsApp& slab, Bars& bars, long nIdxArea, BOOL bUpper, int most) {
     OutlineClipper clipper(nullptr, zone);
     // A bar on the cut line is one of distribution bars 1.
     if (nIdxArea == 4) bars.Leave(FindElement(zone, zone_names::BeforeCutLine()));
+    // The cut line runs straight across the slab, and an arc base line that bulges toward the
+    // far end may cross it: there the zones reach beyond the arc, and the bars are kept inside
+    // the whole cover outline as well.
+    CTwinVectorArray coverArea;
+    std::optional<OutlineClipper> coverClipper;
+    if (IsArc(ElementOrDefault(cover, names::BaseLine()))) {
+        coverArea = cover;
+        coverClipper.emplace(nullptr, coverArea);
+    }
     const auto add = [&](const CTwinVector& element) {
         for (const KeptStretch& stretch : clipper.KeptOf(element)) {
-            bars.Add(element, stretch.from, stretch.to, ShrinkTo);
+            if (!coverClipper) {
+                bars.Add(element, stretch.from, stretch.to, ShrinkTo);
+                continue;
+            }
+            CTwinVector inZone = element;
+            ShrinkTo(inZone, stretch.from, stretch.to);
+            for (const KeptStretch& inCover : coverClipper->KeptOf(inZone)) {
+                bars.Add(element, inCover.from, inCover.to, ShrinkTo);
+            }
         }
     };
     const auto wantsMore = [&] { return bars.Count() < most; };

@@ -1,0 +1,258 @@
+// A base line that is an arc: the covers along the slab are measured to the cover arc itself, the
+// bar zones follow it, and the main bars reach it. The figures come from the circles: the cover
+// arc is the base line's circle, shrunk or grown by the side cover about the same centre.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+
+#include "approach_slab/slabs.h"
+
+namespace {
+
+using namespace underspan;
+using namespace underspan::test;
+
+constexpr double kRadius = 50000;
+constexpr double kChord = 10000;
+constexpr double kCover = 100;
+constexpr double kLength = 8000;
+
+/// How far the centre of the base line's circle lies from its chord, x = 0.
+const double kCentreOff = std::sqrt(kRadius * kRadius - kChord * kChord / 4);
+
+/// A base line from (0, 0) to (0, 10000), an arc of radius 50000 that bulges away from the slab
+/// (its centre on the slab's side, at x < 0) or toward it; the slab runs 8000 toward -x from the
+/// arc's middle, 400 thick, side cover 100, no haunch.
+struct ArcCase {
+    const char* what;
+    bool awayFromSlab;
+    /// The centre's x and the cover arc's radius: inside the slab the cover arc lies nearer the
+    /// centre when the centre lies on the slab's side.
+    double centreX() const { return awayFromSlab ? -kCentreOff : kCentreOff; }
+    double coverRadius() const { return awayFromSlab ? kRadius - kCover : kRadius + kCover; }
+    /// The cover arc at level y, on the arc's side of its circle.
+    double CoverArcX(double y) const {
+        const double half = std::sqrt(coverRadius() * coverRadius() - (y - 5000) * (y - 5000));
+        return awayFromSlab ? centreX() + half : centreX() - half;
+    }
+    /// The far end lies the slab's length beyond the arc's middle, and its cover 100 inside.
+    double CoverEndX() const {
+        const double middle = awayFromSlab ? centreX() + kRadius : centreX() - kRadius;
+        return middle - kLength + kCover;
+    }
+};
+
+const ArcCase kCases[] = {{"bulging away from the slab", true}, {"bulging toward it", false}};
+
+std::unique_ptr<CApsApp> ArcSlab(const ArcCase& arc, CBasicConcInfo* code) {
+    auto slab = std::make_unique<CApsApp>();
+    SetDefaults(*slab, code);
+    slab->m_dLenHor1 = kLength;
+    slab->m_dThick = 400;
+    slab->m_dCoverSide = kCover;
+    // Centre left of the chord, counter-clockwise; or right of it, clockwise.
+    const double startCode = arc.awayFromSlab ? -1 : 1;
+    const double signedRadius = arc.awayFromSlab ? kRadius : -kRadius;
+    slab->m_tvArrInput.Add(CTwinVector(CVector(0, 0, startCode), CVector(0, kChord, signedRadius),
+                                       "", "", FromUtf8(u8"기준면")));
+    return slab;
+}
+
+TEST(ArcBaseLine, CoversAlongTheSlabReachTheCoverArcAtBothEnds) {
+    for (const ArcCase& arc : kCases) {
+        SCOPED_TRACE(arc.what);
+        CBasicConcInfo code;
+        auto slab = ArcSlab(arc, &code);
+        slab->SyncAps(FALSE);
+        ASSERT_GT(slab->m_tvArrPlan.GetSize(), 0);
+
+        // From each end of the base line along the slab to the cover arc at y = 0 and y = 10000.
+        const double expected = -arc.CoverArcX(0);
+        for (const int side : {0, 1}) {
+            double atBase = 0, atEnd = 0;
+            slab->GetCoverPlan(atBase, atEnd, side);
+            EXPECT_NEAR(atBase, expected, 1e-6);
+            EXPECT_NEAR(atEnd, kCover, 1e-6);
+        }
+        if (arc.awayFromSlab) {
+            EXPECT_NEAR(expected, 100.505, 5e-4);
+        }
+
+        // The side view's cover outline starts that cover inside the start face at x = 0.
+        CTwinVectorArray side;
+        slab->GetTvRebarSideOut(side, TRUE);
+        const CTwinVector startFace = side.GetTvByInfo(FromUtf8(u8"접속슬래브시작단측면"));
+        EXPECT_NEAR(startFace.m_v1.x, -expected, 1e-6);
+    }
+}
+
+TEST(ArcBaseLine, TheMainBarStripFollowsTheCoverArcAndItsBarsReachIt) {
+    for (const ArcCase& arc : kCases) {
+        SCOPED_TRACE(arc.what);
+        CBasicConcInfo code;
+        auto slab = ArcSlab(arc, &code);
+        slab->SyncAps(FALSE);
+
+        // The strip's base-line piece is the cover arc from one side's cover line to the other's.
+        CTwinVectorArray strip;
+        slab->GetTvRebarArea(0L, strip);
+        const CTwinVector base = strip.GetTvByInfo(FromUtf8(u8"기준면"));
+        EXPECT_EQ(base.m_v1.z, arc.awayFromSlab ? -1 : 1);
+        EXPECT_NEAR(std::abs(base.m_v2.z), arc.coverRadius(), 1e-6);
+        EXPECT_TRUE(Near(base.m_v1, {arc.CoverArcX(kCover), kCover}, 1e-6));
+        EXPECT_TRUE(Near(base.m_v2, {arc.CoverArcX(kChord - kCover), kChord - kCover}, 1e-6));
+
+        // Every upper main bar runs from the far end's cover line to the cover arc at its level.
+        CTwinVectorArray bars;
+        ASSERT_TRUE(slab->GetTvRebarPlanMain(bars, 0, TRUE));
+        ASSERT_EQ(bars.GetSize(), 41);
+        for (const CTwinVector& bar : bars) {
+            const double y = bar.m_v1.y;
+            EXPECT_NEAR(std::min(bar.m_v1.x, bar.m_v2.x), arc.CoverEndX(), 1e-6) << y;
+            EXPECT_NEAR(std::max(bar.m_v1.x, bar.m_v2.x), arc.CoverArcX(y), 1e-6) << y;
+        }
+        // The middle bar, at y = 5000, spans the slab's length at the arc's middle less a cover
+        // at each end; the side bars, on the cover lines at y = 100 and 9900, the most or the
+        // least.
+        EXPECT_NEAR(bars[20].m_v1.y, 5000, 1e-9);
+        EXPECT_NEAR(bars[20].GetLength(FALSE), kLength - 2 * kCover, 1e-6);
+        const double sideBar = arc.CoverArcX(kCover) - arc.CoverEndX();
+
+        slab->SetDataDefaultRebarJewon();
+        const CRebar& row = *slab->m_pArrRebar[kApsUpperMain1];
+        EXPECT_EQ(row.m_nCount, 41);
+        EXPECT_NEAR(row.m_dLengthMax_A, std::max(sideBar, kLength - 2 * kCover), 1e-6);
+        EXPECT_NEAR(row.m_dLengthMin_A, std::min(sideBar, kLength - 2 * kCover), 1e-6);
+    }
+}
+
+/// Where the line through `point` along x meets the circle about `centre`, on the side of
+/// greater x when `greater`.
+double CircleX(CDPoint centre, double radius, double y, bool greater) {
+    const double half = std::sqrt(radius * radius - (y - centre.y) * (y - centre.y));
+    return greater ? centre.x + half : centre.x - half;
+}
+
+TEST(ArcBaseLine, ZonesBesideTheStripFollowTheArcToTheFootOfANarrowerFarEnd) {
+    // The left side follows a wing wall along (-0.8, 0.6), so the far end is narrower on the
+    // left: the strip starts at the foot of the far end's left corner on the cover arc, and the
+    // zone beside it runs back along the arc from that foot to the arc's start.
+    CBasicConcInfo code;
+    auto slab = ArcSlab(kCases[0], &code);
+    slab->m_bWingDir = TRUE;
+    slab->m_tvArrInput.Add(
+        CTwinVector(CVector(0, 0), CVector(-4000, 3000), "", "", FromUtf8(u8"좌측날개벽")));
+    slab->SyncAps(FALSE);
+    const CDPoint centre(-kCentreOff, 5000);
+    const double coverRadius = kRadius - kCover;
+
+    CTwinVectorArray cover;
+    slab->GetTvRebarPlanOut(cover);
+    const CDPoint farLeft = cover.GetTvByInfo(FromUtf8(u8"접속슬래브끝면")).m_v1;
+    const CDPoint foot(CircleX(centre, coverRadius, farLeft.y, true), farLeft.y);
+    const CDPoint arcStart = cover.GetTvByInfo(FromUtf8(u8"기준면")).m_v1;
+    EXPECT_NEAR(Distance(arcStart, centre), coverRadius, 1e-6);
+
+    CTwinVectorArray strip;
+    slab->GetTvRebarArea(0L, strip);
+    const CTwinVector stripBase = strip.GetTvByInfo(FromUtf8(u8"기준면"));
+    EXPECT_TRUE(Near(stripBase.m_v1, foot, 1e-6));
+    EXPECT_EQ(stripBase.m_v1.z, -1);
+    EXPECT_EQ(stripBase.m_v2.z, coverRadius);
+
+    CTwinVectorArray beside;
+    slab->GetTvRebarArea(1L, beside);
+    const CTwinVector besideBase = beside.GetTvByInfo(FromUtf8(u8"기준면"));
+    EXPECT_TRUE(Near(besideBase.m_v1, foot, 1e-6));
+    EXPECT_TRUE(Near(besideBase.m_v2, arcStart, 1e-6));
+    // Run backward along the arc, it turns clockwise about the same centre.
+    EXPECT_EQ(besideBase.m_v1.z, 1);
+    EXPECT_EQ(besideBase.m_v2.z, -coverRadius);
+
+    // The main bars beside the strip reach the arc too.
+    CTwinVectorArray bars;
+    slab->GetTvRebarPlanMain(bars, 1, TRUE);
+    ASSERT_GT(bars.GetSize(), 0);
+    for (const CTwinVector& bar : bars) {
+        const double y = bar.m_v1.y;
+        if (y < arcStart.y) continue;
+        EXPECT_NEAR(std::max(bar.m_v1.x, bar.m_v2.x), CircleX(centre, coverRadius, y, true), 1e-6)
+            << y;
+    }
+}
+
+/// The cover along the slab from the concrete base line's end `end` to the circle about `centre`
+/// of `radius`: the meeting on the arc's side.
+double CoverAlong(CDPoint end, CDPoint direction, CDPoint centre, double radius, CDPoint middle) {
+    const CDPoint toEnd = end - centre;
+    const double b = toEnd.x * direction.x + toEnd.y * direction.y;
+    const double c = toEnd.x * toEnd.x + toEnd.y * toEnd.y - radius * radius;
+    const double root = std::sqrt(b * b - c);
+    const CDPoint first = end + direction * (-b - root), second = end + direction * (-b + root);
+    const CDPoint hit = Distance(first, middle) < Distance(second, middle) ? first : second;
+    return Distance(end, hit);
+}
+
+TEST(ArcBaseLine, SlabsSkewedFarFromSquareUnderTightArcsKeepTheirPlansAndSoundCovers) {
+    // Skewed 64.1 degrees off square, 13940 wide and 4680 long, and 58.8 degrees, 25860 wide and
+    // 8410 long with a haunch at 46 degrees: both under arcs of 1.6 chords either way round.
+    const struct {
+        const char* what;
+        double skew, width, length, haunch;
+    } slabs[] = {
+        {"64.1 degrees, 13940 wide", 64.1, 13940, 4680, 0},
+        {"58.8 degrees, 25860 wide, haunched", 58.8, 25860, 8410, 46},
+    };
+    constexpr double kPi = 3.14159265358979323846;
+    for (const auto& [what, skew, width, length, haunch] : slabs) {
+        for (const bool away : {true, false}) {
+            SCOPED_TRACE(std::string(what) + (away ? ", bulging away" : ", bulging toward"));
+            CBasicConcInfo code;
+            CApsApp slab;
+            SetDefaults(slab, &code);
+            SetSideSection(slab, {.lenHor1 = length - 700,
+                                  .lenSlope = 300,
+                                  .lenHor2 = 400,
+                                  .thick = 400,
+                                  .heightHunch = 300});
+            const double t = skew * kPi / 180;
+            const CDPoint end(width * std::sin(t), width * std::cos(t));
+            const double radius = 1.6 * width;
+            slab.m_tvArrInput.Add(CTwinVector(CVector(0, 0, away ? -1 : 1),
+                                              CVector(end.x, end.y, away ? radius : -radius), "",
+                                              "", FromUtf8(u8"기준면")));
+            if (haunch > 0) {
+                const double h = haunch * kPi / 180;
+                slab.m_tvArrInput.Add(CTwinVector(CVector(0, 0),
+                                                  CVector(-700 * std::cos(h), -700 * std::sin(h)),
+                                                  "", "", FromUtf8(u8"좌측날개벽헌치")));
+            }
+            slab.SetDataDefaultRebarJewon();
+            ASSERT_GT(slab.m_tvArrPlan.GetSize(), 0);
+            EXPECT_GT(slab.m_pArrRebar[kApsUpperMain1]->m_nCount, 0);
+
+            // The base line's circle, from its chord, and the cover circle about its centre.
+            const CTwinVector base = slab.m_tvArrPlan.GetTvByInfo(FromUtf8(u8"기준면"));
+            const CDPoint from = base.m_v1, to = base.m_v2;
+            const double half = Distance(from, to) / 2;
+            const CDPoint chord = (to - from) * (1 / (2 * half));
+            const CDPoint left(-chord.y, chord.x);
+            const double off = std::sqrt(radius * radius - half * half);
+            const CDPoint centre = (from + to) * 0.5 + left * (away ? off : -off);
+            const double coverRadius = away ? radius - kCover : radius + kCover;
+            const CDPoint middle = centre + (((from + to) * 0.5) - centre) *
+                                                (coverRadius / Distance((from + to) * 0.5, centre));
+            for (const int side : {0, 1}) {
+                double atBase = 0, atEnd = 0;
+                slab.GetCoverPlan(atBase, atEnd, side);
+                const CDPoint p = side ? to : from;
+                EXPECT_NEAR(atBase, CoverAlong(p, slab.m_xyDir, centre, coverRadius, middle), 1e-6)
+                    << "side " << side;
+            }
+        }
+    }
+}
+
+}  // namespace
