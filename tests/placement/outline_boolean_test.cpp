@@ -111,6 +111,64 @@ TEST(Booleans, GiveEachStretchOfBoundaryOnce) {
     }
 }
 
+/// The area within a chained loop whose arcs each bulge beyond their chord by less than a half turn.
+double AreaWithArcs(CTwinVectorArray loop) {
+    loop.Sort(kChainTolerance, FALSE);
+    double twice = 0;
+    for (const CTwinVector& element : loop) {
+        twice += StartOf(element).GetCrossProduct(EndOf(element));
+        if (!IsArc(element)) continue;
+        const double radius = RadiusOf(element);
+        const double sweep = 2 * std::asin(std::min(1.0, element.GetDist() / (2 * radius)));
+        const double segment = radius * radius * (sweep - std::sin(sweep));
+        twice += SignedRadiusOf(element) > 0 ? segment : -segment;
+    }
+    return std::abs(twice / 2);
+}
+
+TEST(Booleans, AnAreaBoundedByArcsCombinedWithItself) {
+    const struct {
+        const char* what;
+        CTwinVectorArray area;
+        double expected;
+    } cases[] = {
+        {"disc", Circle({500, 0}, 500), 250000 * kPi},
+        {"three arcs",
+         {ShortArc({-50, 850}, {-850, -450}, 1415.2582178925243),
+          ShortArc({-850, -450}, {850, -450}, 1754.7991358274783),
+          ShortArc({850, -450}, {-50, 850}, 2135.2735328804138)},
+         // The triangle of 1,105,000 and three segments beyond its sides.
+         1105000 + 644518.87721355},
+        {"square with an arc side",
+         {Segment({0, 0}, {1000, 0}), ShortArc({1000, 0}, {1000, 1000}, 600),
+          Segment({1000, 1000}, {0, 1000}), Segment({0, 1000}, {0, 0})},
+         // Beyond the side, a segment of 2 asin(5/6) at a radius of 600.
+         1e6 + 180000 * (2 * std::asin(5.0 / 6) - std::sin(2 * std::asin(5.0 / 6)))},
+    };
+    for (const auto& [what, area, expected] : cases) {
+        SCOPED_TRACE(what);
+        CTwinVectorArray far = area;
+        far.Rotate({}, ToDPointFromDegree(37));
+        far.Move({3e5, -7e5});
+        for (const CTwinVectorArray& framed : {area, far}) {
+            ASSERT_NEAR(AreaWithArcs(framed), expected, 1e-3);
+            const CTwinVectorArray common = Combined(kIntersection, framed, framed);
+            EXPECT_EQ(common.GetSize(), framed.GetSize());
+            EXPECT_NEAR(AreaWithArcs(common), expected, 1e-3);
+            EXPECT_NEAR(AreaWithArcs(Combined(kUnion, framed, framed)), expected, 1e-3);
+            EXPECT_TRUE(Combined(kDifference, framed, framed).IsEmpty());
+        }
+    }
+    // Half of a disc of the same circle shares its arc: what is left is the other half.
+    CTwinVectorArray half = Circle({500, 0}, 500);
+    half.RemoveAt(1);
+    half.Add(Segment({0, 0}, {1000, 0}));
+    EXPECT_NEAR(AreaWithArcs(Combined(kDifference, Circle({500, 0}, 500), half)), 125000 * kPi,
+                1e-3);
+    EXPECT_NEAR(AreaWithArcs(Combined(kIntersection, Circle({500, 0}, 500), half)), 125000 * kPi,
+                1e-3);
+}
+
 TEST(Booleans, EqualExtentAndPerimeterDoNotMakeEqualAreas) {
     EXPECT_NEAR(AreaOf(Combined(kUnion, LShape(800, 300), Box(0, 0, 800, 800))), 800 * 800, 1e-6);
 }
