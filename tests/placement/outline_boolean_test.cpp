@@ -159,6 +159,12 @@ TEST(Booleans, AnAreaBoundedByArcsCombinedWithItself) {
             EXPECT_TRUE(Combined(kDifference, framed, framed).IsEmpty());
         }
     }
+    // The same disc with its arcs run the other way.
+    CTwinVectorArray reversed = Circle({500, 0}, 500);
+    std::ranges::for_each(reversed, ReverseElement);
+    EXPECT_NEAR(AreaWithArcs(Combined(kIntersection, Circle({500, 0}, 500), reversed)),
+                250000 * kPi, 1e-3);
+    EXPECT_TRUE(Combined(kDifference, Circle({500, 0}, 500), reversed).IsEmpty());
     // Half of a disc of the same circle shares its arc: what is left is the other half.
     CTwinVectorArray half = Circle({500, 0}, 500);
     half.RemoveAt(1);
@@ -167,6 +173,26 @@ TEST(Booleans, AnAreaBoundedByArcsCombinedWithItself) {
                 1e-3);
     EXPECT_NEAR(AreaWithArcs(Combined(kIntersection, Circle({500, 0}, 500), half)), 125000 * kPi,
                 1e-3);
+}
+
+TEST(Booleans, AnAreaThatOnlyTouchesTheOtherLeavesNoPieceOfNoLength) {
+    // The square's left side is an arc from (0, 600) to (0, 0) that bulges in to x = 67.2; the
+    // upper area's bottom is an arc from (900, 400) to (0, 400) that rises to y = 483.8, and its
+    // left side, along x = 0, meets the square at (0, 600) alone.
+    const CTwinVectorArray square{Segment({0, 0}, {900, 0}), Segment({900, 0}, {900, 600}),
+                                  Segment({900, 600}, {0, 600}),
+                                  CTwinVector(CVector(0, 600, 1), CVector(0, 0, -703.232))};
+    const CTwinVectorArray upper{CTwinVector(CVector(900, 400, -1), CVector(0, 400, 1250.78)),
+                                 Segment({900, 900}, {900, 400}), Segment({0, 900}, {900, 900}),
+                                 Segment({0, 400}, {0, 900})};
+    for (const auto operation : {kIntersection, kDifference}) {
+        const CTwinVectorArray result = Combined(operation, square, upper);
+        EXPECT_TRUE(std::ranges::none_of(
+            result, [](const CTwinVector& element) { return element.GetLength(FALSE) < 1e-3; }));
+        CTwinVectorArray chained = result;
+        chained.Sort(kChainTolerance, FALSE);
+        EXPECT_TRUE(IsChained(chained));
+    }
 }
 
 TEST(Booleans, EqualExtentAndPerimeterDoNotMakeEqualAreas) {

@@ -20,11 +20,17 @@ namespace {
 /// How far beside a stretch of boundary a point is tested to learn on which side the area lies.
 constexpr double kProbeDistance = 0.1;
 
+/// The direction of a stretch at its midpoint, where it is probed: at the middle of an arc it runs
+/// along the chord.
+CDPoint DirectionAtMiddle(const CTwinVector& stretch) {
+    return IsArc(stretch) ? Direction(StartOf(stretch), EndOf(stretch)) : stretch.GetXyDir(FALSE);
+}
+
 CDPoint ProbeLeftOf(const CTwinVector& stretch) {
-    return stretch.GetXyMid() + stretch.GetXyDir(FALSE).Rotate90() * kProbeDistance;
+    return stretch.GetXyMid() + DirectionAtMiddle(stretch).Rotate90() * kProbeDistance;
 }
 CDPoint ProbeRightOf(const CTwinVector& stretch) {
-    return stretch.GetXyMid() + stretch.GetXyDir(FALSE).RotateInv90() * kProbeDistance;
+    return stretch.GetXyMid() + DirectionAtMiddle(stretch).RotateInv90() * kProbeDistance;
 }
 
 /// A stretch of an arc, from and to distances travelled along it.
@@ -171,6 +177,8 @@ CTwinVectorArray PickInsideFirst(const Overlay& overlay, bool insideSecond, auto
 
     CTwinVectorArray boundary = overlay.Unshared(insideSecond, true);
     CRebarPlacing::RemoveMeanlessTwinVector(boundary);
+    // Where one boundary only touches the other area, clipping leaves a piece of no length.
+    CRebarPlacing::RemoveMinLengthLine(boundary, 0);
     RemoveRepeats(boundary);
     boundary.AddAll(shared);
     return boundary;
