@@ -169,6 +169,7 @@ TEST(Bands, ABandStopsBelowACornerThatReachesIntoIt) {
             // 1050 x 300 / 2 below, then 550 x 300 / 2 and 500 x 300 / 2 beside the corner.
             EXPECT_NEAR(bands.Area(), 315000, 1e-5);
         }
+        EXPECT_NEAR(PolygonBands(region).Area(), 315000, 1e-5);
     }
 }
 
@@ -208,6 +209,7 @@ TEST(Bands, TileRandomSimpleRegionsInAnyFrame) {
             const double tolerance = 1e-6 * area;
             EXPECT_NEAR(OutlineBands(framed, FALSE, TRUE, 0).Area(), area, tolerance);
             EXPECT_NEAR(OutlineBands(framed, FALSE, FALSE, 0).Area(), area, tolerance);
+            EXPECT_NEAR(PolygonBands(framed).Area(), area, tolerance);
             const Bands bands = OutlineBands(framed, FALSE, TRUE, 0);
             // Pieces that add up to the region and lie within it do not overlap.
             for (const CTwinVector& element : bands.pieces) {
