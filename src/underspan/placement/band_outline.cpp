@@ -175,7 +175,7 @@ long CRebarPlacing::SeperatorTwinVectorArea(CTwinVectorArray& region, CTwinVecto
         pieces.AddAll(piece);
         kinds.Add(piece.GetSize());
     };
-    // Parts of the region that a band has cut off from the one worked on, and yet to be cut.
+    // Regions that a band's top has split off from the one worked on, yet to be cut.
     std::vector<CTwinVectorArray> parted;
     for (long passes = MostPasses(region.GetSize()); passes > 0; --passes) {
         region.Sort(kChainTolerance, FALSE);

@@ -92,7 +92,7 @@ long FoldLevelNeighbours(CTwinVectorArray& loop, long top) {
 
 namespace {
 
-/// Parts a chained loop at a corner that lies clearly within its element `top`, which is level:
+/// Splits a chained loop at a corner that lies clearly within its element `top`, which is level:
 /// the loop touches itself there, and each side of the corner is a region of its own. A corner
 /// where the loop runs back along the top is left to the merging of collinear elements.
 void PartAtCornersOnTop(CTwinVectorArray loop, long top, std::vector<CTwinVectorArray>& regions) {

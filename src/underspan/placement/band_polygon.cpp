@@ -228,7 +228,7 @@ private:
 
     CVectorArray& m_region;
     std::vector<Piece> m_pieces;
-    /// Parts of the region that a band has cut off from the one worked on, and yet to be cut.
+    /// Regions that a band's top has split off from the one worked on, yet to be cut.
     std::vector<CVectorArray> m_parted;
 };
 
