@@ -111,7 +111,8 @@ TEST(Booleans, GiveEachStretchOfBoundaryOnce) {
     }
 }
 
-/// The area within a chained loop whose arcs each bulge beyond their chord by less than a half turn.
+/// The area within a chained loop whose arcs each bulge beyond their chord by less than a half
+/// turn.
 double AreaWithArcs(CTwinVectorArray loop) {
     loop.Sort(kChainTolerance, FALSE);
     double twice = 0;

@@ -272,10 +272,8 @@ TEST(LooseLines, ALineThatRunsOnPastTheDrawingIsLeftOut) {
 
 TEST(LooseLines, AFlatArcAlongAnotherArcsChordSharesItsStretch) {
     const CTwinVectorArray drawing{
-        Segment({-300, -700}, {-900, -300}),
-        Segment({900, 300}, {600, -600}),
-        Segment({-700, 500}, {-900, -300}),
-        Segment({-300, -700}, {600, -600}),
+        Segment({-300, -700}, {-900, -300}), Segment({900, 300}, {600, -600}),
+        Segment({-700, 500}, {-900, -300}), Segment({-300, -700}, {600, -600}),
         Segment({900, 300}, {300, 700}),
         CTwinVector(CVector(300, 700, 1), CVector(-700, 500, -685.42180966619696)),
         // Its chord lies on the middle of the chord above.
@@ -310,8 +308,8 @@ TEST(LooseLines, ARandomPolygonWithLinesAcrossItGivesItsBoundaryInAnyFrame) {
         std::vector<CDPoint> corners;
         for (int i = 0; i < count; ++i) {
             const CDPoint direction = ToDPointFromDegree((i + share(random)) * 360 / count);
-            corners.push_back({100 * std::round(radius * direction.x),
-                               100 * std::round(radius * direction.y)});
+            corners.push_back(
+                {100 * std::round(radius * direction.x), 100 * std::round(radius * direction.y)});
         }
         CTwinVectorArray boundary = ClosedPath(corners);
         CRebarPlacing::RemoveMinLengthLine(boundary, 1);

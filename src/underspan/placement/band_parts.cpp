@@ -134,8 +134,8 @@ bool TouchesItselfOn(const CTwinVectorArray& region, const CTwinVector& top) {
     const double level = top.m_v1.y;
     const auto goesOnAlongTop = [&](CDPoint corner) {
         return std::ranges::any_of(region, [&](const CTwinVector& element) {
-                   return RunsBackAlong(element, top) && HasEndAt(element, corner);
-               });
+            return RunsBackAlong(element, top) && HasEndAt(element, corner);
+        });
     };
     return std::ranges::any_of(region, [&](const CTwinVector& element) {
         const CDPoint corner = EndOf(element);

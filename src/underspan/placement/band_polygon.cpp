@@ -129,9 +129,8 @@ private:
         CTwinVectorArray outline = AsOutline(m_region);
         const double base = std::min(preceding.upward.start.y, following.upward.start.y);
         const double top = std::min(preceding.upward.end.y, following.upward.end.y);
-        const std::optional<double> notch =
-            LowestCornerWithin(outline, AsElement(preceding.upward), AsElement(following.upward),
-                               base, top);
+        const std::optional<double> notch = LowestCornerWithin(
+            outline, AsElement(preceding.upward), AsElement(following.upward), base, top);
         Edge edge;
         if (notch) {
             edge = CutBothAt(*notch, preceding, following, piece, flatBottom ? lowest : -1);
@@ -211,10 +210,8 @@ private:
 
         const Edge precedingRest = Reversed({{precedingCut, precedingFoot.z}, precedingHead});
         const Edge followingRest = Reversed({{followingCut, followingFoot.z}, followingHead});
-        CRebarPlacing::SetVector(m_region, preceding.index, precedingRest.start,
-                                 precedingRest.end);
-        CRebarPlacing::SetVector(m_region, following.index, followingRest.start,
-                                 followingRest.end);
+        CRebarPlacing::SetVector(m_region, preceding.index, precedingRest.start, precedingRest.end);
+        CRebarPlacing::SetVector(m_region, following.index, followingRest.start, followingRest.end);
         if (bottomIndex >= 0) {
             CRebarPlacing::SetVector(m_region, bottomIndex, top.start, top.end);
         } else {

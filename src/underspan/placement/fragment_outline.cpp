@@ -98,7 +98,8 @@ std::optional<CDPoint> EndAlongChord(int index, const CTwinVectorArray& lines) {
 double DistanceToChord(const CTwinVector& chord, CDPoint point) {
     const CDPoint start = StartOf(chord), along = EndOf(chord) - start;
     const double squared = along.GetDot(along);
-    const double share = squared > 0 ? std::clamp(along.GetDot(point - start) / squared, 0.0, 1.0) : 0;
+    const double share =
+        squared > 0 ? std::clamp(along.GetDot(point - start) / squared, 0.0, 1.0) : 0;
     return Distance(start + along * share, point);
 }
 
@@ -116,14 +117,17 @@ double SideDistance(const CTwinVectorArray& chords) {
             if (&other == &chord) continue;
             CountSteps();
             if (const auto node = SharedEnds(chord, other)) {
-                const CDPoint away = EndAt(chord, !node->firstAtStart) - EndAt(chord, node->firstAtStart);
+                const CDPoint away =
+                    EndAt(chord, !node->firstAtStart) - EndAt(chord, node->firstAtStart);
                 const CDPoint otherAway =
                     EndAt(other, !node->secondAtStart) - EndAt(other, node->secondAtStart);
-                const double halfAngle = std::acos(std::clamp(
-                    away.GetDot(otherAway) / (away.GetLength() * otherAway.GetLength()), -1.0,
-                    1.0)) / 2;
-                distance = std::min(distance, kShare * std::min(length, other.GetDist()) *
-                                                  std::sin(halfAngle));
+                const double halfAngle =
+                    std::acos(std::clamp(
+                        away.GetDot(otherAway) / (away.GetLength() * otherAway.GetLength()), -1.0,
+                        1.0)) /
+                    2;
+                distance = std::min(
+                    distance, kShare * std::min(length, other.GetDist()) * std::sin(halfAngle));
                 continue;
             }
             for (const CDPoint end : {StartOf(other), EndOf(other)}) {

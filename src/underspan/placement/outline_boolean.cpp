@@ -45,8 +45,8 @@ void AddCovered(const ArcPiece& arc, double length, const ArcPiece& other,
     const double turn = arc.radius * kTwoPi;
     const bool sameWay = arc.clockwise == other.clockwise;
     const double from = arc.DistanceTo(sameWay ? other.from : other.to);
-    const double reach = std::fmod(arc.DistanceTo(sameWay ? other.to : other.from) - from + turn,
-                                   turn);
+    const double reach =
+        std::fmod(arc.DistanceTo(sameWay ? other.to : other.from) - from + turn, turn);
     // Where the other arc starts just behind this one's start, its start comes out near a turn.
     for (const double start : {from, from - turn}) {
         const double low = std::max(start, 0.0), high = std::min(start + reach, length);
@@ -56,9 +56,8 @@ void AddCovered(const ArcPiece& arc, double length, const ArcPiece& other,
 
 /// The pieces of an arc element that arcs of `other` about the same circle run along, or those
 /// that none does. Empty when no arc of `other` lies on its circle.
-std::optional<CTwinVectorArray> ArcPieces(const CTwinVector& element,
-                                          const CTwinVectorArray& other, bool shared,
-                                          double tolerance) {
+std::optional<CTwinVectorArray> ArcPieces(const CTwinVector& element, const CTwinVectorArray& other,
+                                          bool shared, double tolerance) {
     const ArcPiece arc = ArcPiece::Of(element.m_v1, element.m_v2);
     const double length = arc.Length();
     std::vector<ArcStretch> covered;
@@ -91,9 +90,10 @@ std::optional<CTwinVectorArray> ArcPieces(const CTwinVector& element,
 
     CTwinVectorArray pieces;
     for (const ArcStretch& stretch : kept) {
-        const CDPoint from = AlmostEqual(stretch.from, 0) ? StartOf(element)
-                                                          : arc.PointAt(stretch.from);
-        const CDPoint to = AlmostEqual(stretch.to, length) ? EndOf(element) : arc.PointAt(stretch.to);
+        const CDPoint from =
+            AlmostEqual(stretch.from, 0) ? StartOf(element) : arc.PointAt(stretch.from);
+        const CDPoint to =
+            AlmostEqual(stretch.to, length) ? EndOf(element) : arc.PointAt(stretch.to);
         // A piece of more than half a turn has its centre on the other side of its chord.
         const bool minor = stretch.to - stretch.from <= arc.radius * kPi;
         const double code = minor == !arc.clockwise ? kArcCentreLeft : kArcCentreRight;
