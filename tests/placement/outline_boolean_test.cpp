@@ -127,6 +127,75 @@ double AreaWithArcs(CTwinVectorArray loop) {
     return std::abs(twice / 2);
 }
 
+/// The same for every loop of loose elements that chain into loops side by side.
+double AreaOfLoops(CTwinVectorArray elements) {
+    elements.Sort(kChainTolerance, FALSE);
+    double area = 0;
+    CTwinVectorArray loop;
+    for (int i = 0; i < elements.GetSize(); ++i) {
+        loop.Add(elements[i]);
+        const bool closes = i == elements.GetUpperBound() ||
+                            !Near(EndOf(elements[i]), StartOf(elements[i + 1]), kChainTolerance);
+        if (!closes) continue;
+        EXPECT_TRUE(Near(EndOf(loop[loop.GetUpperBound()]), StartOf(loop[0]), kChainTolerance));
+        area += AreaWithArcs(loop);
+        loop.RemoveAll();
+    }
+    return area;
+}
+
+TEST(Booleans, AreasWithArcsAddUpInAnyFrame) {
+    const CTwinVectorArray shapes[] = {
+        Circle({0, 0}, 300),
+        Box(0, 0, 500, 400),
+        {Segment({0, 0}, {600, 0}), ShortArc({600, 0}, {600, 600}, 400),
+         Segment({600, 600}, {0, 600}), Segment({0, 600}, {0, 0})}};
+    std::mt19937 random(2117);
+    int tried = 0;
+    for (int trial = 0; trial < 400; ++trial) {
+        SCOPED_TRACE(trial);
+        CTwinVectorArray first = shapes[random() % std::size(shapes)];
+        CTwinVectorArray second = shapes[random() % std::size(shapes)];
+        second.Move({130.0 * static_cast<double>(random() % 9) - 520,
+                     110.0 * static_cast<double>(random() % 9) - 440});
+        if (random() % 2) std::ranges::for_each(second, ReverseElement);
+        // A hole in the difference would need the loops' nesting: leave nested areas out.
+        const CDRect one = first.GetRect(), other = second.GetRect();
+        const auto holds = [](const CDRect& outer, const CDRect& inner) {
+            return outer.left <= inner.left && inner.right <= outer.right &&
+                   std::min(outer.top, outer.bottom) <= std::min(inner.top, inner.bottom) &&
+                   std::max(inner.top, inner.bottom) <= std::max(outer.top, outer.bottom);
+        };
+        if (holds(one, other) || holds(other, one)) continue;
+        ++tried;
+        const double firstArea = AreaOfLoops(first), secondArea = AreaOfLoops(second);
+        const double tolerance = 1e-6 * (firstArea + secondArea);
+        double near[3] = {};
+        for (const bool turned : {false, true}) {
+            CTwinVectorArray a = first, b = second;
+            if (turned) {
+                for (CTwinVectorArray* area : {&a, &b}) {
+                    area->Rotate({}, ToDPointFromDegree(trial));
+                    area->Move({4e5, -7e5});
+                }
+            }
+            const double common = AreaOfLoops(Combined(kIntersection, a, b));
+            const double both = AreaOfLoops(Combined(kUnion, a, b));
+            const double difference = AreaOfLoops(Combined(kDifference, a, b));
+            EXPECT_NEAR(both + common, firstArea + secondArea, tolerance);
+            EXPECT_NEAR(difference, firstArea - common, tolerance);
+            const double areas[3] = {common, both, difference};
+            for (int i = 0; i < 3; ++i) {
+                if (turned) {
+                    EXPECT_NEAR(areas[i], near[i], tolerance);
+                }
+                near[i] = areas[i];
+            }
+        }
+    }
+    EXPECT_GT(tried, 200);
+}
+
 TEST(Booleans, AnAreaBoundedByArcsCombinedWithItself) {
     const struct {
         const char* what;
