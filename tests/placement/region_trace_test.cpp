@@ -270,6 +270,14 @@ TEST(LooseLines, ALineThatRunsOnPastTheDrawingIsLeftOut) {
     }
 }
 
+TEST(LooseLines, ALineOfNoLengthAtACornerChangesNothing) {
+    CTwinVectorArray lines = Box(0, 0, 1000, 600), outline;
+    lines.Add(Segment({1000, 600}, {1000, 600}));
+    ASSERT_TRUE(CRebarPlacing::GetTvArrOutLine(lines, outline));
+    EXPECT_EQ(outline.GetSize(), 4);
+    EXPECT_NEAR(CRebarPlacing::GetAreaTvArr(outline), 600000, 1e-6);
+}
+
 TEST(LooseLines, AFlatArcAlongAnotherArcsChordSharesItsStretch) {
     const CTwinVectorArray drawing{
         Segment({-300, -700}, {-900, -300}), Segment({900, 300}, {600, -600}),

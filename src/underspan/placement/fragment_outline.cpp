@@ -109,12 +109,16 @@ double DistanceToChord(const CTwinVector& chord, CDPoint point) {
 double SideDistance(const CTwinVectorArray& chords) {
     // The side lines' corners stay within this share of the fragments and of the gaps between.
     constexpr double kShare = 0.25;
+    // Nearer than this, the side lines of the two sides would chain into each other.
+    constexpr double kLeast = 10 * kChainTolerance;
+    const auto counts = [](const CTwinVector& chord) { return chord.GetDist() > kTolerance; };
     double distance = kSideDistance;
     for (const CTwinVector& chord : chords) {
+        if (!counts(chord)) continue;
         const double length = chord.GetDist();
         distance = std::min(distance, kShare * length);
         for (const CTwinVector& other : chords) {
-            if (&other == &chord) continue;
+            if (&other == &chord || !counts(other)) continue;
             CountSteps();
             if (const auto node = SharedEnds(chord, other)) {
                 const CDPoint away =
@@ -136,7 +140,7 @@ double SideDistance(const CTwinVectorArray& chords) {
             }
         }
     }
-    return distance;
+    return std::max(distance, kLeast);
 }
 
 CTwinVectorArray SideLinesOf(const CTwinVectorArray& fragments) {
@@ -254,9 +258,9 @@ BOOL CRebarPlacing::GetTvArrOutLine(CTwinVectorArray& lines, CTwinVectorArray& o
 
 void CRebarPlacing::ConvertFragmentLine(CTwinVectorArray& lines) {
     // The pieces of a line lie on its chord, which crosses the chord of each other line once at
-    // most, so each input line is cut by each other one once: n lines give n × n fragments at
-    // most. A second cut between the same two lines could come only from rounding where they run
-    // nearly parallel, and would make fresh pieces for rounding to cut again.
+    // most, so each input line is cut by each other one once: the crossings of n lines give n × n
+    // fragments at most. A second cut between the same two lines could come only from rounding
+    // where they run nearly parallel, and would make fresh pieces for rounding to cut again.
     const auto inputCount = static_cast<size_t>(lines.GetSize());
     std::vector<size_t> inputLine(inputCount);
     for (size_t i = 0; i < inputCount; ++i) inputLine[i] = i;
