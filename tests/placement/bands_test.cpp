@@ -200,10 +200,10 @@ TEST(Bands, TileRandomSimpleRegionsInAnyFrame) {
         CTwinVectorArray region = ClosedPath(corners);
         CRebarPlacing::RemoveMinLengthLine(region, 1);
         const double area = CRebarPlacing::GetAreaTvArr(region);
-        CTwinVectorArray far = region;
-        far.Rotate({}, ToDPointFromRadian(ToRadian(turn(random))));
-        far.Move({1e6, -2e6});
-        for (const CTwinVectorArray& framed : {region, far}) {
+        CTwinVectorArray movedOff = region;
+        movedOff.Rotate({}, ToDPointFromRadian(ToRadian(turn(random))));
+        movedOff.Move({1e6, -2e6});
+        for (const CTwinVectorArray& framed : {region, movedOff}) {
             SCOPED_TRACE(testing::Message() << "trial " << trial);
             // Corners a unit apart in height make slivers that a least size would drop.
             const double tolerance = 1e-6 * area;

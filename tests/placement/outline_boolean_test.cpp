@@ -170,7 +170,7 @@ TEST(Booleans, AreasWithArcsAddUpInAnyFrame) {
         ++tried;
         const double firstArea = AreaOfLoops(first), secondArea = AreaOfLoops(second);
         const double tolerance = 1e-6 * (firstArea + secondArea);
-        double near[3] = {};
+        double unturned[3] = {};
         for (const bool turned : {false, true}) {
             CTwinVectorArray a = first, b = second;
             if (turned) {
@@ -187,9 +187,9 @@ TEST(Booleans, AreasWithArcsAddUpInAnyFrame) {
             const double areas[3] = {common, both, difference};
             for (int i = 0; i < 3; ++i) {
                 if (turned) {
-                    EXPECT_NEAR(areas[i], near[i], tolerance);
+                    EXPECT_NEAR(areas[i], unturned[i], tolerance);
                 }
-                near[i] = areas[i];
+                unturned[i] = areas[i];
             }
         }
     }
@@ -217,10 +217,10 @@ TEST(Booleans, AnAreaBoundedByArcsCombinedWithItself) {
     };
     for (const auto& [what, area, expected] : cases) {
         SCOPED_TRACE(what);
-        CTwinVectorArray far = area;
-        far.Rotate({}, ToDPointFromDegree(37));
-        far.Move({3e5, -7e5});
-        for (const CTwinVectorArray& framed : {area, far}) {
+        CTwinVectorArray movedOff = area;
+        movedOff.Rotate({}, ToDPointFromDegree(37));
+        movedOff.Move({3e5, -7e5});
+        for (const CTwinVectorArray& framed : {area, movedOff}) {
             ASSERT_NEAR(AreaWithArcs(framed), expected, 1e-3);
             const CTwinVectorArray common = Combined(kIntersection, framed, framed);
             EXPECT_EQ(common.GetSize(), framed.GetSize());

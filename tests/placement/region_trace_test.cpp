@@ -350,10 +350,10 @@ TEST(LooseLines, ARandomPolygonWithLinesAcrossItGivesItsBoundaryInAnyFrame) {
             lines.Add(Segment(from, to));
         }
         Scramble(lines, random);
-        CTwinVectorArray far = lines;
-        CRebarPlacing::RotateTvArr(far, {}, turn(random));
-        far.Move({1e6, -2e6});
-        for (CTwinVectorArray& drawing : {std::ref(lines), std::ref(far)}) {
+        CTwinVectorArray movedOff = lines;
+        CRebarPlacing::RotateTvArr(movedOff, {}, turn(random));
+        movedOff.Move({1e6, -2e6});
+        for (CTwinVectorArray& drawing : {std::ref(lines), std::ref(movedOff)}) {
             CTwinVectorArray outline;
             ASSERT_TRUE(CRebarPlacing::GetTvArrOutLine(drawing, outline));
             EXPECT_TRUE(IsChained(outline));
