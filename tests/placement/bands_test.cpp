@@ -1,4 +1,5 @@
 #include <numeric>
+#include <random>
 
 #include "support/shapes.h"
 #include "underspan/placement/placement.h"
@@ -32,11 +33,12 @@ struct Bands {
     double Area() const { return TotalArea(pieces, kinds); }
 };
 
-Bands OutlineBands(CTwinVectorArray region, BOOL split = FALSE, BOOL merge = TRUE) {
+Bands OutlineBands(CTwinVectorArray region, BOOL split = FALSE, BOOL merge = TRUE,
+                   double minSize = 1) {
     Bands bands;
-    EXPECT_EQ(
-        CRebarPlacing::SeperatorTwinVectorArea(region, bands.pieces, bands.kinds, 1, split, merge),
-        0);
+    EXPECT_EQ(CRebarPlacing::SeperatorTwinVectorArea(region, bands.pieces, bands.kinds, minSize,
+                                                     split, merge),
+              0);
     return bands;
 }
 
@@ -139,16 +141,82 @@ TEST(Bands, ArcSidesAreCutOnTheArc) {
     }
 }
 
-TEST(Bands, OnlyThePolygonFormRepairsANotch) {
+TEST(Bands, NotchesFromAboveAreCutRound) {
     const std::vector<CDPoint> square{{0, 0},     {900, 0},   {900, 600}, {600, 600},
                                       {600, 200}, {300, 200}, {300, 600}, {0, 600}};
     const std::vector<CDPoint> pointed{{0, 0},     {900, 0},   {900, 600}, {600, 600},
                                        {400, 200}, {300, 600}, {0, 600}};
-    EXPECT_NEAR(OutlineBands(ClosedPath(square)).Area(), 660000, 1e-5);
-    for (const auto& region : EveryListing(square))
+    for (const auto& region : EveryListing(square)) {
+        EXPECT_NEAR(OutlineBands(region).Area(), 420000, 1e-5);
+        EXPECT_NEAR(OutlineBands(region, FALSE, FALSE).Area(), 420000, 1e-5);
         EXPECT_NEAR(PolygonBands(region).Area(), 420000, 1e-5);
-    for (const auto& region : EveryListing(pointed))
+    }
+    for (const auto& region : EveryListing(pointed)) {
+        EXPECT_NEAR(OutlineBands(region).Area(), 480000, 1e-5);
+        EXPECT_NEAR(OutlineBands(region, FALSE, FALSE).Area(), 480000, 1e-5);
         EXPECT_NEAR(PolygonBands(region).Area(), 480000, 1e-5);
+    }
+}
+
+TEST(Bands, ABandStopsBelowACornerThatReachesIntoIt) {
+    // The corner (500, 300) reaches down between the sides of the lowest band, which rise to 600:
+    // the band ends at 300, and above it the region goes on in two parts that touch there.
+    for (const CTwinVectorArray& region :
+         EveryListing({{0, 0}, {2100, 600}, {500, 300}, {0, 600}})) {
+        for (const BOOL merge : {TRUE, FALSE}) {
+            const Bands bands = OutlineBands(region, FALSE, merge);
+            EXPECT_EQ(bands.kinds, (CDoubleArray{3, 3, 3}));
+            // 1050 x 300 / 2 below, then 550 x 300 / 2 and 500 x 300 / 2 beside the corner.
+            EXPECT_NEAR(bands.Area(), 315000, 1e-5);
+        }
+        EXPECT_NEAR(PolygonBands(region).Area(), 315000, 1e-5);
+    }
+}
+
+TEST(Bands, UnmergedTopsThatRunBackAlongAnEdgeClose) {
+    // The band's top runs from (-114.29, 300) to (900, 300), back along the edge from (900, 300)
+    // to (-100, 300): what lies above is the sliver up to (-800, 600).
+    for (const CTwinVectorArray& region :
+         EveryListing({{900, 300}, {-100, 300}, {-800, 600}, {800, -100}})) {
+        EXPECT_NEAR(OutlineBands(region, FALSE, FALSE).Area(), 205000, 1e-5);
+        EXPECT_NEAR(OutlineBands(region).Area(), 205000, 1e-5);
+    }
+}
+
+TEST(Bands, TileRandomSimpleRegionsInAnyFrame) {
+    // Corners round the origin at rising angles less than half a turn apart make a simple
+    // polygon; most of them are not y-monotone.
+    std::mt19937 random(2114);
+    std::uniform_real_distribution<double> turn(0, 360), share(0, 0.9), reach(100, 1100);
+    for (int trial = 0; trial < 200; ++trial) {
+        const int count = 4 + static_cast<int>(random() % 7);
+        std::vector<CDPoint> corners;
+        for (int i = 0; i < count; ++i) {
+            const double angle = (i + share(random)) * 360 / count;
+            const double radius = reach(random);
+            corners.push_back({std::round(radius * std::cos(ToRadian(angle))),
+                               std::round(radius * std::sin(ToRadian(angle)))});
+        }
+        CTwinVectorArray region = ClosedPath(corners);
+        CRebarPlacing::RemoveMinLengthLine(region, 1);
+        const double area = CRebarPlacing::GetAreaTvArr(region);
+        CTwinVectorArray movedOff = region;
+        movedOff.Rotate({}, ToDPointFromRadian(ToRadian(turn(random))));
+        movedOff.Move({1e6, -2e6});
+        for (const CTwinVectorArray& framed : {region, movedOff}) {
+            SCOPED_TRACE(testing::Message() << "trial " << trial);
+            // Corners a unit apart in height make slivers that a least size would drop.
+            const double tolerance = 1e-6 * area;
+            EXPECT_NEAR(OutlineBands(framed, FALSE, TRUE, 0).Area(), area, tolerance);
+            EXPECT_NEAR(OutlineBands(framed, FALSE, FALSE, 0).Area(), area, tolerance);
+            EXPECT_NEAR(PolygonBands(framed).Area(), area, tolerance);
+            const Bands bands = OutlineBands(framed, FALSE, TRUE, 0);
+            // Pieces that add up to the region and lie within it do not overlap.
+            for (const CTwinVector& element : bands.pieces) {
+                EXPECT_TRUE(CRebarPlacing::CheckXyByTvArrayArea(element.GetXyMid(), framed, TRUE));
+            }
+        }
+    }
 }
 
 TEST(Bands, APolygonPieceOfTwoSidesIsPaddedToThreeEdges) {

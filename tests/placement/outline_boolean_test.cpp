@@ -111,6 +111,160 @@ TEST(Booleans, GiveEachStretchOfBoundaryOnce) {
     }
 }
 
+/// The area within a chained loop whose arcs each bulge beyond their chord by less than a half
+/// turn.
+double AreaWithArcs(CTwinVectorArray loop) {
+    loop.Sort(kChainTolerance, FALSE);
+    double twice = 0;
+    for (const CTwinVector& element : loop) {
+        twice += StartOf(element).GetCrossProduct(EndOf(element));
+        if (!IsArc(element)) continue;
+        const double radius = RadiusOf(element);
+        const double sweep = 2 * std::asin(std::min(1.0, element.GetDist() / (2 * radius)));
+        const double segment = radius * radius * (sweep - std::sin(sweep));
+        twice += SignedRadiusOf(element) > 0 ? segment : -segment;
+    }
+    return std::abs(twice / 2);
+}
+
+/// The same for every loop of loose elements that chain into loops side by side.
+double AreaOfLoops(CTwinVectorArray elements) {
+    elements.Sort(kChainTolerance, FALSE);
+    double area = 0;
+    CTwinVectorArray loop;
+    for (int i = 0; i < elements.GetSize(); ++i) {
+        loop.Add(elements[i]);
+        const bool closes = i == elements.GetUpperBound() ||
+                            !Near(EndOf(elements[i]), StartOf(elements[i + 1]), kChainTolerance);
+        if (!closes) continue;
+        EXPECT_TRUE(Near(EndOf(loop[loop.GetUpperBound()]), StartOf(loop[0]), kChainTolerance));
+        area += AreaWithArcs(loop);
+        loop.RemoveAll();
+    }
+    return area;
+}
+
+TEST(Booleans, AreasWithArcsAddUpInAnyFrame) {
+    const CTwinVectorArray shapes[] = {
+        Circle({0, 0}, 300),
+        Box(0, 0, 500, 400),
+        {Segment({0, 0}, {600, 0}), ShortArc({600, 0}, {600, 600}, 400),
+         Segment({600, 600}, {0, 600}), Segment({0, 600}, {0, 0})}};
+    std::mt19937 random(2117);
+    int tried = 0;
+    for (int trial = 0; trial < 400; ++trial) {
+        SCOPED_TRACE(trial);
+        CTwinVectorArray first = shapes[random() % std::size(shapes)];
+        CTwinVectorArray second = shapes[random() % std::size(shapes)];
+        second.Move({130.0 * static_cast<double>(random() % 9) - 520,
+                     110.0 * static_cast<double>(random() % 9) - 440});
+        if (random() % 2) std::ranges::for_each(second, ReverseElement);
+        // A hole in the difference would need the loops' nesting: leave nested areas out.
+        const CDRect one = first.GetRect(), other = second.GetRect();
+        const auto holds = [](const CDRect& outer, const CDRect& inner) {
+            return outer.left <= inner.left && inner.right <= outer.right &&
+                   std::min(outer.top, outer.bottom) <= std::min(inner.top, inner.bottom) &&
+                   std::max(inner.top, inner.bottom) <= std::max(outer.top, outer.bottom);
+        };
+        if (holds(one, other) || holds(other, one)) continue;
+        ++tried;
+        const double firstArea = AreaOfLoops(first), secondArea = AreaOfLoops(second);
+        const double tolerance = 1e-6 * (firstArea + secondArea);
+        double unturned[3] = {};
+        for (const bool turned : {false, true}) {
+            CTwinVectorArray a = first, b = second;
+            if (turned) {
+                for (CTwinVectorArray* area : {&a, &b}) {
+                    area->Rotate({}, ToDPointFromDegree(trial));
+                    area->Move({4e5, -7e5});
+                }
+            }
+            const double common = AreaOfLoops(Combined(kIntersection, a, b));
+            const double both = AreaOfLoops(Combined(kUnion, a, b));
+            const double difference = AreaOfLoops(Combined(kDifference, a, b));
+            EXPECT_NEAR(both + common, firstArea + secondArea, tolerance);
+            EXPECT_NEAR(difference, firstArea - common, tolerance);
+            const double areas[3] = {common, both, difference};
+            for (int i = 0; i < 3; ++i) {
+                if (turned) {
+                    EXPECT_NEAR(areas[i], unturned[i], tolerance);
+                }
+                unturned[i] = areas[i];
+            }
+        }
+    }
+    EXPECT_GT(tried, 200);
+}
+
+TEST(Booleans, AnAreaBoundedByArcsCombinedWithItself) {
+    const struct {
+        const char* what;
+        CTwinVectorArray area;
+        double expected;
+    } cases[] = {
+        {"disc", Circle({500, 0}, 500), 250000 * kPi},
+        {"three arcs",
+         {ShortArc({-50, 850}, {-850, -450}, 1415.2582178925243),
+          ShortArc({-850, -450}, {850, -450}, 1754.7991358274783),
+          ShortArc({850, -450}, {-50, 850}, 2135.2735328804138)},
+         // The triangle of 1,105,000 and three segments beyond its sides.
+         1105000 + 644518.87721355},
+        {"square with an arc side",
+         {Segment({0, 0}, {1000, 0}), ShortArc({1000, 0}, {1000, 1000}, 600),
+          Segment({1000, 1000}, {0, 1000}), Segment({0, 1000}, {0, 0})},
+         // Beyond the side, a segment of 2 asin(5/6) at a radius of 600.
+         1e6 + 180000 * (2 * std::asin(5.0 / 6) - std::sin(2 * std::asin(5.0 / 6)))},
+    };
+    for (const auto& [what, area, expected] : cases) {
+        SCOPED_TRACE(what);
+        CTwinVectorArray movedOff = area;
+        movedOff.Rotate({}, ToDPointFromDegree(37));
+        movedOff.Move({3e5, -7e5});
+        for (const CTwinVectorArray& framed : {area, movedOff}) {
+            ASSERT_NEAR(AreaWithArcs(framed), expected, 1e-3);
+            const CTwinVectorArray common = Combined(kIntersection, framed, framed);
+            EXPECT_EQ(common.GetSize(), framed.GetSize());
+            EXPECT_NEAR(AreaWithArcs(common), expected, 1e-3);
+            EXPECT_NEAR(AreaWithArcs(Combined(kUnion, framed, framed)), expected, 1e-3);
+            EXPECT_TRUE(Combined(kDifference, framed, framed).IsEmpty());
+        }
+    }
+    // The same disc with its arcs run the other way.
+    CTwinVectorArray reversed = Circle({500, 0}, 500);
+    std::ranges::for_each(reversed, ReverseElement);
+    EXPECT_NEAR(AreaWithArcs(Combined(kIntersection, Circle({500, 0}, 500), reversed)),
+                250000 * kPi, 1e-3);
+    EXPECT_TRUE(Combined(kDifference, Circle({500, 0}, 500), reversed).IsEmpty());
+    // Half of a disc of the same circle shares its arc: what is left is the other half.
+    CTwinVectorArray half = Circle({500, 0}, 500);
+    half.RemoveAt(1);
+    half.Add(Segment({0, 0}, {1000, 0}));
+    EXPECT_NEAR(AreaWithArcs(Combined(kDifference, Circle({500, 0}, 500), half)), 125000 * kPi,
+                1e-3);
+    EXPECT_NEAR(AreaWithArcs(Combined(kIntersection, Circle({500, 0}, 500), half)), 125000 * kPi,
+                1e-3);
+}
+
+TEST(Booleans, AnAreaThatOnlyTouchesTheOtherLeavesNoPieceOfNoLength) {
+    // The square's left side is an arc from (0, 600) to (0, 0) that bulges in to x = 67.2; the
+    // upper area's bottom is an arc from (900, 400) to (0, 400) that rises to y = 483.8, and its
+    // left side, along x = 0, meets the square at (0, 600) alone.
+    const CTwinVectorArray square{Segment({0, 0}, {900, 0}), Segment({900, 0}, {900, 600}),
+                                  Segment({900, 600}, {0, 600}),
+                                  CTwinVector(CVector(0, 600, 1), CVector(0, 0, -703.232))};
+    const CTwinVectorArray upper{CTwinVector(CVector(900, 400, -1), CVector(0, 400, 1250.78)),
+                                 Segment({900, 900}, {900, 400}), Segment({0, 900}, {900, 900}),
+                                 Segment({0, 400}, {0, 900})};
+    for (const auto operation : {kIntersection, kDifference}) {
+        const CTwinVectorArray result = Combined(operation, square, upper);
+        EXPECT_TRUE(std::ranges::none_of(
+            result, [](const CTwinVector& element) { return element.GetLength(FALSE) < 1e-3; }));
+        CTwinVectorArray chained = result;
+        chained.Sort(kChainTolerance, FALSE);
+        EXPECT_TRUE(IsChained(chained));
+    }
+}
+
 TEST(Booleans, EqualExtentAndPerimeterDoNotMakeEqualAreas) {
     EXPECT_NEAR(AreaOf(Combined(kUnion, LShape(800, 300), Box(0, 0, 800, 800))), 800 * 800, 1e-6);
 }

@@ -249,4 +249,117 @@ TEST(LooseLines, TwoLinesAHairOffParallelAreCutOnceEach) {
     EXPECT_EQ(std::ranges::count_if(crossed, endsAtTheCrossing), 4);
 }
 
+TEST(LooseLines, ALineThatRunsOnPastTheDrawingIsLeftOut) {
+    // The line crosses the pentagon's edges at (-550, 100) and (0, -350) and runs on beyond both.
+    const CTwinVectorArray pentagon =
+        ClosedPath({{-800, 0}, {-300, -500}, {300, -200}, {700, 100}, {-300, 200}});
+    const CTwinVector across = Segment({-715, 235}, {165, -485});
+    std::mt19937 random(3);
+    for (int round = 0; round < 50; ++round) {
+        SCOPED_TRACE(round);
+        CTwinVectorArray lines = pentagon, outline;
+        lines.Add(across);
+        Scramble(lines, random);
+        CRebarPlacing::RotateTvArr(lines, {-4e5, 9e5}, 7.3 * round);
+        ASSERT_TRUE(CRebarPlacing::GetTvArrOutLine(lines, outline));
+        EXPECT_EQ(outline.GetSize(), 7);
+        EXPECT_TRUE(IsChained(outline));
+        // By the shoelace formula over the pentagon's corners.
+        EXPECT_NEAR(CRebarPlacing::GetAreaTvArr(outline), 555000, 1e-3);
+        EXPECT_EQ(lines.GetSize(), 1);
+    }
+}
+
+TEST(LooseLines, ALineOfNoLengthAtACornerChangesNothing) {
+    CTwinVectorArray lines = Box(0, 0, 1000, 600), outline;
+    lines.Add(Segment({1000, 600}, {1000, 600}));
+    ASSERT_TRUE(CRebarPlacing::GetTvArrOutLine(lines, outline));
+    EXPECT_EQ(outline.GetSize(), 4);
+    EXPECT_NEAR(CRebarPlacing::GetAreaTvArr(outline), 600000, 1e-6);
+}
+
+TEST(LooseLines, AFlatArcAlongAnotherArcsChordSharesItsStretch) {
+    const CTwinVectorArray drawing{
+        Segment({-300, -700}, {-900, -300}), Segment({900, 300}, {600, -600}),
+        Segment({-700, 500}, {-900, -300}), Segment({-300, -700}, {600, -600}),
+        Segment({900, 300}, {300, 700}),
+        CTwinVector(CVector(300, 700, 1), CVector(-700, 500, -685.42180966619696)),
+        // Its chord lies on the middle of the chord above.
+        CTwinVector(CVector(175, 675, 1), CVector(-575, 525, -6191.0396070693614))};
+    std::mt19937 random(4);
+    for (int round = 0; round < 50; ++round) {
+        SCOPED_TRACE(round);
+        CTwinVectorArray lines = drawing, outline;
+        Scramble(lines, random);
+        CRebarPlacing::RotateTvArr(lines, {2e5, -6e5}, 11.9 * round);
+        ASSERT_TRUE(CRebarPlacing::GetTvArrOutLine(lines, outline));
+        // The hexagon of chords, by the shoelace formula. The flat arc runs along it, so the
+        // drawing keeps no line.
+        EXPECT_EQ(outline.GetSize(), 6);
+        EXPECT_TRUE(IsChained(outline));
+        EXPECT_NEAR(CRebarPlacing::GetAreaTvArr(outline), 1850000, 1e-3);
+        EXPECT_TRUE(lines.IsEmpty());
+    }
+}
+
+TEST(LooseLines, ARandomPolygonWithLinesAcrossItGivesItsBoundaryInAnyFrame) {
+    // A convex polygon with corners on a grid of 100, and lines across it whose ends lie at
+    // quarters of its edges, so exactly on them. One of them may run on past the drawing by half
+    // its length at either end: its faces are still the polygon's.
+    std::mt19937 random(2208);
+    std::uniform_real_distribution<double> share(0, 0.9), turn(0, 360);
+    int tried = 0;
+    for (int trial = 0; trial < 400; ++trial) {
+        SCOPED_TRACE(trial);
+        const int count = 3 + static_cast<int>(random() % 6);
+        const double radius = 5 + static_cast<double>(random() % 10);
+        std::vector<CDPoint> corners;
+        for (int i = 0; i < count; ++i) {
+            const CDPoint direction = ToDPointFromDegree((i + share(random)) * 360 / count);
+            corners.push_back(
+                {100 * std::round(radius * direction.x), 100 * std::round(radius * direction.y)});
+        }
+        CTwinVectorArray boundary = ClosedPath(corners);
+        CRebarPlacing::RemoveMinLengthLine(boundary, 1);
+        const auto turnsLeft = [&](int i) {
+            const CTwinVector& next = boundary[(i + 1) % boundary.GetSize()];
+            return boundary[i].GetXyDir(FALSE).GetCrossProduct(next.GetXyDir(FALSE)) > 1e-9;
+        };
+        bool convex = boundary.GetSize() >= 3;
+        for (int i = 0; convex && i < boundary.GetSize(); ++i) convex = turnsLeft(i);
+        if (!convex) continue;
+        ++tried;
+        const double area = CRebarPlacing::GetAreaTvArr(boundary);
+
+        CTwinVectorArray lines = boundary;
+        bool runsOn = false;
+        for (int extra = static_cast<int>(random() % 4); extra > 0; --extra) {
+            const int one = static_cast<int>(random() % boundary.GetSize());
+            const int other = static_cast<int>(random() % boundary.GetSize());
+            if (one == other) continue;
+            const auto along = [&](const CTwinVector& edge) {
+                return StartOf(edge) + (EndOf(edge) - StartOf(edge)) * (1.0 + random() % 3) / 4;
+            };
+            CDPoint from = along(boundary[one]), to = along(boundary[other]);
+            if (!runsOn && random() % 2) {
+                runsOn = true;
+                const CDPoint half = (to - from) / 2;
+                from = from - half;
+                to = to + half;
+            }
+            lines.Add(Segment(from, to));
+        }
+        Scramble(lines, random);
+        CTwinVectorArray movedOff = lines;
+        CRebarPlacing::RotateTvArr(movedOff, {}, turn(random));
+        movedOff.Move({1e6, -2e6});
+        for (CTwinVectorArray& drawing : {std::ref(lines), std::ref(movedOff)}) {
+            CTwinVectorArray outline;
+            ASSERT_TRUE(CRebarPlacing::GetTvArrOutLine(drawing, outline));
+            EXPECT_TRUE(IsChained(outline));
+            EXPECT_NEAR(CRebarPlacing::GetAreaTvArr(outline), area, 1e-6 * area);
+        }
+    }
+    EXPECT_GT(tried, 100);
+}
 }  // namespace

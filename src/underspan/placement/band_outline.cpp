@@ -1,5 +1,7 @@
 // Cutting the region within an outline into horizontal bands.
+#include <algorithm>
 #include <array>
+#include <optional>
 #include <vector>
 
 #include "underspan/geometry/compare.h"
@@ -18,25 +20,27 @@ CTwinVector PartOf(const CTwinVector& side, CDPoint from, CDPoint to) {
     return part;
 }
 
-/// Where the horizontal line through `level` meets `side`.
-CDPoint CutPoint(const CTwinVector& side, CDPoint level) {
-    constexpr CDPoint kRightwards(1, 0);
-    CDPoint cut = EndNearestHeight(side.GetXyBottom(), side.GetXyTop(), level.y);
-    if (!IsArc(side)) {
-        GetXyMatchLineAndLine(level, kRightwards, StartOf(side), side.GetXyDir(FALSE), cut);
-        return cut;
-    }
-    CDPointArray hits;
-    CRebarPlacing::GetXyMatchLineAndArc2(level, kRightwards, side.m_v1, side.m_v2, RadiusOf(side),
-                                         CodeOf(side) == kArcCentreLeft, SignedRadiusOf(side) > 0,
-                                         hits, TRUE);
-    return hits.IsEmpty() ? cut : hits[0];
+/// Moves both sides, up to `level`, from the region to the piece; the edge between them closes
+/// both. Gives that edge.
+CTwinVector CutBothAt(CTwinVectorArray& region, long risingIndex, long fallingIndex, double level,
+                      CTwinVectorArray& piece) {
+    CTwinVector& rising = region[risingIndex];
+    CTwinVector& falling = region[fallingIndex];
+    const CDPoint risingCut(SideAtHeight(rising, {0, level}).x, level);
+    const CDPoint fallingCut(SideAtHeight(falling, {0, level}).x, level);
+    const CTwinVector top = Segment(risingCut, fallingCut);
+    piece.AddAll(std::array{PartOf(rising, rising.GetXyBottom(), risingCut), top,
+                            PartOf(falling, fallingCut, falling.GetXyBottom())});
+    rising = PartOf(rising, risingCut, rising.GetXyTop());
+    falling = PartOf(falling, falling.GetXyTop(), fallingCut);
+    region.Add(top);
+    return top;
 }
 
 /// Moves the sides, up to the lower of their tops, from the region to the piece, and gives both
-/// the edge between them.
-void CutAtLowerTop(CTwinVectorArray& region, long risingIndex, long fallingIndex,
-                   CTwinVectorArray& piece) {
+/// the edge between them. Gives that edge.
+CTwinVector CutAtLowerTop(CTwinVectorArray& region, long risingIndex, long fallingIndex,
+                          CTwinVectorArray& piece) {
     CTwinVector& rising = region[risingIndex];
     CTwinVector& falling = region[fallingIndex];
     const CDPoint risingTop = rising.GetXyTop();
@@ -47,26 +51,38 @@ void CutAtLowerTop(CTwinVectorArray& region, long risingIndex, long fallingIndex
         piece.AddAll(std::array{rising, top, falling});
         falling = top;
         region.RemoveAt(risingIndex);
-    } else if (ClearlyLess(fallingTop.y, risingTop.y)) {
-        const CDPoint cut = CutPoint(rising, fallingTop);
+        return top;
+    }
+    if (ClearlyLess(fallingTop.y, risingTop.y)) {
+        const CDPoint cut = SideAtHeight(rising, fallingTop);
         const CTwinVector top = Segment(cut, fallingTop);
         piece.AddAll(std::array{PartOf(rising, rising.GetXyBottom(), cut), top, falling});
         rising = PartOf(rising, cut, risingTop);
         falling = top;
-    } else {
-        const CDPoint cut = CutPoint(falling, risingTop);
+        return top;
+    }
+    {
+        const CDPoint cut = SideAtHeight(falling, risingTop);
         const CTwinVector top = Segment(risingTop, cut);
         piece.AddAll(std::array{rising, top, PartOf(falling, cut, falling.GetXyBottom())});
         falling = PartOf(falling, fallingTop, cut);
         rising = top;
+        return top;
     }
 }
 
-/// Takes the lowest band off a chained region. Empty when there is none to take.
-CTwinVectorArray TakeLowestBand(CTwinVectorArray& region) {
+/// Takes the lowest band off a chained region. Empty when there is none to take. Where the band
+/// leaves the region in parts, the first stays in `region` and the others go to `parted`.
+CTwinVectorArray TakeLowestBand(CTwinVectorArray& region, bool mergesLevelRuns,
+                                std::vector<CTwinVectorArray>& parted) {
     if (region.GetSize() < kTriangle) return {};
-    const long lowest = CRebarPlacing::GetIdxLeftBottomOfTvArr(region);
+    long lowest = CRebarPlacing::GetIdxLeftBottomOfTvArr(region);
     const bool flatBottom = AlmostEqual(region[lowest].m_v1.y, region[lowest].m_v2.y);
+    // Unmerged, the tops of two bands may lie end to end: a bottom takes in what goes on from it.
+    if (flatBottom && !mergesLevelRuns) {
+        lowest = FoldLevelNeighbours(region, lowest);
+        if (lowest < 0 || region.GetSize() < kTriangle) return {};
+    }
     if (flatBottom && region.GetSize() == kTriangle) return std::move(region);
 
     long falling = CRebarPlacing::GetIdxSideOfTvArr(region, lowest, TRUE);
@@ -85,7 +101,19 @@ CTwinVectorArray TakeLowestBand(CTwinVectorArray& region) {
     }
     // No cut gets past a corner that is not a number.
     if (!std::isfinite(region[rising].GetDist() + region[falling].GetDist())) return {};
-    CutAtLowerTop(region, rising, falling, piece);
+    // A band reaches no higher than a notch that comes down between its sides, so that it
+    // covers the region alone.
+    const double bottom = region[rising].GetXyBottom().y;
+    const double top = std::min(region[rising].GetXyTop().y, region[falling].GetXyTop().y);
+    const std::optional<double> notch =
+        LowestCornerWithin(region, region[rising], region[falling], bottom, top);
+    const CTwinVector edge = notch ? CutBothAt(region, rising, falling, *notch, piece)
+                                   : CutAtLowerTop(region, rising, falling, piece);
+    if (TouchesItselfOn(region, edge)) {
+        std::vector<CTwinVectorArray> parts = PartsAbove(region, edge);
+        region = parts.empty() ? CTwinVectorArray() : std::move(parts.front());
+        for (std::size_t i = 1; i < parts.size(); ++i) parted.push_back(std::move(parts[i]));
+    }
     return piece;
 }
 
@@ -147,13 +175,24 @@ long CRebarPlacing::SeperatorTwinVectorArea(CTwinVectorArray& region, CTwinVecto
         pieces.AddAll(piece);
         kinds.Add(piece.GetSize());
     };
+    // Regions that a band's top has split off from the one worked on, yet to be cut.
+    std::vector<CTwinVectorArray> parted;
     for (long passes = MostPasses(region.GetSize()); passes > 0; --passes) {
         region.Sort(kChainTolerance, FALSE);
         if (mergeCollinear) RemoveMeanlessTwinVector(region);
         RemoveMinLengthLine(region, m_dCorrectLevelOfDouble);
 
-        const CTwinVectorArray band = TakeLowestBand(region);
-        if (band.IsEmpty()) break;
+        const std::size_t partsBefore = parted.size();
+        const CTwinVectorArray band = TakeLowestBand(region, mergeCollinear, parted);
+        for (std::size_t i = partsBefore; i < parted.size(); ++i) {
+            passes += MostPasses(parted[i].GetSize());
+        }
+        if (band.IsEmpty()) {
+            if (parted.empty()) break;
+            region = std::move(parted.back());
+            parted.pop_back();
+            continue;
+        }
         if (!IsLargerThan(band, minSize)) continue;
         if (splitTrapezoids) {
             std::ranges::for_each(SplitTrapezoid(band), store);

@@ -1,5 +1,7 @@
 // Cutting the region within an arc polygon into horizontal bands.
+#include <algorithm>
 #include <array>
+#include <optional>
 #include <vector>
 
 #include "underspan/geometry/compare.h"
@@ -65,7 +67,15 @@ public:
         for (long passes = MostPasses(EdgeCount()); passes > 0; --passes) {
             CRebarPlacing::RemoveMinLengthLine(m_region, CRebarPlacing::GetCorrectLevelOfDouble());
             CRebarPlacing::RemoveMeanlessVector(m_region);
-            if (!TakeLowestBand()) break;
+            const std::size_t partsBefore = m_parted.size();
+            const bool more = TakeLowestBand();
+            for (std::size_t i = partsBefore; i < m_parted.size(); ++i) {
+                passes += MostPasses(m_parted[i].GetSize() / 2);
+            }
+            if (more) continue;
+            if (m_parted.empty()) break;
+            m_region = std::move(m_parted.back());
+            m_parted.pop_back();
         }
         return std::move(m_pieces);
     }
@@ -113,26 +123,68 @@ private:
             return false;
         }
         if (!IsFinite(preceding.upward) || !IsFinite(following.upward)) return false;
-        CutAtLowerTop(preceding, following, piece);
+
+        // A band reaches no higher than a notch that comes down between its sides, so that it
+        // covers the region alone.
+        CTwinVectorArray outline = AsOutline(m_region);
+        const double base = std::min(preceding.upward.start.y, following.upward.start.y);
+        const double top = std::min(preceding.upward.end.y, following.upward.end.y);
+        const std::optional<double> notch = LowestCornerWithin(
+            outline, AsElement(preceding.upward), AsElement(following.upward), base, top);
+        Edge edge;
+        if (notch) {
+            edge = CutBothAt(*notch, preceding, following, piece, flatBottom ? lowest : -1);
+        } else {
+            edge = CutAtLowerTop(preceding, following, piece);
+            if (flatBottom) m_region.RemoveAt(2 * lowest, 2);
+        }
         m_pieces.push_back(piece);
-        if (flatBottom) m_region.RemoveAt(2 * lowest, 2);
+        PartWhereTouching(edge);
         return true;
     }
 
-    void CutAtLowerTop(const Side& preceding, const Side& following, Piece& piece) {
-        const CDPoint precedingTop = preceding.upward.end;
-        const CDPoint followingTop = following.upward.end;
-        if (AlmostEqual(precedingTop.y, followingTop.y)) {
-            CutAt(followingTop, following, preceding, piece);
-        } else if (ClearlyLess(precedingTop.y, followingTop.y)) {
-            CutAt(CutPoint(following.upward, precedingTop, {1, 0}), following, preceding, piece);
-        } else {
-            CutAt(CutPoint(preceding.upward, followingTop, {-1, 0}), preceding, following, piece);
+    static CTwinVector AsElement(const Edge& edge) { return {edge.start, edge.end}; }
+
+    static CTwinVectorArray AsOutline(const CVectorArray& polygon) {
+        CVectorArray vectors = polygon;
+        CTwinVectorArray outline;
+        outline.SetFromVectorArray(vectors);
+        return outline;
+    }
+
+    /// Where the region touches itself on the band's top, its parts go on as regions of their own.
+    void PartWhereTouching(const Edge& edge) {
+        CTwinVectorArray outline = AsOutline(m_region);
+        if (!TouchesItselfOn(outline, AsElement(edge))) return;
+        std::vector<CTwinVectorArray> parts = PartsAbove(outline, AsElement(edge));
+        m_region.RemoveAll();
+        for (std::size_t i = 0; i < parts.size(); ++i) {
+            CVectorArray part;
+            parts[i].GetToVectorArray(part);
+            if (i == 0) {
+                m_region = part;
+            } else {
+                m_parted.push_back(part);
+            }
         }
     }
 
-    /// The shorter side gives its place in the region to the band's top.
-    void CutAt(CDPoint cut, const Side& taller, const Side& shorter, Piece& piece) {
+    Edge CutAtLowerTop(const Side& preceding, const Side& following, Piece& piece) {
+        const CDPoint precedingTop = preceding.upward.end;
+        const CDPoint followingTop = following.upward.end;
+        if (AlmostEqual(precedingTop.y, followingTop.y)) {
+            return CutAt(followingTop, following, preceding, piece);
+        }
+        if (ClearlyLess(precedingTop.y, followingTop.y)) {
+            return CutAt(CutPoint(following.upward, precedingTop, {1, 0}), following, preceding,
+                         piece);
+        }
+        return CutAt(CutPoint(preceding.upward, followingTop, {-1, 0}), preceding, following,
+                     piece);
+    }
+
+    /// The shorter side gives its place in the region to the band's top. Gives that top.
+    Edge CutAt(CDPoint cut, const Side& taller, const Side& shorter, Piece& piece) {
         const auto& [foot, head] = taller.upward;
         const Edge top{CDPoint(shorter.upward.end), cut};
         piece.insert(piece.end(), {shorter.upward, top, {{cut, head.z}, foot}});
@@ -140,10 +192,41 @@ private:
         const Edge rest = Reversed({{cut, foot.z}, head});
         CRebarPlacing::SetVector(m_region, shorter.index, top.start, top.end);
         CRebarPlacing::SetVector(m_region, taller.index, rest.start, rest.end);
+        return top;
+    }
+
+    /// Cuts both sides at `level`; the band's top takes the place of a level bottom, at
+    /// `bottomIndex`, or goes between the sides. Gives that top.
+    Edge CutBothAt(double level, const Side& preceding, const Side& following, Piece& piece,
+                   long bottomIndex) {
+        const CDPoint precedingCut(CutPoint(preceding.upward, {0, level}, {-1, 0}).x, level);
+        const CDPoint followingCut(CutPoint(following.upward, {0, level}, {1, 0}).x, level);
+        const auto& [precedingFoot, precedingHead] = preceding.upward;
+        const auto& [followingFoot, followingHead] = following.upward;
+        const Edge top{precedingCut, followingCut};
+        piece.insert(piece.end(), {{precedingFoot, {precedingCut, precedingHead.z}},
+                                   top,
+                                   {{followingCut, followingHead.z}, followingFoot}});
+
+        const Edge precedingRest = Reversed({{precedingCut, precedingFoot.z}, precedingHead});
+        const Edge followingRest = Reversed({{followingCut, followingFoot.z}, followingHead});
+        CRebarPlacing::SetVector(m_region, preceding.index, precedingRest.start, precedingRest.end);
+        CRebarPlacing::SetVector(m_region, following.index, followingRest.start, followingRest.end);
+        if (bottomIndex >= 0) {
+            CRebarPlacing::SetVector(m_region, bottomIndex, top.start, top.end);
+        } else {
+            // The sides are neighbours: the top goes after the preceding one.
+            const long at = following.index > preceding.index ? following.index : EdgeCount();
+            m_region.InsertAt(2 * at, top.end);
+            m_region.InsertAt(2 * at, top.start);
+        }
+        return top;
     }
 
     CVectorArray& m_region;
     std::vector<Piece> m_pieces;
+    /// Regions that a band's top has split off from the one worked on, yet to be cut.
+    std::vector<CVectorArray> m_parted;
 };
 
 bool IsTriangle(const Piece& piece) { return piece.size() == kTriangle; }

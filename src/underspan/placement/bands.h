@@ -1,6 +1,9 @@
 /// What the two band decompositions share. Internal to the placement engine.
 #pragma once
 
+#include <optional>
+#include <vector>
+
 #include "underspan/placement/rebar_placing.h"
 
 namespace underspan {
@@ -16,5 +19,28 @@ constexpr long MostPasses(long edges) { return 4 * edges; }
 inline CDPoint EndNearestHeight(CDPoint lower, CDPoint upper, double height) {
     return std::abs(lower.y - height) < std::abs(upper.y - height) ? lower : upper;
 }
+
+/// Where the horizontal line through `level` meets `side`; the end of `side` nearest in height
+/// when it misses.
+CDPoint SideAtHeight(const CTwinVector& side, CDPoint level);
+
+/// The height of the lowest corner of the region that lies clearly within the band between the
+/// two sides, from `bottom` up to `top`: a notch that reaches down into the band from above.
+std::optional<double> LowestCornerWithin(const CTwinVectorArray& region, const CTwinVector& rising,
+                                         const CTwinVector& falling, double bottom, double top);
+
+/// Takes the level elements that go on from the element `top` of a chained loop into it: where
+/// the loop runs back along it, the two cancel. Gives where `top` now stands in the loop, or -1
+/// once nothing is left of it.
+long FoldLevelNeighbours(CTwinVectorArray& loop, long top);
+
+/// Whether a corner of the region lies clearly within the level `top` where the region does not
+/// go on along it, so that the region touches itself there. An element that runs back along `top`
+/// from one of its ends is left to the merging of collinear elements.
+bool TouchesItselfOn(const CTwinVectorArray& region, const CTwinVector& top);
+
+/// The region left above a band whose top is `top`, parted at the corners where it touches
+/// itself on that top, each part a chained loop of three elements or more. Chains `region`.
+std::vector<CTwinVectorArray> PartsAbove(CTwinVectorArray& region, const CTwinVector& top);
 
 }  // namespace underspan

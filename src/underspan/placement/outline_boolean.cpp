@@ -1,8 +1,14 @@
 // Intersection, union and difference of areas, and an area cut by a line.
+#include <algorithm>
+#include <cmath>
 #include <functional>
+#include <optional>
+#include <vector>
 
 #include "underspan/geometry/compare.h"
 #include "underspan/geometry/intersections.h"
+#include "underspan/outline/element.h"
+#include "underspan/placement/arc_piece.h"
 #include "underspan/placement/element_pieces.h"
 #include "underspan/placement/prepared_area.h"
 #include "underspan/placement/rebar_placing.h"
@@ -14,11 +20,88 @@ namespace {
 /// How far beside a stretch of boundary a point is tested to learn on which side the area lies.
 constexpr double kProbeDistance = 0.1;
 
+/// The direction of a stretch at its midpoint, where it is probed: at the middle of an arc it runs
+/// along the chord.
+CDPoint DirectionAtMiddle(const CTwinVector& stretch) {
+    return IsArc(stretch) ? Direction(StartOf(stretch), EndOf(stretch)) : stretch.GetXyDir(FALSE);
+}
+
 CDPoint ProbeLeftOf(const CTwinVector& stretch) {
-    return stretch.GetXyMid() + stretch.GetXyDir(FALSE).Rotate90() * kProbeDistance;
+    return stretch.GetXyMid() + DirectionAtMiddle(stretch).Rotate90() * kProbeDistance;
 }
 CDPoint ProbeRightOf(const CTwinVector& stretch) {
-    return stretch.GetXyMid() + stretch.GetXyDir(FALSE).RotateInv90() * kProbeDistance;
+    return stretch.GetXyMid() + DirectionAtMiddle(stretch).RotateInv90() * kProbeDistance;
+}
+
+/// A stretch of an arc, from and to distances travelled along it.
+struct ArcStretch {
+    double from;
+    double to;
+};
+
+/// The stretches of `arc`, of length `length`, that an arc about the same circle covers.
+void AddCovered(const ArcPiece& arc, double length, const ArcPiece& other,
+                std::vector<ArcStretch>& covered) {
+    const double turn = arc.radius * kTwoPi;
+    const bool sameWay = arc.clockwise == other.clockwise;
+    const double from = arc.DistanceTo(sameWay ? other.from : other.to);
+    const double reach =
+        std::fmod(arc.DistanceTo(sameWay ? other.to : other.from) - from + turn, turn);
+    // Where the other arc starts just behind this one's start, its start comes out near a turn.
+    for (const double start : {from, from - turn}) {
+        const double low = std::max(start, 0.0), high = std::min(start + reach, length);
+        if (ClearlyLess(low, high)) covered.push_back({low, high});
+    }
+}
+
+/// The pieces of an arc element that arcs of `other` about the same circle run along, or those
+/// that none does. Empty when no arc of `other` lies on its circle.
+std::optional<CTwinVectorArray> ArcPieces(const CTwinVector& element, const CTwinVectorArray& other,
+                                          bool shared, double tolerance) {
+    const ArcPiece arc = ArcPiece::Of(element.m_v1, element.m_v2);
+    const double length = arc.Length();
+    std::vector<ArcStretch> covered;
+    bool onCircle = false;
+    for (const CTwinVector& edge : other) {
+        if (!IsArc(edge)) continue;
+        const ArcPiece candidate = ArcPiece::Of(edge.m_v1, edge.m_v2);
+        if (!AlmostEqual(candidate.centre, arc.centre, tolerance) ||
+            !AlmostEqual(candidate.radius, arc.radius, tolerance)) {
+            continue;
+        }
+        onCircle = true;
+        AddCovered(arc, length, candidate, covered);
+    }
+    if (!onCircle || !std::isfinite(length)) return std::nullopt;
+
+    std::ranges::sort(covered, {}, &ArcStretch::from);
+    std::vector<ArcStretch> kept;
+    double reached = 0;
+    for (const ArcStretch& stretch : covered) {
+        if (!shared && ClearlyLess(reached, stretch.from)) kept.push_back({reached, stretch.from});
+        if (shared && !kept.empty() && AtMost(stretch.from, kept.back().to)) {
+            kept.back().to = std::max(kept.back().to, stretch.to);
+        } else if (shared) {
+            kept.push_back(stretch);
+        }
+        reached = std::max(reached, stretch.to);
+    }
+    if (!shared && ClearlyLess(reached, length)) kept.push_back({reached, length});
+
+    CTwinVectorArray pieces;
+    for (const ArcStretch& stretch : kept) {
+        const CDPoint from =
+            AlmostEqual(stretch.from, 0) ? StartOf(element) : arc.PointAt(stretch.from);
+        const CDPoint to =
+            AlmostEqual(stretch.to, length) ? EndOf(element) : arc.PointAt(stretch.to);
+        // A piece of more than half a turn has its centre on the other side of its chord.
+        const bool minor = stretch.to - stretch.from <= arc.radius * kPi;
+        const double code = minor == !arc.clockwise ? kArcCentreLeft : kArcCentreRight;
+        CTwinVector& piece = pieces[pieces.Add(element)];
+        piece.m_v1 = CVector(from.x, from.y, code);
+        piece.m_v2 = CVector(to.x, to.y, SignedRadiusOf(element));
+    }
+    return pieces;
 }
 
 /// Two areas laid over each other. A boolean picks from the stretches of boundary that each has to
@@ -58,6 +141,13 @@ private:
                                bool shared) const {
         CTwinVectorArray stretches;
         for (const CTwinVector& element : boundary) {
+            // Arcs about one circle share their common stretch as straight elements on one line do.
+            if (IsArc(element)) {
+                if (auto pieces = ArcPieces(element, other, shared, m_tolerance)) {
+                    stretches.AddAll(*pieces);
+                    continue;
+                }
+            }
             CTwinVectorArray pieces{element};
             const bool cut = CRebarPlacing::CheckOverlapTvByTvArrArea(pieces, other, shared, FALSE,
                                                                       TRUE, m_tolerance);
@@ -87,6 +177,8 @@ CTwinVectorArray PickInsideFirst(const Overlay& overlay, bool insideSecond, auto
 
     CTwinVectorArray boundary = overlay.Unshared(insideSecond, true);
     CRebarPlacing::RemoveMeanlessTwinVector(boundary);
+    // Where one boundary only touches the other area, clipping leaves a piece of no length.
+    CRebarPlacing::RemoveMinLengthLine(boundary, 0);
     RemoveRepeats(boundary);
     boundary.AddAll(shared);
     return boundary;

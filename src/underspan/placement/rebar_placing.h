@@ -800,8 +800,9 @@ public:
     // ---- Booleans of outlines ----
     // The operands are areas, in either orientation; both are cleaned and re-chained in place.
     // `result` is replaced by loose elements, those of holes and separate regions among them:
-    // `CTwinVectorArray::Sort` chains them. Shared straight edges are resolved by a probe 0.1 to
-    // their side, which thinner slivers defeat. Shared arcs are not resolved.
+    // `CTwinVectorArray::Sort` chains them. Shared straight edges, and arcs that run along arcs
+    // about the same circle, are resolved by a probe 0.1 to their side, which thinner slivers
+    // defeat.
 
     /// The boundary of what lies in both areas. Despite its name this is the intersection.
     void SubTractTvArrAndTvArr(CTwinVectorArray& first, CTwinVectorArray& second,
@@ -986,10 +987,11 @@ public:
                              CTwinVector secondEdge, double firstRadius, double secondRadius);
 
     // ---- Bands ----
-    // A closed region is cut, from the bottom up, at the height of every corner. That is exact
-    // where each horizontal line meets the region in one stretch and arcs rise or fall throughout.
-    // Notches from above or below, holes and bulging arcs give pieces that overlap or miss the
-    // region.
+    // A closed region is cut, from the bottom up, at the height of every corner. A band reaches no
+    // higher than a corner that comes down between its sides, and where the region touches itself
+    // on a band's top, each part above goes on as a region of its own; so the pieces tile any
+    // simple region whose arcs rise or fall throughout. Holes and arcs that bulge beyond the height
+    // of their ends give pieces that overlap or miss the region.
 
     /// Replaces `pieces` by the bands, one after the other, and `kinds` by their numbers of
     /// elements. A quadrilateral (4) is bottom, rising side, top and falling side; a triangle (3)
@@ -998,15 +1000,15 @@ public:
     ///
     /// `splitTrapezoids` cuts each trapezoid that holds a rectangle into that and the triangles
     /// beside it, whose elements are straight, unnamed and not chained. `mergeCollinear` applies
-    /// `RemoveMeanlessTwinVector` before each cut; without it, where a side rises on a slant from
-    /// the inner corner of a step, the piece above the step may come out open and so add no area.
+    /// `RemoveMeanlessTwinVector` before each cut; without it, a level bottom still takes in the
+    /// level elements that go on from it, and a top that runs back along an edge cancels with it.
     /// `region` is used up. Always 0.
     static long SeperatorTwinVectorArea(CTwinVectorArray& region, CTwinVectorArray& pieces,
                                         CDoubleArray& kinds, double minSize, BOOL splitTrapezoids,
                                         BOOL mergeCollinear);
     /// The same for an arc polygon, which is closed if need be; returns the number of pieces. Their
     /// edges are not chained, and the part of a cut arc has its radius first and its code second.
-    /// One simple notch from above is taken out of the band that it reaches into.
+    /// A piece that still lies within the one before it is taken out of that one.
     static long SeperatorVectorArea(CVectorArray& region, CVectorArray& pieces,
                                     CDoubleArray& kinds);
 
@@ -1039,17 +1041,19 @@ public:
     static void RemoveInValidTvArr(CTypedPtrArray<CObArray, CTwinVectorArray*>* paths);
 
     // ---- Outlines from loose lines ----
-    // Faces are found by following lines drawn 10 to either side of the given ones. So they must be
-    // well over 20 wide, the drawing must be connected, and no line may overshoot its boundary.
+    // Faces are found by following lines drawn to either side of the given ones, 10 away or less
+    // where faces are narrower or corners sharper. Only the chords of arcs count. The drawing must
+    // be connected.
 
-    /// Adds the outer boundary of the straight `lines` to `outline`, chains it, and removes the
-    /// lines that lie along it. FALSE, with `outline` emptied, when that has fewer than three
+    /// Adds the outer boundary of `lines` to `outline`, chains it, and removes the lines that lie
+    /// along it. Lines that end where no other does, lie within another or repeat one border no
+    /// face and are left out. FALSE, with `outline` emptied, when that has fewer than three
     /// elements.
     static BOOL GetTvArrOutLine(CTwinVectorArray& lines, CTwinVectorArray& outline);
     /// Cuts each line where another meets it. The first fragment takes the line's place and the
-    /// others are appended. Only the chords count: two elements whose chords run parallel are not
-    /// cut against each other, and each line is cut by each other line once at most, so n lines
-    /// give n × n fragments at most.
+    /// others are appended. Only the chords count: two elements whose chords run parallel cross
+    /// nowhere, and each line is cut by each other line once at most, or where the other ends if
+    /// their chords run together on one line, so n lines give 2 × n × n fragments at most.
     static void ConvertFragmentLine(CTwinVectorArray& lines);
     /// Appends, for each face that the fragments enclose, an outline of the fragments round it.
     /// Every fragment needs an ID of its own, and neither end selected in the first set.
