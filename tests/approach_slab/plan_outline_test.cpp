@@ -323,7 +323,7 @@ TEST(PlanOutline, AHaunchTurnedIntoTheSlabOrABaseLineBehindTheEndGivesNoPlan) {
     //
     // Where the sides follow their wing walls, along -x, the slab runs beside the walls however
     // far its direction is skewed: the square slab with its haunches at its corners (here with
-    // no extents and no start distance, which would trim the skewed base line off its haunches).
+    // no extents and no start distance, so that the corners stay where the input has them).
     // The end edge runs through the base line's middle moved the slab's 6000 along the skewed
     // direction, 6000 cos 60° = 3000 from the base line, so each side of the areas' four-sided
     // figure, which starts on the base line's line, runs 3000 along its wall.
@@ -389,6 +389,74 @@ TEST(PlanOutline, AHaunchTurnedIntoTheSlabOrABaseLineBehindTheEndGivesNoPlan) {
             EXPECT_NEAR(along.y, wallAlong.y, 1e-9);
             EXPECT_NEAR(element.GetLength(FALSE), 3000, 1e-6);
         }
+    }
+}
+
+TEST(PlanOutline, ExtentsThatCutOffASkewedBaseLinesCornerKeepTheHaunchOnIt) {
+    // The square slab skewed 60 degrees toward its right haunch, its sides along its wing walls,
+    // 20 off the abutment and 20 inside its extents. Across the slab, along (√3/2, 1/2), the
+    // level of a point is (√3/2)x + y/2. The base line moved to x = -20 meets the haunches moved
+    // 20 off the walls at y = 480 + 20√2 and at the corner y = 10520 - 20√2, the start edge's
+    // highest point; the left haunch's outer end, kept at the level of (-500, 0), -250√3, is its
+    // lowest. The band 20 inside them cuts the left haunch at level 20 - 250√3 on its line
+    // y = x + 500 + 20√2, and the base line 20 below the corner's level, 40 down its length. The
+    // right haunch's outer end, at the level of (-500, 11000), 5500 - 250√3, lies inside the band
+    // on its line x + y = 10500 - 20√2; the haunch runs to it from the base line's new end. The
+    // sides run along -x to the end edge, the line x = -20 - 6000 / 2 parallel to the base line
+    // through its middle moved 6000 along the slab.
+    const double root2 = std::numbers::sqrt2;
+    const double root3 = std::numbers::sqrt3;
+    const double leftLine = 500 + 20 * root2;
+    const CDPoint baseStart(-20, 480 + 20 * root2);
+    const double leftOuterX = (40 - 500 * root3 - leftLine) / (root3 + 1);
+    const CDPoint leftOuter(leftOuterX, leftOuterX + leftLine);
+    const CDPoint baseEnd(-20, 10480 - 20 * root2);
+    const double rightLine = 10500 - 20 * root2;
+    const double rightOuterX = (11000 - 500 * root3 - rightLine) / (root3 - 1);
+    const CDPoint rightOuter(rightOuterX, rightLine - rightOuterX);
+    const CDPoint leftFar(-3020, leftOuter.y);
+    const CDPoint rightFar(-3020, rightOuter.y);
+    const std::vector<NamedSegment> atStart = {
+        {u8"우측날개벽헌치", baseEnd, rightOuter},  {u8"기준면", baseStart, baseEnd},
+        {u8"좌측날개벽헌치", baseStart, leftOuter}, {u8"접속슬래브좌측", leftOuter, leftFar},
+        {u8"접속슬래브끝면", leftFar, rightFar},    {u8"접속슬래브우측", rightOuter, rightFar},
+    };
+    // At the end of the bridge, mirrored in x = 0, the left and right change places.
+    const auto mirrored = [](CDPoint point) { return CDPoint(-point.x, point.y); };
+    const std::vector<NamedSegment> atEnd = {
+        {u8"우측날개벽헌치", mirrored(baseStart), mirrored(leftOuter)},
+        {u8"기준면", mirrored(baseEnd), mirrored(baseStart)},
+        {u8"좌측날개벽헌치", mirrored(baseEnd), mirrored(rightOuter)},
+        {u8"접속슬래브좌측", mirrored(rightOuter), mirrored(rightFar)},
+        {u8"접속슬래브끝면", mirrored(rightFar), mirrored(leftFar)},
+        {u8"접속슬래브우측", mirrored(leftOuter), mirrored(leftFar)},
+    };
+    const struct {
+        const char* what;
+        void (*setSlab)(CApsApp&);
+        double direction;
+        const std::vector<NamedSegment>& plan;
+    } cases[] = {
+        {"at the start of the bridge", SetSquareSlab, 120, atStart},
+        {"at its end", SetSquareSlabAtEnd, 60, atEnd},
+    };
+    CBasicConcInfo code(TRUE);
+    for (const auto& [what, setSlab, direction, plan] : cases) {
+        SCOPED_TRACE(what);
+        CApsApp slab;
+        SetDefaults(slab, &code);
+        setSlab(slab);
+        slab.m_xyDir = ToDPointFromDegree(direction);
+        slab.m_bWingDir = TRUE;
+        slab.GetTvPlan(TRUE, FALSE, FALSE, FALSE);
+        EXPECT_TRUE(HasElements(slab.m_tvArrPlan, plan, 1e-6));
+
+        slab.SetDataDefaultRebarJewon();
+        long rows = 0;
+        for (CRebar* row : slab.m_pArrRebar) rows += row->IsTrue(FALSE) ? 1 : 0;
+        EXPECT_GT(rows, 0);
+        slab.CalAreaConc(FALSE, FALSE);
+        EXPECT_GT(slab.m_pArrAreaConc.GetSize(), 0);
     }
 }
 }  // namespace

@@ -32,7 +32,10 @@ public:
     /// (the haunches only when the input has them), "접속슬래브좌측", "접속슬래브끝면",
     /// "접속슬래브우측". The base line lies `m_dDistStt` off the input's, the sides run from the
     /// haunches' outer ends (or the base line's ends) to the end edge, `GetWidth(-1)` along the
-    /// slab from the base line's middle.
+    /// slab from the base line's middle. The side extents keep the base line and haunches inside
+    /// their extent across the slab; where that cuts off the corner in which a haunch meets the
+    /// base line, as at a skewed base line's end, the haunch runs straight from the base line's
+    /// new end to its outer end.
     ///
     /// The input outline and `m_xyDir` are turned into the normal frame; with `bRotateBack` the
     /// plan, the input and `m_xyDir` are turned back afterwards, else all three stay turned.

@@ -197,10 +197,18 @@ StartEdge MoveStartEdge(const CApsApp& slab) {
     return edge;
 }
 
+/// Whether the haunch starts where the base line ends, as the plan's loop judges it.
+bool StartsAt(const std::optional<CTwinVector>& haunch, CDPoint baseEnd) {
+    return haunch && AlmostEqual(CDPoint(haunch->m_v1), baseEnd, kChainTolerance);
+}
+
 /// Keeps the start edge `m_dExtLeft` and `m_dExtRight` inside its extent across the slab, or
 /// reaches beyond the base line's ends where they are negative. Haunches that end up flat
-/// become points at the base line's ends.
+/// become points at the base line's ends; one that the band parts from the base line starts at
+/// its end again.
 void TrimStartEdge(const CApsApp& slab, const PlanDimensions& dims, StartEdge& edge) {
+    const bool leftJoined = StartsAt(edge.leftHaunch, edge.base.m_v1);
+    const bool rightJoined = StartsAt(edge.rightHaunch, edge.base.m_v2);
     CTwinVectorArray outline = edge.ToOutline();
     // At the start of the bridge the left side lies at the lower y, at its end at the higher.
     const double leftInset = slab.m_bStt ? dims.extLeft : dims.extRight;
@@ -243,6 +251,12 @@ void TrimStartEdge(const CApsApp& slab, const PlanDimensions& dims, StartEdge& e
         edge.rightHaunch->m_v1 = baseEnd;
         edge.rightHaunch->m_v2 = baseEnd;
     }
+    // Where the band cuts off the corner in which a haunch meets the base line, as where a skewed
+    // base line's end lies beyond the haunch across the slab, each slid along its own line onto
+    // the band's limit and the two have parted. The haunch starts again at the base line's end
+    // and runs straight to its outer end, which stays where it was, and so does the side from it.
+    if (leftJoined && !StartsAt(edge.leftHaunch, baseStart)) edge.leftHaunch->m_v1 = baseStart;
+    if (rightJoined && !StartsAt(edge.rightHaunch, baseEnd)) edge.rightHaunch->m_v1 = baseEnd;
 }
 
 struct Sides {
