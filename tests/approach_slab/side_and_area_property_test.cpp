@@ -247,10 +247,10 @@ std::optional<std::string> AreaFault(CApsApp& slab, double (&figureArea)[3]) {
     return std::nullopt;
 }
 
-/// Whether the side view's property is held on arc base lines too. Not yet: the covers along the
-/// slab at an arc base line, which set the start face's cover line, are still measured to the
-/// line through the cover outline's far end, and fall short of the cover arc on some slabs.
-constexpr bool kSideViewOnArcs = false;
+/// Whether the side view's property is held on arc base lines too. It is: the covers along the
+/// slab at an arc base line, which set the start face's cover line, are measured to the cover
+/// outline's own arc, as `CoverAlong` measures them.
+constexpr bool kSideViewOnArcs = true;
 
 TEST(SlabProperty, HaunchBarsStandInsideTheSideOutlineAtTheirCovers) {
     CBasicConcInfo code(TRUE);
