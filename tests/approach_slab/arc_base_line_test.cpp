@@ -128,6 +128,43 @@ TEST(ArcBaseLine, TheMainBarStripFollowsTheCoverArcAndItsBarsReachIt) {
     }
 }
 
+TEST(ArcBaseLine, TheCoverArcIsOneEdgeBarAlongItsCurveAndNoDistributionBar) {
+    for (const ArcCase& arc : kCases) {
+        SCOPED_TRACE(arc.what);
+        CBasicConcInfo code;
+        auto slab = ArcSlab(arc, &code);
+        slab->SetDataDefaultRebarJewon();
+
+        // The cover arc runs between the side cover lines at y = 100 and 9900: a chord of 9800,
+        // longer round its curve than the straight far end of 9800, so it is edge bar 1 alone.
+        const double half = kChord / 2 - kCover;
+        const double arcLength = 2 * arc.coverRadius() * std::asin(half / arc.coverRadius());
+        EXPECT_NEAR(slab->m_pArrRebar[kApsEdge1]->m_dLengthMax_A, arcLength, 1e-6);
+
+        for (const BOOL upper : {TRUE, FALSE}) {
+            // Every distribution bar is straight and stands inside the arc's ends: none is the
+            // arc laid again as its chord.
+            for (const long zone : {3L, 4L}) {
+                CTwinVectorArray bars;
+                slab->GetTvRebarPlanSup(bars, zone, upper);
+                for (const CTwinVector& bar : bars) {
+                    EXPECT_EQ(bar.m_v1.z, 0);
+                    EXPECT_LT(std::max(bar.m_v1.x, bar.m_v2.x), arc.CoverArcX(kCover) - 1);
+                }
+            }
+            // Away from the slab the arc leaves every side-view position a whole bar across the
+            // slab: less the two edge positions, with the far end, the rows hold one fewer.
+            if (!arc.awayFromSlab) continue;
+            CDPointArray positions;
+            slab->GetXyRebarSideSup(positions, upper);
+            const CRebar& first = *slab->m_pArrRebar[upper ? kApsUpperSup1 : kApsLowerSup1];
+            const CRebar& second = *slab->m_pArrRebar[upper ? kApsUpperSup2 : kApsLowerSup2];
+            EXPECT_EQ(first.m_nCount + second.m_nCount, positions.GetSize() - 1);
+            EXPECT_NEAR(first.m_dLengthMax_A, kChord - 2 * kCover, 1e-6);
+        }
+    }
+}
+
 /// Where the line through `point` along x meets the circle about `centre`, on the side of
 /// greater x when `greater`.
 double CircleX(CDPoint centre, double radius, double y, bool greater) {

@@ -120,8 +120,9 @@ public:
     /// measured from that end of the concrete edge to the cover outline's arc itself, continued
     /// round its circle beyond its ends. An edge whose line the slab's line does not meet (being
     /// parallel to it or of no direction) or meets too far off for the meeting to be computed has
-    /// a cover of 0, and so has one that the cover outline lacks, on a slab narrower than its side
-    /// covers.
+    /// a cover of 0, and so has an arc whose circle it passes by, at an end where it runs nearly
+    /// along an arc whose centre lies on the slab's side, and an edge that the cover outline
+    /// lacks, on a slab narrower than its side covers.
     void GetCoverPlan(double& dCoverStt, double& dCoverEnd, int nSide);
     /// The covers across the slab at the transverse edges' start points (`dCoverFirst`) and end
     /// points (`dCoverSecond`), the larger of the base line's and the end edge's.

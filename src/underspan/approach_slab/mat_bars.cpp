@@ -439,9 +439,15 @@ int LaySup(CApsApp& slab, Bars& bars, long nIdxArea, BOOL bUpper, int most) {
         add(raw);
     }
     if (auto base = FindElement(cover, names::BaseLine()); base && wantsMore()) {
-        Swap(base->m_v1, base->m_v2);
+        // Turned round over the same ground: an arc keeps its codes at the right ends, and so
+        // its curve and its length.
+        if (IsArc(*base)) {
+            ReverseElement(*base);
+        } else {
+            Swap(base->m_v1, base->m_v2);
+        }
         // A base line as long as the far end, without haunches, is a bar of this kind; any other
-        // is edge bar 1.
+        // is edge bar 1, an arc as long as its curve.
         const bool plain = AlmostEqual(LengthOf(end), base->GetLength(FALSE)) &&
                            AlmostEqual(LengthOf(FindElement(cover, names::LeftHaunch())), 0) &&
                            AlmostEqual(LengthOf(FindElement(cover, names::RightHaunch())), 0);
