@@ -158,6 +158,9 @@ TEST(Booleans, AreasWithArcsAddUpInAnyFrame) {
         CTwinVectorArray second = shapes[random() % std::size(shapes)];
         second.Move({130.0 * static_cast<double>(random() % 9) - 520,
                      110.0 * static_cast<double>(random() % 9) - 440});
+        // Now and then an area is laid on itself, which the others meet only by chance.
+        const bool onItself = random() % 6 == 0;
+        if (onItself) second = first;
         if (random() % 2) std::ranges::for_each(second, ReverseElement);
         // A hole in the difference would need the loops' nesting: leave nested areas out.
         const CDRect one = first.GetRect(), other = second.GetRect();
@@ -166,7 +169,7 @@ TEST(Booleans, AreasWithArcsAddUpInAnyFrame) {
                    std::min(outer.top, outer.bottom) <= std::min(inner.top, inner.bottom) &&
                    std::max(inner.top, inner.bottom) <= std::max(outer.top, outer.bottom);
         };
-        if (holds(one, other) || holds(other, one)) continue;
+        if (!onItself && (holds(one, other) || holds(other, one))) continue;
         ++tried;
         const double firstArea = AreaOfLoops(first), secondArea = AreaOfLoops(second);
         const double tolerance = 1e-6 * (firstArea + secondArea);

@@ -303,9 +303,10 @@ TEST(LooseLines, AFlatArcAlongAnotherArcsChordSharesItsStretch) {
 }
 
 TEST(LooseLines, ARandomPolygonWithLinesAcrossItGivesItsBoundaryInAnyFrame) {
-    // A convex polygon with corners on a grid of 100, and lines across it whose ends lie at
-    // quarters of its edges, so exactly on them. One of them may run on past the drawing by half
-    // its length at either end: its faces are still the polygon's.
+    // A convex polygon with corners on a grid of 100, some of its edges arcs on the same chords,
+    // and lines across it whose ends lie at quarters of its edges, so exactly on their chords. One
+    // of them may run on past the drawing by half its length at either end: its faces are still
+    // the polygon's.
     std::mt19937 random(2208);
     std::uniform_real_distribution<double> share(0, 0.9), turn(0, 360);
     int tried = 0;
@@ -348,6 +349,14 @@ TEST(LooseLines, ARandomPolygonWithLinesAcrossItGivesItsBoundaryInAnyFrame) {
                 to = to + half;
             }
             lines.Add(Segment(from, to));
+        }
+        // Some edges are arcs; only their chords bound the faces.
+        for (int i = 0; i < boundary.GetSize(); ++i) {
+            if (random() % 3 != 0) continue;
+            const double radius = boundary[i].GetDist() * (0.6 + static_cast<double>(random() % 5));
+            const bool centreLeft = random() % 2 == 0;
+            lines[i] = CTwinVector(CVector(StartOf(boundary[i]), centreLeft ? -1 : 1),
+                                   CVector(EndOf(boundary[i]), centreLeft ? radius : -radius));
         }
         Scramble(lines, random);
         CTwinVectorArray movedOff = lines;

@@ -8,28 +8,23 @@
 #include "underspan/geometry/intersections.h"
 #include "underspan/outline/element.h"
 #include "underspan/placement/bands.h"
+#include "underspan/placement/outline_joints.h"
 #include "underspan/placement/rebar_placing.h"
 
 namespace underspan {
 
 namespace {
 
-bool HasEndAt(const CTwinVector& element, CDPoint point) {
-    return AlmostEqual(StartOf(element), point) || AlmostEqual(EndOf(element), point);
+bool IsLevel(const CTwinVector& element, double level) {
+    return IsStraight(element) && AlmostEqual(element.m_v1.y, level) &&
+           AlmostEqual(element.m_v2.y, level);
 }
 
 /// Whether `element` runs back along `top` from one of its ends, so that merging collinear
 /// elements takes it into `top`.
 bool RunsBackAlong(const CTwinVector& element, const CTwinVector& top) {
-    const double level = top.m_v1.y;
-    return IsStraight(element) && AlmostEqual(element.m_v1.y, level) &&
-           AlmostEqual(element.m_v2.y, level) &&
+    return IsLevel(element, top.m_v1.y) &&
            (HasEndAt(element, StartOf(top)) || HasEndAt(element, EndOf(top)));
-}
-
-bool IsLevel(const CTwinVector& element, double level) {
-    return IsStraight(element) && AlmostEqual(element.m_v1.y, level) &&
-           AlmostEqual(element.m_v2.y, level);
 }
 
 }  // namespace

@@ -31,10 +31,6 @@ void JoinAt(CTwinVector& side, bool atStart, CDPoint corner) {
     atStart ? side.SetSelectedV1(TRUE, FALSE) : side.SetSelectedV2(TRUE, FALSE);
 }
 
-bool HasEndAt(const CTwinVector& line, CDPoint point) {
-    return AlmostEqual(StartOf(line), point) || AlmostEqual(EndOf(line), point);
-}
-
 std::optional<CDPoint> LinesMeet(const CTwinVector& first, const CTwinVector& second) {
     CDPoint hit;
     const BOOL found = GetXyMatchLineAndLine(first.m_v1, first.GetXyDir(FALSE), second.m_v1,

@@ -28,6 +28,11 @@ inline CDPoint EndAt(const CTwinVector& element, bool atStart) {
     return atStart ? StartOf(element) : EndOf(element);
 }
 
+/// Whether one of the element's ends lies at `point`.
+inline bool HasEndAt(const CTwinVector& element, CDPoint point) {
+    return AlmostEqual(StartOf(element), point) || AlmostEqual(EndOf(element), point);
+}
+
 /// One end of each of two elements.
 struct EndPair {
     bool firstAtStart = false;
