@@ -170,12 +170,14 @@ public:
     /// spacing is above 1e-5. A part that runs more than 20 times as far as the side outline's
     /// width and height add up to (with 200 to spare) has none along it, the horizontal part's
     /// two ends aside: its end is where two lines meet that run along each other but for
-    /// rounding, as where the lower cover is deeper than the haunch.
+    /// rounding, as where the lower cover is deeper than the haunch; so has one that would hold
+    /// more than `kMaxPositions`.
     void GetXyRebarSideHunchSup(CDPointArray& xyArr, BOOL bSlope, BOOL bHor);
     /// The haunch main bars in plan, along the slab from the cover base line cut to the sides'
     /// lines, as many whole `GetCTCHunchMain` spacings as fit centred on it (within 1e-5). Whole
     /// bars in `tvArr` with `bOnePiece`, else the horizontal parts in `tvArr` and the sloped
-    /// parts in `tvArrSlope`; neither clipped nor named. Nothing for an empty plan.
+    /// parts in `tvArrSlope`; neither clipped nor named. Nothing for an empty plan, nor where
+    /// more than `kMaxPositions` would fit.
     void GetTvRebarPlanMainHunch(CTwinVectorArray& tvArr, CTwinVectorArray& tvArrSlope,
                                  BOOL bOnePiece);
     /// The unit direction of the haunch distribution bars in plan: along the base line, against
@@ -224,7 +226,7 @@ public:
     /// column shifted by one bar. A bar is kept when its lower end lies below the plan's top
     /// less `m_dCoverSide` and both ends lie inside the cover outline (its boundary included). None
     /// unless the spacing and `GetLenShear(FALSE)` are above 1e-5, nor with fewer than two main or
-    /// distribution bars.
+    /// distribution bars, nor on a lattice of more than `kMaxPositions` places.
     void GetTvRebarPlanShear(CTwinVectorArray& tvArr);
     /// The shear bars' lines in front view: one for each level across the slab at which a plan
     /// shear bar ends, between the cover lines.

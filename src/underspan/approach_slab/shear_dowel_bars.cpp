@@ -89,6 +89,8 @@ void CApsApp::GetTvRebarPlanShear(CTwinVectorArray& tvArr) {
     const double height = std::abs(extent.bottom - extent.top) - m_dCoverSide;
     const long columns = WholeSpacings(std::abs(width), spacing);
     const long rows = WholeSpacings(std::abs(height), 2 * squareLength) + 1;
+    // A lattice is laid whole or not at all.
+    if (static_cast<double>(columns) * rows > kMaxPositions) return;
 
     CTwinVectorArray cover;
     GetTvRebarPlanOut(cover);

@@ -7,6 +7,7 @@
 #include "underspan/geometry/cube.h"
 #include "underspan/geometry/fixed_arrays.h"
 #include "underspan/geometry/intersections.h"
+#include "underspan/geometry/work_limits.h"
 #include "underspan/geometry/lines.h"
 #include "underspan/geometry/owned_records.h"
 #include "underspan/geometry/point.h"
