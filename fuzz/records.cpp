@@ -56,8 +56,12 @@ CTwinVector BaseLineElement(CDPoint from, CDPoint to, std::uint8_t shape) {
                                                 : halfChord * (1 + std::ldexp(1.0, size - 20));
     const CString& name = aps_names::BaseLine();
     switch (shape % kSenses) {
-        case 1: return CTwinVector(CVector(from.x, from.y, 1), CVector(to.x, to.y, radius), "", "", name);
-        case 2: return CTwinVector(CVector(from.x, from.y, -1), CVector(to.x, to.y, -radius), "", "", name);
+        case 1:
+            return CTwinVector(CVector(from.x, from.y, 1), CVector(to.x, to.y, radius), "", "",
+                               name);
+        case 2:
+            return CTwinVector(CVector(from.x, from.y, -1), CVector(to.x, to.y, -radius), "", "",
+                               name);
         default: return CTwinVector(CVector(from), CVector(to), "", "", name);
     }
 }
@@ -88,11 +92,11 @@ CTwinVectorArray DrawnSlabInput(FuzzInput& input) {
             Side& at = sides[side];
             const double degrees = input.Byte() * 360.0 / 256;
             const std::uint8_t length = input.Byte();
-            const double run = length == 0xFF ? std::numeric_limits<double>::quiet_NaN()
-                                              : length * 100.0 * scale;
+            const double run =
+                length == 0xFF ? std::numeric_limits<double>::quiet_NaN() : length * 100.0 * scale;
             const CDPoint end = at.end + ToDPointFromDegree(degrees) * run;
-            outline.Add(CTwinVector(CVector(at.end), CVector(end), "", "",
-                                    wings ? at.wing : at.haunch));
+            outline.Add(
+                CTwinVector(CVector(at.end), CVector(end), "", "", wings ? at.wing : at.haunch));
             at.end = end;
         }
     }

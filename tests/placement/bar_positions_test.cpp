@@ -152,21 +152,19 @@ TEST(DivideLine, NoDivisionLaysMoreThanTheLimit) {
         EXPECT_EQ(engine.GetXyDivideLine(out, At(0), At(length), count, FALSE, FALSE, FALSE),
                   laid > 0);
         EXPECT_EQ(out.GetSize(), laid);
-        EXPECT_EQ(engine.GetXyDivideLine(out, At(0), At(1), 0, 1e-300, count, 0, FALSE, FALSE,
-                                         TRUE),
-                  laid > 0);
+        EXPECT_EQ(
+            engine.GetXyDivideLine(out, At(0), At(1), 0, 1e-300, count, 0, FALSE, FALSE, TRUE),
+            laid > 0);
         EXPECT_EQ(out.GetSize(), laid);
         // Centred, the spaces' ends are laid: one more than the spaces. Along x the length is
         // exact.
         CRebarPlacing::GetXyDivideLine(out, {0, 0}, {length, 0}, 1.0, FALSE);
         EXPECT_EQ(out.GetSize(), laid > 0 ? laid + 1 : 0);
-        CRebarPlacing::GetXyDivideLineEx(out, {0, 0}, {length, 0}, 1.0, FALSE, FALSE, FALSE,
-                                         FALSE);
+        CRebarPlacing::GetXyDivideLineEx(out, {0, 0}, {length, 0}, 1.0, FALSE, FALSE, FALSE, FALSE);
         EXPECT_EQ(out.GetSize(), laid);
         // Groups count together.
         const CDPointArray groups{{count / 2.0, 1}, {static_cast<double>(count - count / 2), 1}};
-        EXPECT_EQ(engine.GetXyDivideLine(out, At(0), At(1), groups, FALSE, FALSE, FALSE),
-                  laid > 0);
+        EXPECT_EQ(engine.GetXyDivideLine(out, At(0), At(1), groups, FALSE, FALSE, FALSE), laid > 0);
         EXPECT_EQ(out.GetSize(), laid);
         out.RemoveAll();
         EXPECT_EQ(engine.GetXyDivideSector(out, {}, 100, count, 0, 360, FALSE, FALSE, FALSE),

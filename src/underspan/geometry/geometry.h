@@ -7,7 +7,6 @@
 #include "underspan/geometry/cube.h"
 #include "underspan/geometry/fixed_arrays.h"
 #include "underspan/geometry/intersections.h"
-#include "underspan/geometry/work_limits.h"
 #include "underspan/geometry/lines.h"
 #include "underspan/geometry/owned_records.h"
 #include "underspan/geometry/point.h"
@@ -19,3 +18,4 @@
 #include "underspan/geometry/units.h"
 #include "underspan/geometry/value_arrays.h"
 #include "underspan/geometry/vector.h"
+#include "underspan/geometry/work_limits.h"

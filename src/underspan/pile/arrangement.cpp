@@ -71,12 +71,16 @@ void CreateMissingPiles(CExPileData& group) {
 
 /// Whether `rows` rows, with `piles` piles among them, lie past `kMaxPositions`. Counted as
 /// doubles, so that no sum overflows.
-bool IsPastLimit(double rows, double piles) { return rows > kMaxPositions || piles > kMaxPositions; }
+bool IsPastLimit(double rows, double piles) {
+    return rows > kMaxPositions || piles > kMaxPositions;
+}
 
-/// The piles that the held rows count, as `CreateMissingPiles` makes them up.
-double PilesCounted(const CExPileData& group) {
+/// The piles that the first `rows` rows held count, as `CreateMissingPiles` makes them up.
+double PilesCounted(const CExPileData& group, long rows) {
     double piles = 0;
-    for (long row = 0; HasRow(group, row); ++row) piles += std::max(PileCountOf(group, row), 0L);
+    for (long row = 0; row < rows && HasRow(group, row); ++row) {
+        piles += std::max(PileCountOf(group, row), 0L);
+    }
     return piles;
 }
 
@@ -124,8 +128,9 @@ void CExPileApp::KeepOrgInfo() {
     const long wanted = std::max(m_nQtyOrg, 0L);
     const long lastCount = PileCountOf(*this, m_arrOrgInfo.GetUpperBound());
     // Each added row counts as many piles as the last one held, or one where that has none.
-    const double added = std::max<double>(wanted - m_arrOrgInfo.GetSize(), 0);
-    if (IsPastLimit(wanted, PilesCounted(*this) + added * (lastCount == 0 ? 1 : std::max(lastCount, 0L)))) {
+    const double addedRows = std::max<double>(wanted - m_arrOrgInfo.GetSize(), 0);
+    const double addedPiles = addedRows * (lastCount == 0 ? 1 : std::max(lastCount, 0L));
+    if (IsPastLimit(wanted, PilesCounted(*this, wanted) + addedPiles)) {
         return ClearArrangement(*this);
     }
     for (long row = m_arrOrgInfo.GetSize(); row < wanted; ++row) {
@@ -141,7 +146,8 @@ void CExPileApp::KeepOrgInfo() {
 }
 
 void CExPileApp::KeepPile() {
-    if (IsPastLimit(m_arrOrgInfo.GetSize(), PilesCounted(*this))) return ClearArrangement(*this);
+    const long rows = m_arrOrgInfo.GetSize();
+    if (IsPastLimit(rows, PilesCounted(*this, rows))) return ClearArrangement(*this);
     CreateMissingPiles(*this);
     DeleteUncountedPiles(*this);
     std::vector<bool> countsNone(m_arrOrgInfo.GetSize());

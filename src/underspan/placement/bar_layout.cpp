@@ -12,8 +12,8 @@ double PositionsAsked(const CDPointArray& groups) {
 }
 
 bool HasUsableCounts(const CDPointArray& groups) {
-    return std::ranges::all_of(groups, [](double count) { return std::isfinite(count); },
-                               &CDPoint::x) &&
+    return std::ranges::all_of(
+               groups, [](double count) { return std::isfinite(count); }, &CDPoint::x) &&
            IsUsableCount(PositionsAsked(groups));
 }
 
