@@ -218,7 +218,8 @@ public:
     /// The shear bars' lines in side view, between the cover lines, every `m_dCTCShear` from the
     /// second upper distribution bar to the start face's cover line, that included: a step within
     /// 1e-5 of it is a bar, so the count does not depend on the slab's frame. None unless the
-    /// spacing is above 1e-5, nor with fewer than two distribution bars.
+    /// spacing is above 1e-5, nor with fewer than two distribution bars, nor where more than
+    /// `kMaxPositions` spacings reach the start face.
     void GetTvRebarSideShear(CTwinVectorArray& tvArr);
     /// The shear bars in plan, "전단철근", along the end edge on a staggered lattice from where the
     /// second upper main bar crosses the second upper distribution bar: columns `m_dCTCShear`

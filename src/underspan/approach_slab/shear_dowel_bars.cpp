@@ -135,6 +135,8 @@ void CApsApp::GetTvRebarSideShear(CTwinVectorArray& tvArr) {
     // bar with the slab's frame.
     CDPoint station(sups[1].x, from.y);
     const double reach = Distance(station, to);
+    // A row of more stations than the limit has none; an infinite reach would step for ever.
+    if (reach / spacing > kMaxPositions) return;
     const CDPoint along = Direction(from, to);
     CDPointArray stations;
     stations.Add(station);
