@@ -207,6 +207,14 @@ TEST(CageLevels, ASpacingThatCannotLayBarsEndsTheLevels) {
         group.GetTvFrontRoundRebar(hoops, 0, TRUE);
         EXPECT_TRUE(hoops.IsEmpty());
     }
+    // Cross-tie levels 1e-9 apart in every zone: none, in as few steps.
+    CExPileApp group = PierFooting();
+    for (const int i : {7, 8, 9}) group.m_pRebar->m_dCrossTie[i] = 1e-9;
+    const unsigned long long before = StepsCounted();
+    group.MakeRebarJewon(TRUE, nullptr);
+    EXPECT_LT(StepsCounted() - before, 1000u);
+    EXPECT_EQ(group.GetCntCrossTie(), 0);
+    EXPECT_EQ(group.m_pRebar->m_arrRebar[7]->m_nCount, 0);
 
     // The cage of `Cage` holds 7 anchorage levels, the footing's bottom, then 14, 10 and 29.
     const struct {
