@@ -1,7 +1,9 @@
 // Where the main bars, hoops and cross ties of a cast-in-place pile lie.
+#include <optional>
 #include <vector>
 
 #include "underspan/geometry/angles.h"
+#include "underspan/geometry/compare.h"
 #include "underspan/geometry/intersections.h"
 #include "underspan/geometry/step_count.h"
 #include "underspan/geometry/work_limits.h"
@@ -144,6 +146,25 @@ void AddChords(CTwinVectorArray& ties, const ParallelTies& set, double radius) {
     }
 }
 
+/// Removes each height within `within` of one kept before it, as `CRebarPlacing::RemoveSamePoint`
+/// does in order. Levels run down the cage, so where every height is a number and none rises, the
+/// last height kept is the nearest of those kept, and the only one to compare with: a long cage
+/// then takes one comparison for each level. Any other heights take the general search.
+void RemoveRepeatedLevels(CDPointArray& heights, double within) {
+    const bool finite = std::ranges::all_of(
+        heights, [](double y) { return std::isfinite(y); }, &CDPoint::y);
+    if (!finite || !std::ranges::is_sorted(heights, std::ranges::greater(), &CDPoint::y)) {
+        return CRebarPlacing::RemoveSamePoint(heights, TRUE, within, kKeepOrder, TRUE);
+    }
+    std::optional<CDPoint> lastKept;
+    heights.RemoveIf([&](CDPoint height) {
+        CountSteps();
+        if (lastKept && AlmostEqual(*lastKept, height, within)) return true;
+        lastKept = height;
+        return false;
+    });
+}
+
 long MainBarCount(const CExPileData& pile, long tier) {
     if (!IsIndexBelow(tier, TierCount(pile))) return 0;
     return WholeCount(pile.m_pRebar->m_dMainTier[kTierBarCount][tier]);
@@ -250,7 +271,7 @@ double CExPileApp::GetCtcRoundRebar(long kind, BOOL hoops) const {
     const double stored = StoredSpacings(*m_pRebar, kind, hoops).front();
     if (heights.IsEmpty()) return stored;
 
-    CRebarPlacing::RemoveSamePoint(heights, TRUE, kSameLevel, kKeepOrder, TRUE);
+    RemoveRepeatedLevels(heights, kSameLevel);
     CRebarPlacing::ConvertPointArrayToOffsetInfo(heights, runs, kStepsInY, {});
     return std::abs(runs.IsEmpty() ? stored : std::ranges::max_element(runs, {}, &CDPoint::x)->y);
 }
