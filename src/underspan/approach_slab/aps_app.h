@@ -170,14 +170,12 @@ public:
     /// spacing is above 1e-5. A part that runs more than 20 times as far as the side outline's
     /// width and height add up to (with 200 to spare) has none along it, the horizontal part's
     /// two ends aside: its end is where two lines meet that run along each other but for
-    /// rounding, as where the lower cover is deeper than the haunch; so has one that would hold
-    /// more than `kMaxPositions`.
+    /// rounding, as where the lower cover is deeper than the haunch.
     void GetXyRebarSideHunchSup(CDPointArray& xyArr, BOOL bSlope, BOOL bHor);
     /// The haunch main bars in plan, along the slab from the cover base line cut to the sides'
     /// lines, as many whole `GetCTCHunchMain` spacings as fit centred on it (within 1e-5). Whole
     /// bars in `tvArr` with `bOnePiece`, else the horizontal parts in `tvArr` and the sloped
-    /// parts in `tvArrSlope`; neither clipped nor named. Nothing for an empty plan, nor where
-    /// more than `kMaxPositions` would fit.
+    /// parts in `tvArrSlope`; neither clipped nor named. Nothing for an empty plan.
     void GetTvRebarPlanMainHunch(CTwinVectorArray& tvArr, CTwinVectorArray& tvArrSlope,
                                  BOOL bOnePiece);
     /// The unit direction of the haunch distribution bars in plan: along the base line, against
