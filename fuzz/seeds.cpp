@@ -71,6 +71,20 @@ int main(int argc, char** argv) {
     underspan::test::whole_slab::Prepare(slab, &code, underspan::test::kSkewedInput);
     slab.SetDataDefaultRebarJewon();
     WriteSeed(folder / "records" / "slab", KindOf<CApsApp>(), Stored(slab));
+    // The same record on input outlines drawn from the bytes after it (see records.cpp): the
+    // skewed abutment again; an arc base line 10,000 long of radius 45,000 between haunches of
+    // 700 at 45 degrees and wing walls of 4500; and that arc bent the other way.
+    const std::vector<BYTE> stored = Stored(slab);
+    const auto writeDrawn = [&](const char* name, std::initializer_list<std::uint8_t> outline) {
+        std::vector<BYTE> bytes = stored;
+        bytes.insert(bytes.end(), outline);
+        WriteSeed(folder / "records" / name, KindOf<CApsApp>() + kRecordKinds, bytes);
+    };
+    writeDrawn("slab-drawn-skewed", {48, 128, 128, 168, 238, 0, 12, 128, 50, 128, 50});
+    writeDrawn("slab-drawn-arc-between-haunches",
+               {48, 128, 133, 128, 233, 70, 15, 160, 7, 96, 7, 128, 45, 128, 45});
+    writeDrawn("slab-drawn-arc-bent-back",
+               {48, 128, 133, 128, 233, 71, 15, 160, 7, 96, 7, 128, 45, 128, 45});
 
     // An L-shaped area with an arc, a bar across it, and a word in both scripts.
     std::ofstream(folder / "outlines" / "l-shape", std::ios::binary) << std::string(

@@ -317,6 +317,46 @@ TEST(PileLists, NewRowsCopyTheLastCountOrHoldOnePile) {
     EXPECT_EQ(group.m_arrPileAttr.GetSize(), 2);
 }
 
+TEST(PileLists, AFoundationPastTheLimitHoldsNoRowsAndNoPiles) {
+    // Ten rows of 2,000,000 piles once took 4 GB as their piles were made up.
+    const struct {
+        const char* what;
+        long rows;
+        long firstCount;
+        long otherCount;
+        bool kept;
+    } cases[] = {
+        {"at the limit", 2, kMaxPositions / 2, kMaxPositions / 2, true},
+        {"just past it", 2, kMaxPositions / 2, kMaxPositions / 2 + 1, false},
+        {"ten rows of two million", 10, 2'000'000, 2'000'000, false},
+        {"more rows than the limit", kMaxPositions + 1, 1, 0, false},
+    };
+    for (const auto& [what, rows, firstCount, otherCount, kept] : cases) {
+        SCOPED_TRACE(what);
+        CExPileApp group = PierFooting();
+        group.m_nQtyOrg = 2;
+        group.KeepOrgInfo();
+        group.m_arrOrgInfo[0]->m_nQtyPile = firstCount;
+        group.m_arrOrgInfo[1]->m_nQtyPile = otherCount;
+        group.m_nQtyOrg = rows;
+        group.KeepOrgInfo();
+        group.KeepPile();
+        group.GetXyPlan();
+        group.SetPileArray();
+        EXPECT_EQ(group.GetPileSu(), kept ? kMaxPositions : 0);
+        EXPECT_EQ(group.m_arrPileAttr.GetSize(), kept ? kMaxPositions : 0);
+        EXPECT_EQ(group.m_arrOrgInfo.GetSize(), kept ? 2 : 0);
+        EXPECT_EQ(group.m_nQtyOrg, kept ? 2 : 0);
+    }
+
+    // Rows that a host sets past the limit without keeping them lay no piles in plan either.
+    CExPileApp group = PierFooting();
+    group.m_arrOrgInfo[0]->m_nQtyPile = 2'000'000'000;
+    group.GetXyPlan();
+    group.SetPileArray();
+    EXPECT_EQ(group.GetPileSu(FALSE), 4);
+}
+
 TEST(PileLists, FirstRowCanServeAsTheModel) {
     for (const long sameCount : {0, 1}) {
         CExPileApp group = PierFooting();

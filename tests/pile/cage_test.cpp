@@ -1,5 +1,6 @@
 #include "pile/readings.h"
 #include "underspan/geometry/step_count.h"
+#include "underspan/rebar/basic_conc_info.h"
 
 namespace underspan::test {
 namespace {
@@ -108,6 +109,36 @@ TEST(CageCrossTies, AreChordsOfACircleJustOutsideTheBars) {
     EXPECT_TRUE(ties.IsEmpty());
 }
 
+TEST(CageCrossTies, FurtherTiesTooCloseOrTooManyGiveNone) {
+    // The first tie 0.5 in from the bars' rim, 349.5 left of the centre, inside a tie circle of
+    // radius 372.5: ties 1 apart reach 371.5, the 722nd.
+    const struct {
+        double further;
+        double spacing;
+        int ties;
+    } cases[] = {
+        {5, 1, 6},
+        {5, -1, 6},
+        {5, 1e-9, 0},
+        {5, kNaN, 0},
+        {0, 1e-9, 1},
+        {kMaxPositions - 1, 1, 722},
+        {kMaxPositions, 1, 0},
+        {1e9, 1e-9, 0},
+    };
+    for (const auto& [further, spacing, count] : cases) {
+        SCOPED_TRACE(testing::Message() << further << " " << spacing);
+        CExPileApp pile = Cage();
+        auto& settings = pile.m_pRebar->m_dCrossTie;
+        settings[1] = further;
+        settings[2] = spacing;
+        settings[3] = 0.5;
+        CTwinVectorArray ties;
+        pile.GetTvRebarPlanCrossTie(ties, TRUE, FALSE, 100, 100);
+        EXPECT_EQ(ties.GetSize(), count);
+    }
+}
+
 TEST(CageLevels, RunDownZoneByZone) {
     CExPileApp pile = Cage();
     CTwinVectorArray hoops, ties;
@@ -154,6 +185,75 @@ TEST(CageLevels, ASpacingThatNoLongerMovesTheDepthEndsTheCage) {
         CTwinVectorArray hoops;
         pile.GetTvFrontRoundRebar(hoops, 0, TRUE);
         EXPECT_EQ(hoops.GetSize(), zone == 4 ? 7 + 1 + 14 : 7 + 1 + 14 + 10) << zone;
+    }
+}
+
+TEST(CageLevels, ASpacingThatCannotLayBarsEndsTheLevels) {
+    // The pier footing's outer hoops with a zone 1 of 1e-290 at a spacing of 1e-300 once laid a
+    // level for each of some 2^52 steps, until a step no longer moved the level: the memory ran
+    // out first. The pile's length does not matter, not even when it is no number.
+    for (const double length : {18000.0, kNaN}) {
+        SCOPED_TRACE(length);
+        CExPileApp group = PierFooting();
+        group.m_dLength = length;
+        group.m_pRebar->m_dHoop[1][0] = 1e-290;
+        group.m_pRebar->m_dHoop[3][0] = 1e-300;
+        CBasicConcInfo code(FALSE);
+        const unsigned long long before = StepsCounted();
+        group.MakeRebarJewon(TRUE, &code);
+        EXPECT_LT(StepsCounted() - before, 1000u);
+        EXPECT_EQ(group.m_pRebar->m_arrRebar[5]->m_nCount, 0);
+        CTwinVectorArray hoops;
+        group.GetTvFrontRoundRebar(hoops, 0, TRUE);
+        EXPECT_TRUE(hoops.IsEmpty());
+    }
+    // Cross-tie levels 1e-9 apart in every zone: none, in as few steps.
+    CExPileApp group = PierFooting();
+    for (const int i : {7, 8, 9}) group.m_pRebar->m_dCrossTie[i] = 1e-9;
+    const unsigned long long before = StepsCounted();
+    group.MakeRebarJewon(TRUE, nullptr);
+    EXPECT_LT(StepsCounted() - before, 1000u);
+    EXPECT_EQ(group.GetCntCrossTie(), 0);
+    EXPECT_EQ(group.m_pRebar->m_arrRebar[7]->m_nCount, 0);
+
+    // The cage of `Cage` holds 7 anchorage levels, the footing's bottom, then 14, 10 and 29.
+    const struct {
+        int row;
+        double spacing;
+        int levels;
+    } cases[] = {
+        {3, 1e-5, 0},
+        {3, kInfinity, 0},
+        {4, 1e-5, 7 + 1 + 14},
+        {4, kInfinity, 7 + 1 + 14},
+        {5, 1e-5, 7 + 1 + 14 + 10},
+    };
+    for (const auto& [row, spacing, levels] : cases) {
+        SCOPED_TRACE(testing::Message() << row << " " << spacing);
+        CExPileApp pile = Cage();
+        pile.m_pRebar->m_dHoop[row][0] = spacing;
+        pile.MakeRebarJewon(FALSE, nullptr);
+        EXPECT_EQ(pile.m_pRebar->m_arrRebar[5]->m_nCount, levels);
+    }
+}
+
+TEST(CageLevels, ACageOfMoreLevelsThanTheLimitHasNone) {
+    // Levels 1 apart, with no anchorage and zones 1 and 2 of no length: one at the footing's
+    // bottom and one for each millimetre below it, down to 150 above the tip.
+    for (const long levels : {kMaxPositions, kMaxPositions + 1}) {
+        SCOPED_TRACE(levels);
+        CExPileApp pile = Cage(levels + 100 + 150);
+        CExPileDataRebar& cage = *pile.m_pRebar;
+        cage.m_dZoneTop = 100;
+        cage.m_dHoop[1][0] = cage.m_dHoop[2][0] = 0;
+        for (const int row : {3, 4, 5}) cage.m_dHoop[row][0] = 1;
+        const unsigned long long before = StepsCounted();
+        pile.MakeRebarJewon(FALSE, nullptr);
+        const bool laid = levels <= kMaxPositions;
+        EXPECT_EQ(cage.m_arrRebar[5]->m_nCount, laid ? levels : 0);
+        EXPECT_EQ(pile.GetCtcRoundRebar(0, TRUE), 1);
+        // The schedule walks the levels a few times over; past the limit each walk stops at it.
+        EXPECT_LT(StepsCounted() - before, 40ULL * kMaxPositions);
     }
 }
 

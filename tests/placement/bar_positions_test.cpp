@@ -132,6 +132,62 @@ TEST(DivideLine, UnusableSpacingsAndCountsLayNothing) {
     EXPECT_TRUE(LieAt(out, {}));
 }
 
+TEST(DivideLine, NoDivisionLaysMoreThanTheLimit) {
+    // Along a line kMaxPositions long, one spacing of 1 fits kMaxPositions times; one more
+    // millimetre, or a count one higher, is past the limit and lays nothing.
+    const CRebarPlacing engine;
+    const double limit = kMaxPositions;
+    const struct {
+        const char* what;
+        double length;
+        long count;
+        long laid;
+    } cases[] = {
+        {"at the limit", limit, kMaxPositions, kMaxPositions},
+        {"just past it", limit + 1, kMaxPositions + 1, 0},
+    };
+    for (const auto& [what, length, count, laid] : cases) {
+        SCOPED_TRACE(what);
+        CDPointArray out;
+        EXPECT_EQ(engine.GetXyDivideLine(out, At(0), At(length), count, FALSE, FALSE, FALSE),
+                  laid > 0);
+        EXPECT_EQ(out.GetSize(), laid);
+        EXPECT_EQ(
+            engine.GetXyDivideLine(out, At(0), At(1), 0, 1e-300, count, 0, FALSE, FALSE, TRUE),
+            laid > 0);
+        EXPECT_EQ(out.GetSize(), laid);
+        // Centred, the spaces' ends are laid: one more than the spaces. Along x the length is
+        // exact.
+        CRebarPlacing::GetXyDivideLine(out, {0, 0}, {length, 0}, 1.0, FALSE);
+        EXPECT_EQ(out.GetSize(), laid > 0 ? laid + 1 : 0);
+        CRebarPlacing::GetXyDivideLineEx(out, {0, 0}, {length, 0}, 1.0, FALSE, FALSE, FALSE, FALSE);
+        EXPECT_EQ(out.GetSize(), laid);
+        // Groups count together.
+        const CDPointArray groups{{count / 2.0, 1}, {static_cast<double>(count - count / 2), 1}};
+        EXPECT_EQ(engine.GetXyDivideLine(out, At(0), At(1), groups, FALSE, FALSE, FALSE), laid > 0);
+        EXPECT_EQ(out.GetSize(), laid);
+        out.RemoveAll();
+        EXPECT_EQ(engine.GetXyDivideSector(out, {}, 100, count, 0, 360, FALSE, FALSE, FALSE),
+                  laid > 0);
+        EXPECT_EQ(out.GetSize(), laid);
+    }
+    // A kilometre in metres at a spacing in millimetres asks for a thousand million positions,
+    // and an explicit count of two thousand million as many.
+    CDPointArray out{{1, 1}};
+    CRebarPlacing::GetXyDivideLine(out, {0, 0}, {1e6, 0}, 0.001, FALSE);
+    EXPECT_EQ(out.GetSize(), 0);
+    EXPECT_FALSE(engine.GetXyDivideLine(out, {0, 0}, {1, 0}, 0, 1e-300, 2'000'000'000, 0, FALSE,
+                                        FALSE, TRUE));
+    EXPECT_EQ(out.GetSize(), 0);
+}
+
+TEST(DivideLine, ByCountALineOfNoNumberedLengthLaysNothing) {
+    const CRebarPlacing engine;
+    CDPointArray out;
+    EXPECT_FALSE(engine.GetXyDivideLine(out, {0, 0}, {kNaN, 0}, 5, TRUE, TRUE, FALSE));
+    EXPECT_EQ(out.GetSize(), 0);
+}
+
 TEST(DivideLine, RepeatsAShapeAcrossTheRow) {
     CDPointArray shape{{0, 0}, {10, 0}};
     CDPointArray out;

@@ -235,7 +235,8 @@ public:
     /// The shear bars' lines in side view, between the cover lines, every `m_dCTCShear` from the
     /// second upper distribution bar to the start face's cover line, that included: a step within
     /// 1e-5 of it is a bar, so the count does not depend on the slab's frame. None unless the
-    /// spacing is above 1e-5, nor with fewer than two distribution bars.
+    /// spacing is above 1e-5, nor with fewer than two distribution bars, nor where more than
+    /// `kMaxPositions` spacings reach the start face.
     void GetTvRebarSideShear(CTwinVectorArray& tvArr);
     /// The shear bars in plan, "전단철근", along the end edge on a staggered lattice from where the
     /// second upper main bar crosses the second upper distribution bar: columns `m_dCTCShear`
@@ -243,7 +244,7 @@ public:
     /// column shifted by one bar. A bar is kept when its lower end lies below the plan's top
     /// less `m_dCoverSide` and both ends lie inside the cover outline (its boundary included). None
     /// unless the spacing and `GetLenShear(FALSE)` are above 1e-5, nor with fewer than two main or
-    /// distribution bars.
+    /// distribution bars, nor on a lattice of more than `kMaxPositions` places.
     void GetTvRebarPlanShear(CTwinVectorArray& tvArr);
     /// The shear bars' lines in front view: one for each level across the slab at which a plan
     /// shear bar ends, between the cover lines.

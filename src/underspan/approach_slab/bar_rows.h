@@ -10,6 +10,7 @@
 
 #include "underspan/geometry/compare.h"
 #include "underspan/geometry/value_arrays.h"
+#include "underspan/geometry/work_limits.h"
 #include "underspan/outline/twin_vector_array.h"
 #include "underspan/platform/numeric.h"
 #include "underspan/platform/text.h"
@@ -63,12 +64,6 @@ BarLengths MeasurePlanMain(CApsApp& slab, long nIdxArea, BOOL bUpper);
 BarLengths MeasurePlanSup(CApsApp& slab, long nIdxArea, BOOL bUpper);
 /// What `CApsApp::GetTvRebarPlanSupHunch` would hold, measured in the same way.
 BarLengths MeasurePlanSupHunch(CApsApp& slab);
-
-/// Whether a spacing can lay bars: finite and above the dimension tolerance. Zero, negative, NaN
-/// and infinite spacings lay none.
-inline bool IsUsableSpacing(double spacing) {
-    return spacing > kTolerance && std::isfinite(spacing);
-}
 
 /// The whole spacings in a length, the length taken 1e-5 longer so that rounding noise in it
 /// cannot drop a spacing. A length below 0 or not finite, or a spacing that `IsUsableSpacing`

@@ -30,12 +30,19 @@ namespace {
 /// cover outline gives their ends.
 constexpr double kRawSupLength = 500000;
 
+/// The whole spacings that `LayCentred` fits into a length; none where that would lay more than
+/// `kMaxPositions` bars.
+SpacingFit CentredFit(double length, double spacing) {
+    const SpacingFit fit = FitSpacings(length, spacing);
+    return fit.count < kMaxPositions ? fit : SpacingFit{-1, length};
+}
+
 /// `count` + 1 positions `spacing` apart, centred on the segment: as many whole spacings as fit,
 /// counted with the dimension tolerance so that rounding noise in the length cannot drop one.
 void LayCentred(CDPointArray& out, CDPoint from, CDPoint to, double spacing) {
     out.RemoveAll();
     if (!IsUsableSpacing(spacing)) return;
-    const SpacingFit fit = FitSpacings(Distance(from, to), spacing);
+    const SpacingFit fit = CentredFit(Distance(from, to), spacing);
     const CDPoint along = (to - from).Unit();
     for (long i = 0; i <= fit.count; ++i) out.Add(from + along * (fit.remainder / 2 + i * spacing));
 }
@@ -162,8 +169,11 @@ std::vector<CDPoint> HunchSupStations(CApsApp& slab, BOOL bSlope, BOOL bHor) {
     const CDRect side = slab.m_tvArrSide.GetRect();
     const double mostRun =
         kMostRunRatio * (std::abs(side.Width()) + std::abs(side.Height()) + kSideMargins);
-    // A NaN outline bounds nothing, and leaves the parts' own tests to stop them.
-    const auto inProportion = [&](double length) { return !(length > mostRun); };
+    // A NaN outline bounds nothing, and leaves the parts' own tests to stop them. Nor may a part
+    // hold more than `kMaxPositions` stations.
+    const auto inProportion = [&](double length) {
+        return !(length > mostRun) && !(length / spacing > kMaxPositions);
+    };
 
     const CTwinVector lowerCover = cover.GetTvByInfo(names::BottomFace());
     const CTwinVector endCover = cover.GetTvByInfo(names::EndFace());
@@ -298,7 +308,7 @@ long approach_slab::HunchMainBarCount(CApsApp& slab) {
     slab.GetTvRebarPlanOut(cover);
     const CTwinVector base = CutBaseLine(cover);
     // As many as `LayCentred` lays along the cut base line.
-    const SpacingFit fit = FitSpacings(Distance(StartOf(base), EndOf(base)), spacing);
+    const SpacingFit fit = CentredFit(Distance(StartOf(base), EndOf(base)), spacing);
     return std::max<long>(fit.count + 1, 0);
 }
 

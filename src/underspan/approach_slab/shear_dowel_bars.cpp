@@ -89,6 +89,8 @@ void CApsApp::GetTvRebarPlanShear(CTwinVectorArray& tvArr) {
     const double height = std::abs(extent.bottom - extent.top) - m_dCoverSide;
     const long columns = WholeSpacings(std::abs(width), spacing);
     const long rows = WholeSpacings(std::abs(height), 2 * squareLength) + 1;
+    // A lattice is laid whole or not at all.
+    if (static_cast<double>(columns) * rows > kMaxPositions) return;
 
     CTwinVectorArray cover;
     GetTvRebarPlanOut(cover);
@@ -133,6 +135,8 @@ void CApsApp::GetTvRebarSideShear(CTwinVectorArray& tvArr) {
     // bar with the slab's frame.
     CDPoint station(sups[1].x, from.y);
     const double reach = Distance(station, to);
+    // A row of more stations than the limit has none; an infinite reach would step for ever.
+    if (reach / spacing > kMaxPositions) return;
     const CDPoint along = Direction(from, to);
     CDPointArray stations;
     stations.Add(station);

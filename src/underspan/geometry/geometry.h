@@ -18,3 +18,4 @@
 #include "underspan/geometry/units.h"
 #include "underspan/geometry/value_arrays.h"
 #include "underspan/geometry/vector.h"
+#include "underspan/geometry/work_limits.h"

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "underspan/geometry/work_limits.h"
 #include "underspan/pile/ex_pile_app.h"
 #include "underspan/pile/pile_group.h"
 
@@ -68,6 +69,28 @@ void CreateMissingPiles(CExPileData& group) {
     }
 }
 
+/// Whether `rows` rows, with `piles` piles among them, lie past `kMaxPositions`. Counted as
+/// doubles, so that no sum overflows.
+bool IsPastLimit(double rows, double piles) {
+    return rows > kMaxPositions || piles > kMaxPositions;
+}
+
+/// The piles that the first `rows` rows held count, as `CreateMissingPiles` makes them up.
+double PilesCounted(const CExPileData& group, long rows) {
+    double piles = 0;
+    for (long row = 0; row < rows && HasRow(group, row); ++row) {
+        piles += std::max(PileCountOf(group, row), 0L);
+    }
+    return piles;
+}
+
+/// A foundation past the limit holds no rows and no piles.
+void ClearArrangement(CExPileData& group) {
+    DeleteAllTypedPtrArray(group.m_arrPileAttr);
+    DeleteAllTypedPtrArray(group.m_arrOrgInfo);
+    group.m_nQtyOrg = 0;
+}
+
 void DeleteUncountedPiles(CExPileData& group) {
     group.m_arrPileAttr.DeleteIf([&](const CPileAttr& pile) {
         return !IsIndexBelow(pile.m_nIdxPile, PileCountOf(group, pile.m_nIdxOrg));
@@ -104,6 +127,12 @@ BOOL CExPileApp::IsDiffPileLen() const {
 void CExPileApp::KeepOrgInfo() {
     const long wanted = std::max(m_nQtyOrg, 0L);
     const long lastCount = PileCountOf(*this, m_arrOrgInfo.GetUpperBound());
+    // Each added row counts as many piles as the last one held, or one where that has none.
+    const double addedRows = std::max<double>(wanted - m_arrOrgInfo.GetSize(), 0);
+    const double addedPiles = addedRows * (lastCount == 0 ? 1 : std::max(lastCount, 0L));
+    if (IsPastLimit(wanted, PilesCounted(*this, wanted) + addedPiles)) {
+        return ClearArrangement(*this);
+    }
     for (long row = m_arrOrgInfo.GetSize(); row < wanted; ++row) {
         COrgInfo& added = m_arrOrgInfo.AddNew();
         added.m_dDist = row == 0 ? m_dEdgeOrgStt : GetCtc(TRUE);
@@ -117,6 +146,8 @@ void CExPileApp::KeepOrgInfo() {
 }
 
 void CExPileApp::KeepPile() {
+    const long rows = m_arrOrgInfo.GetSize();
+    if (IsPastLimit(rows, PilesCounted(*this, rows))) return ClearArrangement(*this);
     CreateMissingPiles(*this);
     DeleteUncountedPiles(*this);
     std::vector<bool> countsNone(m_arrOrgInfo.GetSize());
@@ -149,7 +180,7 @@ void CExPileApp::ApplySameDist() {
 }
 
 void CExPileApp::AddPileToSide(long row, long count) {
-    if (!HasRow(*this, row)) return;
+    if (!HasRow(*this, row) || count > kMaxPositions) return;
     const std::vector<CPileAttr*> held = PileIndex(*this, row, 0).Row(row);
     for (long i = 0; i < count; ++i) {
         AddOwned(m_arrPileAttr, held.empty()

@@ -1,8 +1,12 @@
 // Where the main bars, hoops and cross ties of a cast-in-place pile lie.
+#include <optional>
 #include <vector>
 
 #include "underspan/geometry/angles.h"
+#include "underspan/geometry/compare.h"
 #include "underspan/geometry/intersections.h"
+#include "underspan/geometry/step_count.h"
+#include "underspan/geometry/work_limits.h"
 #include "underspan/outline/element.h"
 #include "underspan/pile/cage.h"
 #include "underspan/pile/ex_pile_app.h"
@@ -42,8 +46,13 @@ std::array<double, 3> StoredSpacings(const CExPileDataRebar& cage, long kind, bo
 
 double PositiveOr(double value, double fallback) { return value > 0 ? value : fallback; }
 
-/// The levels from the top down. Zones 1 and 2 each end on their first level at or below their end.
-std::vector<Level> LayLevels(const CExPileData& pile, long kind, bool hoops) {
+/// Hands `visit` each level of the cage: first those of the anchorage, from the footing's bottom
+/// up, then the others from the top down. Zones 1 and 2 each end on their first level at or below
+/// their end. A spacing that cannot lay a level (see `IsUsableSpacing`) ends the cage where its
+/// stretch would begin. False, with no more levels handed over, once the cage proves to hold more
+/// than `kMaxPositions`: it then holds none.
+template <class Visit>
+bool WalkLevels(const CExPileData& pile, long kind, bool hoops, Visit&& visit) {
     constexpr double kClearOfBarEnds = 100;
     const CExPileDataRebar& cage = *pile.m_pRebar;
     const auto stored = StoredSpacings(cage, kind, hoops);
@@ -54,11 +63,17 @@ std::vector<Level> LayLevels(const CExPileData& pile, long kind, bool hoops) {
     const double endOfZone2 = endOfZone1 + cage.m_dHoop[kHoopZone2][kind];
     const double lowest = CageDepth(pile);
 
-    std::vector<Level> levels;
+    long walked = 0;
+    const auto take = [&](Level level) {
+        CountSteps();
+        if (++walked > kMaxPositions) return false;
+        visit(level);
+        return true;
+    };
+    if (!IsUsableSpacing(spacing1)) return true;
     for (double height = spacing1; height < cage.m_dZoneTop - kClearOfBarEnds; height += spacing1) {
-        levels.push_back({-height, kAnchorage});
+        if (!take({-height, kAnchorage})) return false;
     }
-    std::ranges::reverse(levels);
 
     double depth = -spacing1;
     // A later zone starts deep down, where a tiny spacing no longer moves the depth and would lay
@@ -70,15 +85,41 @@ std::vector<Level> LayLevels(const CExPileData& pile, long kind, bool hoops) {
         return true;
     };
     while (depth < endOfZone1) {
-        if (!stepDown(spacing1)) return levels;
-        levels.push_back({depth, depth == 0 ? kFootingBottom : kZone1});
+        if (!stepDown(spacing1)) return true;
+        if (!take({depth, depth == 0 ? kFootingBottom : kZone1})) return false;
     }
+    if (depth < endOfZone2 && !IsUsableSpacing(spacing2)) return true;
     while (depth < endOfZone2) {
-        if (!stepDown(spacing2)) return levels;
-        levels.push_back({depth, kZone2});
+        if (!stepDown(spacing2)) return true;
+        if (!take({depth, kZone2})) return false;
     }
-    while (depth + spacing3 < lowest && stepDown(spacing3)) levels.push_back({depth, kZone3});
+    if (!IsUsableSpacing(spacing3)) return true;
+    while (depth + spacing3 < lowest && stepDown(spacing3)) {
+        if (!take({depth, kZone3})) return false;
+    }
+    return true;
+}
+
+/// The levels that a cage holds, from the top down, or none past `kMaxPositions`.
+std::vector<Level> LayLevels(const CExPileData& pile, long kind, bool hoops) {
+    std::vector<Level> levels;
+    // Counted first, so that a cage past the limit takes no memory for its levels.
+    if (!WalkLevels(pile, kind, hoops, [](Level) {})) return levels;
+    WalkLevels(pile, kind, hoops, [&](Level level) { levels.push_back(level); });
+    // The anchorage's levels come first, from the bottom up; the cage runs from the top down.
+    const auto anchorage = std::ranges::find_if(
+        levels, [](const Level& level) { return level.stretch != kAnchorage; });
+    std::reverse(levels.begin(), anchorage);
     return levels;
+}
+
+/// How many of a cage's levels `counts`, walked without keeping them: none past `kMaxPositions`.
+std::size_t CountLevels(const CExPileData& pile, long kind, bool hoops, auto counts) {
+    std::size_t counted = 0;
+    const bool withinLimit = WalkLevels(pile, kind, hoops, [&](const Level& level) {
+        if (counts(level)) ++counted;
+    });
+    return withinLimit ? counted : 0;
 }
 
 /// Ties in one direction, side by side across the cage.
@@ -90,9 +131,12 @@ struct ParallelTies {
     double spacing;
 };
 
-/// A position that misses or only touches the circle gets no tie.
+/// A position that misses or only touches the circle gets no tie. Further ties at a spacing too
+/// small to lay bars apart, or more positions than `kMaxPositions`, give none at all.
 void AddChords(CTwinVectorArray& ties, const ParallelTies& set, double radius) {
     const long further = std::max(WholeCount(std::ceil(set.further)), 0L);
+    if (further > 0 && !IsUsableSpacing(std::abs(set.spacing))) return;
+    if (further >= kMaxPositions) return;
     double position = set.first;
     for (long i = -1; i < further; ++i, position += set.spacing) {
         CDPoint from, to;
@@ -100,6 +144,25 @@ void AddChords(CTwinVectorArray& ties, const ParallelTies& set, double radius) {
             ties.Add(Segment(from, to));
         }
     }
+}
+
+/// Removes each height within `within` of one kept before it, as `CRebarPlacing::RemoveSamePoint`
+/// does in order. Levels run down the cage, so where every height is a number and none rises, the
+/// last height kept is the nearest of those kept, and the only one to compare with: a long cage
+/// then takes one comparison for each level. Any other heights take the general search.
+void RemoveRepeatedLevels(CDPointArray& heights, double within) {
+    const bool finite = std::ranges::all_of(
+        heights, [](double y) { return std::isfinite(y); }, &CDPoint::y);
+    if (!finite || !std::ranges::is_sorted(heights, std::ranges::greater(), &CDPoint::y)) {
+        return CRebarPlacing::RemoveSamePoint(heights, TRUE, within, kKeepOrder, TRUE);
+    }
+    std::optional<CDPoint> lastKept;
+    heights.RemoveIf([&](CDPoint height) {
+        CountSteps();
+        if (lastKept && AlmostEqual(*lastKept, height, within)) return true;
+        lastKept = height;
+        return false;
+    });
 }
 
 long MainBarCount(const CExPileData& pile, long tier) {
@@ -208,18 +271,19 @@ double CExPileApp::GetCtcRoundRebar(long kind, BOOL hoops) const {
     const double stored = StoredSpacings(*m_pRebar, kind, hoops).front();
     if (heights.IsEmpty()) return stored;
 
-    CRebarPlacing::RemoveSamePoint(heights, TRUE, kSameLevel, kKeepOrder, TRUE);
+    RemoveRepeatedLevels(heights, kSameLevel);
     CRebarPlacing::ConvertPointArrayToOffsetInfo(heights, runs, kStepsInY, {});
     return std::abs(runs.IsEmpty() ? stored : std::ranges::max_element(runs, {}, &CDPoint::x)->y);
 }
 
 std::size_t underspan::HoopLevelCount(const CExPileData& pile, long kind) {
-    return IsIndexBelow(kind, kHoopKinds) ? LayLevels(pile, kind, true).size() : 0;
+    if (!IsIndexBelow(kind, kHoopKinds)) return 0;
+    return CountLevels(pile, kind, true, [](const Level&) { return true; });
 }
 
 long CExPileApp::GetCntCrossTie() const {
     const bool tiesInZone3 = m_pRebar->m_dCrossTie[kTieSpacing3] > 0;
-    return std::ranges::count_if(LayLevels(*this, kOuterHoop, false), [&](const Level& level) {
+    return static_cast<long>(CountLevels(*this, kOuterHoop, false, [&](const Level& level) {
         return tiesInZone3 || level.stretch != kZone3;
-    });
+    }));
 }

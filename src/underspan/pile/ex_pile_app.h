@@ -29,9 +29,12 @@ public:
 
     /// Adds or removes rows at the end until there are `m_nQtyOrg`; a negative number becomes 0.
     /// New rows lie at the least spacing and count as many piles as the last row, or else one.
+    /// Rows or piles past `kMaxPositions` (underspan/geometry/work_limits.h) leave the foundation
+    /// with no rows and no piles, and `m_nQtyOrg` 0.
     void KeepOrgInfo();
     /// Creates the piles that the rows count and deletes the others, removes rows without piles,
-    /// and then spreads the spacings as `SetDataDefaultOrg` does.
+    /// and then spreads the spacings as `SetDataDefaultOrg` does. Rows that count more piles than
+    /// `kMaxPositions` together leave the foundation empty, as `KeepOrgInfo` does.
     void KeepPile();
     /// Gives every row the first row's spacings, row angles and sides, and with `m_nSameCount` its
     /// pile count. It acts only while `m_bOrgIndividual` is set.
@@ -143,7 +146,9 @@ public:
     void GetTvRebarFrontMainDetail(CTwinVectorArray& bars) const;
 
     /// The cross ties of one level, those along y first. They end 22.5 × `barScale` / `pileScale`
-    /// outside the outer tier's circle. None unless `m_dCrossTie`[3] > 0 and `pileScale` is not 0.
+    /// outside the outer tier's circle. None unless `m_dCrossTie`[3] > 0 and `pileScale` is not 0;
+    /// none in a direction whose further ties stand at most 1e-5 mm apart (or a spacing that is no
+    /// finite number), or that asks for more than `kMaxPositions` positions.
     void GetTvRebarPlanCrossTie(CTwinVectorArray& ties, BOOL alongY, BOOL alongX, double pileScale,
                                 double barScale) const;
 
@@ -152,8 +157,10 @@ public:
     void GetTvRebarFrontRoundDetail(CTwinVectorArray& hoops) const;
     /// The levels of hoops, or else of cross ties, in the zones of a hoop kind, from the top down.
     /// They are named "정착부" in the footing, "말뚝상단" at its bottom, then "구간1" to "구간3".
-    /// Spacings that are not positive count as 150, 300 and 500. A spacing too small to move the
-    /// level below the footing ends the levels there, as the cover above the tip does.
+    /// Spacings that are not positive (or not a number) count as 150, 300 and 500. A spacing that
+    /// cannot lay bars (infinite, or at most 1e-5 mm) ends the levels where its stretch would
+    /// begin, and so does one too small to move the level below the footing, as the cover above
+    /// the tip does. A cage of more than `kMaxPositions` levels has none at all.
     void GetTvFrontRoundRebar(CTwinVectorArray& levels, long kind, BOOL hoops) const;
     /// The spacing of the longest even run of those levels, the topmost among equals; the stored
     /// spacing of zone 1 when there is no run.

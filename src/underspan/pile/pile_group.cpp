@@ -1,5 +1,7 @@
 #include "underspan/pile/pile_group.h"
 
+#include "underspan/geometry/work_limits.h"
+
 namespace underspan {
 namespace {
 
@@ -31,7 +33,10 @@ CPileAttr* PileIndex::Find(long row, long index) const {
 
 std::vector<CPileAttr*> PileIndex::Row(long row) const {
     std::vector<CPileAttr*> piles;
-    for (long index = 0, count = PileCountOf(m_group, row); index < count; ++index) {
+    // A row past the limit holds no piles, as `CExPileApp::KeepPile` leaves it.
+    const long count = PileCountOf(m_group, row);
+    if (count > kMaxPositions) return piles;
+    for (long index = 0; index < count; ++index) {
         if (CPileAttr* pile = Find(row, index)) piles.push_back(pile);
     }
     return piles;

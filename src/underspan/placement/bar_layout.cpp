@@ -2,8 +2,19 @@
 
 namespace underspan {
 
+double PositionsAsked(const CDPointArray& groups) {
+    // Summed as doubles, so that no total overflows.
+    double total = 0;
+    for (const CDPoint& group : groups) {
+        if (std::isfinite(group.x)) total += std::max(std::ceil(group.x), 0.0);
+    }
+    return total;
+}
+
 bool HasUsableCounts(const CDPointArray& groups) {
-    return std::ranges::all_of(groups, IsUsableCount, &CDPoint::x);
+    return std::ranges::all_of(
+               groups, [](double count) { return std::isfinite(count); }, &CDPoint::x) &&
+           IsUsableCount(PositionsAsked(groups));
 }
 
 CDPointArray PositionsOnEdge(const RoundedRect::Edge& edge, const SpacingGroup& group,

@@ -6,6 +6,7 @@
 
 #include "underspan/geometry/angles.h"
 #include "underspan/geometry/value_arrays.h"
+#include "underspan/geometry/work_limits.h"
 #include "underspan/placement/bar_region.h"
 #include "underspan/platform/numeric.h"
 
@@ -24,10 +25,15 @@ inline constexpr long kOnLowerRightArc = 7;
 
 inline bool LiesOnEdge(const CVector& position) { return TruncateToCount(position.z) % 2 == 0; }
 
-/// False for a count that is not finite or that no array could hold. Nothing is laid for those.
-inline bool IsUsableCount(double count) { return std::isfinite(count) && count <= kMaxCount; }
+/// False for a count that is not finite or above `kMaxPositions`. Nothing is laid for those.
+inline bool IsUsableCount(double count) { return std::isfinite(count) && count <= kMaxPositions; }
 
-/// The same for every (count, spacing) group.
+/// How many positions the (count, spacing) groups ask for together: a fractional count counts as
+/// a whole one, and one that is not finite or below 1 as none.
+double PositionsAsked(const CDPointArray& groups);
+
+/// The same as `IsUsableCount` for the groups: each count finite, and all of them together no
+/// more than `kMaxPositions`.
 bool HasUsableCounts(const CDPointArray& groups);
 
 /// How many spacings a group stands for: a fraction counts as a whole one.

@@ -42,8 +42,9 @@ void LayFilling(LineStepper<>& stepper, double length, Fit fit, double spacing) 
 BOOL CRebarPlacing::GetXyDivideLine(CDPointArray& out, CDPoint from, CDPoint to, long count,
                                     BOOL withStart, BOOL withEnd, BOOL append) const {
     if (!append) out.RemoveAll();
+    // A line whose length is no number has no parts to lay.
     const double length = Distance(from, to);
-    if (length == 0 || count < 1 || !IsUsableCount(count)) return FALSE;
+    if (!(length > 0) || count < 1 || !IsUsableCount(count)) return FALSE;
 
     LineStepper stepper(out, from, to, m_shift);
     if (withStart) stepper.LayHere();

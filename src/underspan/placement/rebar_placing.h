@@ -1,5 +1,6 @@
 #pragma once
 
+#include "underspan/geometry/work_limits.h"
 #include "underspan/outline/twin_vector_array.h"
 #include "underspan/placement/bar_region.h"
 
@@ -104,11 +105,12 @@ public:
     // These shift their positions as `SettingRadius` and `SettingCover` say. Along an edge they lay
     // its start and then a run (first, spacing, count, last) as `GetXyDivideLine` does, so a run
     // that does not add up to the edge ends short of it or beyond it. Those that read the region
-    // return the size of `out`, or 0 with `out` untouched when there is none.
+    // return the size of `out`, or 0 with `out` untouched when there is none. A count above
+    // `kMaxPositions` (underspan/geometry/work_limits.h), on an arc or along an edge, lays nothing.
 
     /// Lays `count` positions that cut the arc into equal parts, and its ends if asked. On a full
     /// circle the end is one of the `count`. FALSE, with `out` untouched, unless radius and count
-    /// are positive and the angles differ.
+    /// are positive, the count at most `kMaxPositions`, and the angles differ.
     BOOL GetXyDivideSector(CDPointArray& out, CDPoint centre, double radius, long count,
                            double startAngle, double endAngle, BOOL withStart, BOOL withEnd,
                            BOOL append) const;
@@ -144,11 +146,13 @@ public:
     // ---- Bar positions along lines ----
 
     // `withStart` and `withEnd` add `from` and `to` themselves. The first four forms shift their
-    // positions as `SettingRadius` and `SettingCover` say; the static ones do not. A count that is
-    // not finite or exceeds 2^31 - 1 lays nothing and fails, as does a spacing that would give one.
+    // positions as `SettingRadius` and `SettingCover` say; the static ones do not. No division lays
+    // more than `kMaxPositions` (underspan/geometry/work_limits.h) along one line, whatever it is
+    // given: a count that is not finite or above it, groups whose counts add up to more, or a
+    // length that holds more spacings, lays nothing and fails, as an unusable spacing does.
 
-    /// Lays `count` positions that cut the line into equal parts. FALSE for a line of no length
-    /// or a count below 1.
+    /// Lays `count` positions that cut the line into equal parts. FALSE for a line of no length,
+    /// or of a length that is no number, or a count below 1.
     BOOL GetXyDivideLine(CDPointArray& out, CDPoint from, CDPoint to, long count, BOOL withStart,
                          BOOL withEnd, BOOL append) const;
 
@@ -362,7 +366,7 @@ public:
                                                      BOOL groupFirst, BOOL groupLast);
 
     /// Lists the spacings one by one, or their running sums. A fractional count is rounded up;
-    /// one that is not finite or exceeds 2^31 - 1 leaves `out` empty.
+    /// counts that are not finite or add up to more than `kMaxPositions` leave `out` empty.
     static void ConvertOffsetPointArrayToOffsetDoubleArray(const CDPointArray& info,
                                                            CDoubleArray& out, BOOL cumulative);
 
@@ -880,7 +884,8 @@ public:
     /// along `lineDirection`; the bar at `start` itself is laid only `withStart`. Every (count,
     /// spacing) group is a section, numbered from `firstSection`, whose bars are named "1구간" and
     /// so on, with "시작" added to the first and "끝" to the last of several. The engine's settings
-    /// act as in `GetXyDivideLine`.
+    /// act as in `GetXyDivideLine`. Groups that ask for more than `kMaxPositions` bars together
+    /// give none.
     void GetTvArrayByOffsetArray(CDPoint start, CDPoint direction, const CDPointArray& groups,
                                  double length, CDPoint lineDirection, CTwinVectorArray& lines,
                                  long firstSection, BOOL withStart) const;

@@ -1,5 +1,6 @@
 // Bar lines laid and named section by section.
 #include "underspan/outline/element.h"
+#include "underspan/placement/bar_layout.h"
 #include "underspan/placement/rebar_placing.h"
 
 using namespace underspan;
@@ -34,6 +35,8 @@ void CRebarPlacing::GetTvArrayByOffsetArray(CDPoint start, CDPoint direction,
                                             BOOL withStart) const {
     lines.RemoveAll();
     if (extraSpacings.GetSize() < groups.GetSize()) extraSpacings.SetSize(groups.GetSize());
+    // The sections run on along one line, which holds no more than a division lays.
+    if (!IsUsableCount(PositionsAsked(groups))) return;
 
     CDPoint from = start;
     for (int i = 0; i < groups.GetSize(); ++i) {
