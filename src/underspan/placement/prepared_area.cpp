@@ -537,8 +537,15 @@ std::span<const KeptStretch> PreparedArea::Clip(Splitter& splitter, bool inside,
     }
     // A long piece across a jagged area crosses many edges, and a point test's ray crosses as
     // many again: stretch by stretch, the side follows from the one before wherever it can.
+    // Beyond the area's own size rounding grows with the point's, and a point test there may
+    // count otherwise than the rings do: such a middle is tested alone.
     m_walk.Start();
     return splitter.Keep([&](CDPoint midpoint, double from, double to) {
+        if (!(SizeOf(midpoint) <= m_walkSize)) {
+            const Location location = LocateWith(bands, midpoint);
+            m_walk.Found(location, true);
+            return keeps(location);
+        }
         const std::optional<Location> followed = m_walk.Follow((from + to) / 2, holds(midpoint));
         const Location location = followed ? *followed : LocateWith(bands, midpoint);
         m_walk.Found(location);
@@ -578,6 +585,7 @@ bool PreparedArea::RingsKeepApart() const {
     constexpr double kRoundingAlong = 4e-15;
     const double misplaced = kRoundingAlong * size / leastSine;
     if (!(misplaced <= kSameCutTolerance)) return false;
+    m_walkSize = size;
     m_blur = kRoundingShare * size + 4 * misplaced;
     // Crossings apart by more than a group's tolerance and what rounding may take off are never
     // grouped.

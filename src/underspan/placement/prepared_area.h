@@ -179,8 +179,10 @@ private:
     /// Whether point tests count crossings as the rings do (`RingsKeepApartAlong`), once asked.
     mutable std::optional<bool> m_ringsKeepApart;
     mutable SideWalk m_walk;
-    /// Within this of an edge rounding may tell a point's side wrongly.
+    /// Within this of an edge rounding may tell a point's side wrongly, for points no farther than
+    /// `m_walkSize` out along either axis.
     mutable double m_blur = 0;
+    mutable double m_walkSize = 0;
 };
 
 }  // namespace underspan

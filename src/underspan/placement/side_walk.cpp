@@ -94,6 +94,7 @@ bool SideWalk::IsBlurredSince(double from) const {
     return m_blurredStarted > 0 && m_blurredNearHighest[m_blurredStarted - 1] >= from;
 }
 
-void SideWalk::Found(Location location) {
-    if (m_pending.clear && location != Location::kBoundary) m_known = Known{m_pending, location};
+void SideWalk::Found(Location location, bool alone) {
+    if (!alone && m_pending.clear && location != Location::kBoundary)
+        m_known = Known{m_pending, location};
 }

@@ -38,7 +38,8 @@ public:
     /// one. `holds(edge)` tells whether that edge holds the middle. The middles must come in
     /// order, and each side, followed or found, is then told to `Found`.
     std::optional<Location> Follow(double middle, auto holds);
-    void Found(Location location);
+    /// A side found by a point test, from which later ones may follow unless `alone`.
+    void Found(Location location, bool alone = false);
 
 private:
     struct Crossing {
