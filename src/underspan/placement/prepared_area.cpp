@@ -180,16 +180,21 @@ void FaceRay(AreaEdge& edge, CDPoint ray, bool rayIsClear) {
     edge.alongReach = counts && std::isfinite(reach) ? reach : kEverywhere;
 }
 
+StraightLine StraightLineOf(const AreaEdge& edge) {
+    return {edge.piece.start, edge.piece.end, edge.heading,
+            edge.reach,       edge.Bounds(),  edge.arc.has_value()};
+}
+
 /// How far the ends of an edge lie to the left of a piece's line.
 struct Offsets {
     double from;
     double to;
 };
 
-Offsets CutLineAtStraightEdge(Splitter& splitter, const AreaEdge& edge) {
+Offsets CutLineAtStraightEdge(Splitter& splitter, const StraightLine& edge) {
     const CDPoint origin = splitter.Piece().start;
-    const CDPoint from = edge.piece.start;
-    const CDPoint to = edge.piece.end;
+    const CDPoint from = edge.from;
+    const CDPoint to = edge.to;
     const double fromOffset = splitter.Heading().GetCrossProduct(from - origin);
     const double toOffset = splitter.Heading().GetCrossProduct(to - origin);
     const double nearer = std::min(std::abs(fromOffset), std::abs(toOffset));
@@ -209,7 +214,7 @@ Offsets CutLineAtStraightEdge(Splitter& splitter, const AreaEdge& edge) {
 
 /// The portion of an edge that lies within `within` of a piece's line, as the span of the piece
 /// beside it, widened by `within`. Empty, low above high, when there is none.
-std::pair<double, double> SpanBeside(const Splitter& splitter, const AreaEdge& edge,
+std::pair<double, double> SpanBeside(const Splitter& splitter, const StraightLine& edge,
                                      Offsets offsets, double within) {
     // From 0 at the edge's start to 1 at its end.
     double first = 0;
@@ -225,8 +230,8 @@ std::pair<double, double> SpanBeside(const Splitter& splitter, const AreaEdge& e
     }
     if (!(first <= last)) return {kEverywhere, -kEverywhere};
     const CDPoint origin = splitter.Piece().start;
-    const double fromAlong = splitter.Heading().GetDot(edge.piece.start - origin);
-    const double toAlong = splitter.Heading().GetDot(edge.piece.end - origin);
+    const double fromAlong = splitter.Heading().GetDot(edge.from - origin);
+    const double toAlong = splitter.Heading().GetDot(edge.to - origin);
     const auto [low, high] = std::minmax(
         {fromAlong + first * (toAlong - fromAlong), fromAlong + last * (toAlong - fromAlong)});
     return {low - within, high + within};
@@ -234,8 +239,8 @@ std::pair<double, double> SpanBeside(const Splitter& splitter, const AreaEdge& e
 
 /// Tells `walk` where along the splitter's straight piece the edge comes near it. Within `blur`
 /// of an edge rounding may tell a point's side wrongly.
-void NoteEdge(SideWalk& walk, const Splitter& splitter, std::uint32_t index, const AreaEdge& edge,
-              Offsets offsets, double blur) {
+void NoteEdge(SideWalk& walk, const Splitter& splitter, std::uint32_t index,
+              const StraightLine& edge, Offsets offsets, double blur) {
     // A point that the edge holds lies within a hundred-thousandth of its length of it, or within
     // the engine's tolerance of an end; `reach` is twice that and more.
     const double holdsWithin = edge.reach / 2 + 2 * CRebarPlacing::GetCorrectLevelOfDouble() + blur;
@@ -254,8 +259,8 @@ void NoteEdge(SideWalk& walk, const Splitter& splitter, std::uint32_t index, con
         return walk.AddNear(blurredLow, blurredHigh, mayHoldLow, mayHoldHigh, index);
     }
     const CDPoint origin = splitter.Piece().start;
-    const double fromAlong = splitter.Heading().GetDot(edge.piece.start - origin);
-    const double toAlong = splitter.Heading().GetDot(edge.piece.end - origin);
+    const double fromAlong = splitter.Heading().GetDot(edge.from - origin);
+    const double toAlong = splitter.Heading().GetDot(edge.to - origin);
     const double share = offsets.from / (offsets.from - offsets.to);
     walk.AddCrossing(fromAlong + share * (toAlong - fromAlong), blurredLow, blurredHigh, mayHoldLow,
                      mayHoldHigh, index);
@@ -265,7 +270,7 @@ void NoteEdge(SideWalk& walk, const Splitter& splitter, std::uint32_t index, con
 void CutAtEdge(Splitter& splitter, const AreaEdge& edge, double slack) {
     const auto& curve = splitter.Curve();
     if (!edge.arc && !curve) {
-        CutLineAtStraightEdge(splitter, edge);
+        CutLineAtStraightEdge(splitter, StraightLineOf(edge));
         return;
     }
 
@@ -310,6 +315,8 @@ void PreparedArea::Prepare(PolygonPieces pieces) {
     m_rayIsClear =
         std::ranges::none_of(m_edges, [&](const AreaEdge& edge) { return IsAlong(m_ray, edge); });
     for (AreaEdge& edge : m_edges) FaceRay(edge, m_ray, m_rayIsClear);
+    m_lines.reserve(m_edges.size());
+    std::ranges::transform(m_edges, std::back_inserter(m_lines), StraightLineOf);
     m_rayEdges.reserve(m_edges.size());
     for (std::uint32_t index = 0; index < m_edges.size(); ++index) {
         const AreaEdge& edge = m_edges[index];
@@ -613,14 +620,14 @@ void PreparedArea::Cut(Splitter& splitter, const CLineInfoApp* alignment, SideWa
         return;
     }
     ForEachEdgeNear(piece.start, piece.end, splitter.Length(), [&](std::uint32_t index) {
-        const AreaEdge& edge = m_edges[index];
-        if (!edge.Bounds()) return;
-        if (edge.arc) {
-            CutAtEdge(splitter, edge, slack);
+        const StraightLine& line = m_lines[index];
+        if (!line.bounds) return;
+        if (line.isArc) {
+            CutAtEdge(splitter, m_edges[index], slack);
         } else if (!walk) {
-            CutLineAtStraightEdge(splitter, edge);
+            CutLineAtStraightEdge(splitter, line);
         } else {
-            NoteEdge(*walk, splitter, index, edge, CutLineAtStraightEdge(splitter, edge),
+            NoteEdge(*walk, splitter, index, line, CutLineAtStraightEdge(splitter, line),
                      m_blur + slack);
         }
     });

@@ -46,6 +46,18 @@ struct AreaEdge {
     double alongReach = 0;
 };
 
+/// What cutting a straight piece asks of an edge, kept together so that a pass over many edges
+/// reads little else.
+struct StraightLine {
+    CDPoint from;
+    CDPoint to;
+    CDPoint heading;
+    double reach = 0;
+    bool bounds = false;
+    /// The edge is an arc with a length, and is cut as one.
+    bool isArc = false;
+};
+
 /// The pieces may come in any order and direction; rings inside rings are holes. An object serves
 /// one thread, because its queries share a buffer.
 class PreparedArea {
@@ -160,6 +172,8 @@ private:
     const Across* AcrossIndexFor(CDPoint from, CDPoint to) const;
 
     std::vector<AreaEdge> m_edges;
+    /// What cutting asks of each edge, in their order.
+    std::vector<StraightLine> m_lines;
     /// What a point test asks of each edge, in their order.
     std::vector<RayEdge> m_rayEdges;
     bool m_isEmpty = true;
