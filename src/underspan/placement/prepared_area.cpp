@@ -654,13 +654,15 @@ void PreparedArea::ForEachEdgeNear(CDPoint from, CDPoint to, double length, auto
     if (inColumn.size() < candidates.size()) candidates = inColumn;
 
     // A slanted piece reaches across many rows and columns, but across its own direction it
-    // takes up no more room than a level one does in a row.
-    constexpr std::size_t kFewCandidates = 8;
+    // takes up no more room than a level one does in a row. A few candidates are passed over
+    // sooner than the index is asked.
+    constexpr std::size_t kFewCandidates = 16;
     constexpr std::size_t kMostBandsAcross = 4;
     const EdgeBands* across = nullptr;
     double lowAcross = 0;
     double highAcross = 0;
-    if (candidates.size() > kFewCandidates) {
+    const bool levelOrUpright = from.y == to.y || from.x == to.x;
+    if (candidates.size() > kFewCandidates && !levelOrUpright) {
         if (const Across* index = AcrossIndexFor(from, to)) {
             const double fromLevel = index->heading.GetCrossProduct(from);
             const double toLevel = index->heading.GetCrossProduct(to);
