@@ -656,7 +656,7 @@ void PreparedArea::ForEachEdgeNear(CDPoint from, CDPoint to, double length, auto
     // A slanted piece reaches across many rows and columns, but across its own direction it
     // takes up no more room than a level one does in a row. A few candidates are passed over
     // sooner than the index is asked.
-    constexpr std::size_t kFewCandidates = 16;
+    constexpr std::size_t kFewCandidates = 8;
     constexpr std::size_t kMostBandsAcross = 4;
     const EdgeBands* across = nullptr;
     double lowAcross = 0;
