@@ -1,5 +1,7 @@
 #include <sys/resource.h>
 
+#include <vector>
+
 #include "underspan/outline/element.h"
 #include "underspan/placement/rebar_placing.h"
 #include "workload.h"
@@ -7,9 +9,9 @@
 namespace underspan::bench {
 namespace {
 
-CTwinVectorArray Outline(const Area& area) {
+CTwinVectorArray Outline(std::span<const Edge> edges) {
     CTwinVectorArray outline;
-    for (const Edge& edge : area.edges) {
+    for (const Edge& edge : edges) {
         if (edge.radius == 0) {
             outline.Add(Segment(edge.from, edge.to));
         } else {
@@ -21,52 +23,86 @@ CTwinVectorArray Outline(const Area& area) {
     return outline;
 }
 
-CTwinVectorArray Bars(long count) {
+/// Level bars when `degrees` is 0.
+CTwinVectorArray Bars(long count, double degrees = 0) {
     CTwinVectorArray bars;
     for (long i = 0; i < count; ++i) {
-        const auto [from, to] = Bar(i, count);
+        const auto [from, to] = SlantedBar(degrees, i, count);
         bars.Add(Segment(from, to));
     }
     return bars;
 }
 
 void ClipElements(CTwinVectorArray& bars, const Area& area) {
-    CTwinVectorArray outline = Outline(area);
+    CTwinVectorArray outline = Outline(area.edges);
     CRebarPlacing().GetTvArrayByCrossTvArrayArea(bars, outline, TRUE, FALSE, FALSE);
 }
 
-void ClipLineArray(benchmark::State& state, const Area& area) {
-    CVectorArray polygon;
-    CDPointArray bars;
-    Outline(area).GetToVectorArray(polygon);
-    Bars(state.range(0)).GetToPointArray(bars);
-    CDPointArray ends = TimeOnCopies(state, bars, [&](CDPointArray& copy) {
-        CRebarPlacing::GetLineArrayByCrossVectorArrayArea(copy, polygon, TRUE, FALSE);
-    });
-
-    CTwinVectorArray pieces;
-    pieces.SetFromPointArray(ends, TRUE);
-    CheckInsideLength(state, area, pieces.GetLength());
+double ExpectedLength(const Area& area, double degrees, long count) {
+    return degrees == 0 ? InsideLength(area, count) : SlantedInsideLength(area, degrees, count);
 }
 
-void ClipOutline(benchmark::State& state, const Area& area) {
-    const CTwinVectorArray pieces = TimeOnCopies(
-        state, Bars(state.range(0)), [&](CTwinVectorArray& copy) { ClipElements(copy, area); });
-    CheckInsideLength(state, area, pieces.GetLength());
+/// The pieces' length, for the bars clipped as a line array.
+double ClippedLength(benchmark::State& state, std::span<const Edge> edges,
+                     const CTwinVectorArray& bars) {
+    CVectorArray polygon;
+    CDPointArray ends;
+    Outline(edges).GetToVectorArray(polygon);
+    CTwinVectorArray(bars).GetToPointArray(ends);
+    ends = TimeOnCopies(state, ends, [&](CDPointArray& copy) {
+        CRebarPlacing::GetLineArrayByCrossVectorArrayArea(copy, polygon, TRUE, FALSE);
+    });
+    CTwinVectorArray pieces;
+    pieces.SetFromPointArray(ends, TRUE);
+    return pieces.GetLength();
+}
+
+void ClipLineArray(benchmark::State& state, const Area& area, double degrees) {
+    const double length = ClippedLength(state, area.edges, Bars(state.range(0), degrees));
+    CheckLength(state, length, ExpectedLength(area, degrees, state.range(0)));
+}
+
+void ClipOutline(benchmark::State& state, const Area& area, double degrees) {
+    const CTwinVectorArray pieces =
+        TimeOnCopies(state, Bars(state.range(0), degrees),
+                     [&](CTwinVectorArray& copy) { ClipElements(copy, area); });
+    CheckLength(state, pieces.GetLength(), ExpectedLength(area, degrees, state.range(0)));
+}
+
+/// 1,000 bars in random directions over a star of that many corners.
+void ClipJagged(benchmark::State& state) {
+    const std::vector<Edge> star = JaggedStar(state.range(0));
+    CTwinVectorArray bars;
+    double expected = 0;
+    for (const auto& [from, to] : RandomBars(1000)) {
+        bars.Add(Segment(from, to));
+        expected += InsideLengthOf(star, from, to);
+    }
+    CheckLength(state, ClippedLength(state, star, bars), expected);
 }
 
 void OffsetOutline(benchmark::State& state, const Area& area) {
-    const CTwinVectorArray inset = TimeOnCopies(state, Outline(area), [](CTwinVectorArray& copy) {
-        CRebarPlacing::GetOffsetTvArray(copy, -kCover, FALSE, kChainTolerance);
-    });
+    const CTwinVectorArray inset =
+        TimeOnCopies(state, Outline(area.edges), [](CTwinVectorArray& copy) {
+            CRebarPlacing::GetOffsetTvArray(copy, -kCover, FALSE, kChainTolerance);
+        });
     // An outline measures its arcs by their angles, which rounding leaves good to a millionth.
     CheckInsetLength(state, area, inset.GetLength(), 1e-6);
 }
 
-BENCHMARK_CAPTURE(ClipLineArray, notched, kNotched)->Arg(1000)->Arg(10000)->UseManualTime();
-BENCHMARK_CAPTURE(ClipLineArray, rounded, kRounded)->Arg(1000)->Arg(10000)->UseManualTime();
-BENCHMARK_CAPTURE(ClipOutline, notched, kNotched)->Arg(1000)->Arg(10000)->UseManualTime();
-BENCHMARK_CAPTURE(ClipOutline, rounded, kRounded)->Arg(1000)->Arg(10000)->UseManualTime();
+BENCHMARK_CAPTURE(ClipLineArray, notched, kNotched, 0)->Arg(1000)->Arg(10000)->UseManualTime();
+BENCHMARK_CAPTURE(ClipLineArray, rounded, kRounded, 0)->Arg(1000)->Arg(10000)->UseManualTime();
+BENCHMARK_CAPTURE(ClipOutline, notched, kNotched, 0)->Arg(1000)->Arg(10000)->UseManualTime();
+BENCHMARK_CAPTURE(ClipOutline, rounded, kRounded, 0)->Arg(1000)->Arg(10000)->UseManualTime();
+BENCHMARK_CAPTURE(ClipLineArray, notched_30, kNotched, 30)->Arg(1000)->UseManualTime();
+BENCHMARK_CAPTURE(ClipLineArray, notched_45, kNotched, 45)->Arg(1000)->UseManualTime();
+BENCHMARK_CAPTURE(ClipLineArray, rounded_30, kRounded, 30)->Arg(1000)->UseManualTime();
+BENCHMARK_CAPTURE(ClipLineArray, rounded_45, kRounded, 45)->Arg(1000)->UseManualTime();
+BENCHMARK_CAPTURE(ClipOutline, notched_30, kNotched, 30)->Arg(1000)->UseManualTime();
+BENCHMARK_CAPTURE(ClipOutline, notched_45, kNotched, 45)->Arg(1000)->UseManualTime();
+BENCHMARK_CAPTURE(ClipOutline, rounded_30, kRounded, 30)->Arg(1000)->UseManualTime();
+BENCHMARK_CAPTURE(ClipOutline, rounded_45, kRounded, 45)->Arg(1000)->UseManualTime();
+BENCHMARK(ClipJagged)->Arg(1000)->Arg(10000)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(OffsetOutline, notched, kNotched)->UseManualTime();
 BENCHMARK_CAPTURE(OffsetOutline, rounded, kRounded)->UseManualTime();
 

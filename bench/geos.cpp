@@ -65,11 +65,11 @@ Geometry Polygon(const Area& area) {
         GEOSGeom_createPolygon(GEOSGeom_createLinearRing(Coordinates(ring)), nullptr, 0));
 }
 
-void GeosClip(benchmark::State& state, const Area& area) {
+void GeosClip(benchmark::State& state, const Area& area, double degrees) {
     const Geometry polygon = Polygon(area);
     std::vector<Geometry> bars;
     for (long i = 0; i < state.range(0); ++i) {
-        const auto [from, to] = Bar(i, state.range(0));
+        const auto [from, to] = SlantedBar(degrees, i, state.range(0));
         bars.emplace_back(GEOSGeom_createLineString(Coordinates({from, to})));
     }
 
@@ -80,7 +80,9 @@ void GeosClip(benchmark::State& state, const Area& area) {
             total += LengthOf(Geometry(GEOSIntersection(bar.get(), polygon.get())));
         }
     }
-    CheckInsideLength(state, area, total, kChordShare);
+    const double expected = degrees == 0 ? InsideLength(area, state.range(0))
+                                         : SlantedInsideLength(area, degrees, state.range(0));
+    CheckLength(state, total, expected, kChordShare);
 }
 
 void GeosOffset(benchmark::State& state, const Area& area) {
@@ -96,8 +98,12 @@ void GeosOffset(benchmark::State& state, const Area& area) {
 
 void StartGeos(const benchmark::State&) { initGEOS(nullptr, nullptr); }
 
-BENCHMARK_CAPTURE(GeosClip, notched, kNotched)->Arg(200)->Arg(1000)->Setup(StartGeos);
-BENCHMARK_CAPTURE(GeosClip, rounded, kRounded)->Arg(1000)->Setup(StartGeos);
+BENCHMARK_CAPTURE(GeosClip, notched, kNotched, 0)->Arg(200)->Arg(1000)->Setup(StartGeos);
+BENCHMARK_CAPTURE(GeosClip, rounded, kRounded, 0)->Arg(1000)->Setup(StartGeos);
+BENCHMARK_CAPTURE(GeosClip, notched_30, kNotched, 30)->Arg(1000)->Setup(StartGeos);
+BENCHMARK_CAPTURE(GeosClip, notched_45, kNotched, 45)->Arg(1000)->Setup(StartGeos);
+BENCHMARK_CAPTURE(GeosClip, rounded_30, kRounded, 30)->Arg(1000)->Setup(StartGeos);
+BENCHMARK_CAPTURE(GeosClip, rounded_45, kRounded, 45)->Arg(1000)->Setup(StartGeos);
 BENCHMARK_CAPTURE(GeosOffset, notched, kNotched)->Setup(StartGeos);
 BENCHMARK_CAPTURE(GeosOffset, rounded, kRounded)->Setup(StartGeos);
 

@@ -48,6 +48,39 @@ constexpr struct {
      60},
     {"GEOS : outline, notched", "GeosClip/notched/1000", "ClipOutline/notched/1000", kAtLeast, 60},
     {"GEOS : outline, rounded", "GeosClip/rounded/1000", "ClipOutline/rounded/1000", kAtLeast, 60},
+    {"GEOS : line array, notched 30 deg", "GeosClip/notched_30/1000",
+     "ClipLineArray/notched_30/1000", kAtLeast, 60},
+    {"GEOS : line array, notched 45 deg", "GeosClip/notched_45/1000",
+     "ClipLineArray/notched_45/1000", kAtLeast, 60},
+    {"GEOS : line array, rounded 30 deg", "GeosClip/rounded_30/1000",
+     "ClipLineArray/rounded_30/1000", kAtLeast, 60},
+    {"GEOS : line array, rounded 45 deg", "GeosClip/rounded_45/1000",
+     "ClipLineArray/rounded_45/1000", kAtLeast, 60},
+    {"GEOS : outline, notched 30 deg", "GeosClip/notched_30/1000", "ClipOutline/notched_30/1000",
+     kAtLeast, 60},
+    {"GEOS : outline, notched 45 deg", "GeosClip/notched_45/1000", "ClipOutline/notched_45/1000",
+     kAtLeast, 60},
+    {"GEOS : outline, rounded 30 deg", "GeosClip/rounded_30/1000", "ClipOutline/rounded_30/1000",
+     kAtLeast, 60},
+    {"GEOS : outline, rounded 45 deg", "GeosClip/rounded_45/1000", "ClipOutline/rounded_45/1000",
+     kAtLeast, 60},
+    {"30 deg : level, line array, notched", "ClipLineArray/notched_30/1000",
+     "ClipLineArray/notched/1000", kAtMost, 1.3},
+    {"45 deg : level, line array, notched", "ClipLineArray/notched_45/1000",
+     "ClipLineArray/notched/1000", kAtMost, 1.3},
+    {"30 deg : level, line array, rounded", "ClipLineArray/rounded_30/1000",
+     "ClipLineArray/rounded/1000", kAtMost, 1.3},
+    {"45 deg : level, line array, rounded", "ClipLineArray/rounded_45/1000",
+     "ClipLineArray/rounded/1000", kAtMost, 1.3},
+    {"30 deg : level, outline, notched", "ClipOutline/notched_30/1000", "ClipOutline/notched/1000",
+     kAtMost, 1.3},
+    {"45 deg : level, outline, notched", "ClipOutline/notched_45/1000", "ClipOutline/notched/1000",
+     kAtMost, 1.3},
+    {"30 deg : level, outline, rounded", "ClipOutline/rounded_30/1000", "ClipOutline/rounded/1000",
+     kAtMost, 1.3},
+    {"45 deg : level, outline, rounded", "ClipOutline/rounded_45/1000", "ClipOutline/rounded/1000",
+     kAtMost, 1.3},
+    {"10 x the star's edges, 1,000 bars", "ClipJagged/10000", "ClipJagged/1000", kAtMost, 12},
     {"GEOS : offset, notched", "GeosOffset/notched/", "OffsetOutline/notched/", kAtLeast, 3.5},
     {"GEOS : offset, rounded", "GeosOffset/rounded/", "OffsetOutline/rounded/", kAtLeast, 3.5},
     {"GEOS, 200 bars : slab schedule", "GeosClip/notched/200", "SlabSchedule/", kAtLeast, 1},
@@ -90,6 +123,8 @@ int main(int argc, char** argv) {
         std::printf("%-36s %9.1f us : %7.1f us =", what, above, below);
         PrintVerdict(above / below, bound, target);
     }
+    std::printf("%-64s", "Milliseconds, 1,000 bars over a star of 10,000 edges");
+    PrintVerdict(times.Microseconds("ClipJagged/10000") / 1e3, kAtMost, 500);
     std::printf("%-64s", "Peak MB, clipping 100,000 outline elements");
     PrintVerdict(peak, kAtMost, 200);
 }

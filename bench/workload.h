@@ -5,8 +5,10 @@
 
 #include <chrono>
 #include <cmath>
+#include <cstdint>
 #include <numbers>
 #include <span>
+#include <vector>
 
 #include "underspan/geometry/compare.h"
 
@@ -101,6 +103,20 @@ inline std::pair<CDPoint, CDPoint> Bar(long index, long count) {
     return {{-1000, y}, {14000, y}};
 }
 
+/// One of `count` bars inclined by `degrees`: the level bar turned about the middle of the areas'
+/// extent and made twice as long, so that it still overhangs them.
+inline std::pair<CDPoint, CDPoint> SlantedBar(double degrees, long index, long count) {
+    if (degrees == 0) return Bar(index, count);
+    const CDPoint middle(6500, 4500);
+    const auto [from, to] = Bar(index, count);
+    const double radians = degrees * std::numbers::pi / 180;
+    const CDPoint along(std::cos(radians), std::sin(radians));
+    const CDPoint across(-along.y, along.x);
+    const CDPoint centre = middle + across * (from.y - middle.y);
+    const double half = Distance(from, to);
+    return {centre - along * half, centre + along * half};
+}
+
 /// What that many bars should leave inside the area.
 inline double InsideLength(const Area& area, long count) {
     double length = 0;
@@ -108,11 +124,100 @@ inline double InsideLength(const Area& area, long count) {
     return length;
 }
 
+/// How much of the bar from `from` to `to` lies inside the boundary, found from where its line
+/// crosses the edges: outside before the first crossing, and on the other side after each.
+inline double InsideLengthOf(std::span<const Edge> edges, CDPoint from, CDPoint to) {
+    const CDPoint along = to - from;
+    std::vector<double> crossings;
+    for (const Edge& edge : edges) {
+        if (edge.radius == 0) {
+            const CDPoint side = edge.to - edge.from;
+            const double denominator = along.GetCrossProduct(side);
+            if (denominator == 0) continue;
+            const double onBar = (edge.from - from).GetCrossProduct(side) / denominator;
+            const double onEdge = (edge.from - from).GetCrossProduct(along) / denominator;
+            if (onEdge >= 0 && onEdge < 1) crossings.push_back(onBar);
+            continue;
+        }
+        // Where the line meets the circle, kept where the arc sweeps from its start to its end.
+        const CDPoint offset = from - edge.centre;
+        const double a = along.GetDot(along);
+        const double b = 2 * along.GetDot(offset);
+        const double c = offset.GetDot(offset) - edge.radius * edge.radius;
+        const double discriminant = b * b - 4 * a * c;
+        if (discriminant <= 0) continue;
+        const auto angleOf = [&](CDPoint point) {
+            return std::atan2(point.y - edge.centre.y, point.x - edge.centre.x);
+        };
+        const auto turn = [](double angle) {
+            return std::fmod(std::fmod(angle, 2 * std::numbers::pi) + 2 * std::numbers::pi,
+                             2 * std::numbers::pi);
+        };
+        const double start = angleOf(edge.radius > 0 ? edge.from : edge.to);
+        const double sweep = turn(angleOf(edge.radius > 0 ? edge.to : edge.from) - start);
+        for (const double sign : {-1.0, 1.0}) {
+            const double onBar = (-b + sign * std::sqrt(discriminant)) / (2 * a);
+            if (turn(angleOf(from + along * onBar) - start) < sweep) crossings.push_back(onBar);
+        }
+    }
+    std::ranges::sort(crossings);
+    double inside = 0;
+    for (std::size_t i = 0; i + 1 < crossings.size(); i += 2) {
+        inside += std::max(0.0, std::min(crossings[i + 1], 1.0) - std::max(crossings[i], 0.0));
+    }
+    return inside * along.GetLength();
+}
+
+/// What the slanted bars should leave inside the area.
+inline double SlantedInsideLength(const Area& area, double degrees, long count) {
+    double length = 0;
+    for (long i = 0; i < count; ++i) {
+        const auto [from, to] = SlantedBar(degrees, i, count);
+        length += InsideLengthOf(area.edges, from, to);
+    }
+    return length;
+}
+
+/// A star of `count` corners about the origin, every other one at 10,000 and the rest at random
+/// radii between 5,000 and 10,000: its spikes make every bar across it cross many edges.
+inline std::vector<Edge> JaggedStar(long count) {
+    std::uint64_t state = 20240601;
+    const auto random = [&] {
+        state = state * 6364136223846793005ull + 1442695040888963407ull;
+        return static_cast<double>(state >> 11) / 9007199254740992.0;
+    };
+    std::vector<CDPoint> corners;
+    for (long k = 0; k < count; ++k) {
+        const double radius = k % 2 == 0 ? 10000 : 5000 + 5000 * random();
+        const double angle = 2 * std::numbers::pi * static_cast<double>(k) / count;
+        corners.push_back(CDPoint(std::cos(angle), std::sin(angle)) * radius);
+    }
+    std::vector<Edge> edges;
+    for (long k = 0; k < count; ++k) edges.push_back({corners[k], corners[(k + 1) % count]});
+    return edges;
+}
+
+/// `count` bars in random directions across the star, each long enough to overhang it.
+inline std::vector<std::pair<CDPoint, CDPoint>> RandomBars(long count) {
+    std::uint64_t state = 7;
+    const auto random = [&] {
+        state = state * 6364136223846793005ull + 1442695040888963407ull;
+        return static_cast<double>(state >> 11) / 9007199254740992.0;
+    };
+    std::vector<std::pair<CDPoint, CDPoint>> bars;
+    for (long i = 0; i < count; ++i) {
+        const double angle = 2 * std::numbers::pi * random();
+        const CDPoint along(std::cos(angle), std::sin(angle));
+        const CDPoint centre = CDPoint(-along.y, along.x) * (random() - 0.5) * 16000;
+        bars.push_back({centre - along * 12000, centre + along * 12000});
+    }
+    return bars;
+}
+
 /// A fast wrong answer is no result. `tolerance` is a share of the length, for an engine that
 /// follows arcs by chords.
-inline void CheckInsideLength(benchmark::State& state, const Area& area, double length,
-                              double tolerance = 1e-9) {
-    const double expected = InsideLength(area, state.range(0));
+inline void CheckLength(benchmark::State& state, double length, double expected,
+                        double tolerance = 1e-9) {
     if (!AlmostEqual(length, expected, tolerance * expected)) {
         state.SkipWithError("the pieces have the wrong length");
     }

@@ -240,6 +240,139 @@ TEST(AreaClip, GivesABarTheSamePiecesWhereverItStandsAmongTheBars) {
     }
 }
 
+namespace {
+
+/// Positive inside a rectangle, 0 on its sides and negative outside.
+double RectangleDepth(CDPoint point, double left, double bottom, double right, double top) {
+    return std::min({point.x - left, right - point.x, point.y - bottom, top - point.y});
+}
+
+/// A comb of 30 teeth, 20 wide and 30 apart, 300 high on a base 100 high, with a square hole
+/// from (100, 20) to (160, 80) in the base: 128 edges, so that a level bar crosses 60 of them.
+constexpr int kTeeth = 30;
+constexpr double kTooth = 20;
+constexpr double kGap = 30;
+constexpr double kBase = 100;
+constexpr double kTop = 400;
+constexpr double kCombWidth = kTeeth * (kTooth + kGap) + kGap;
+
+double ToothLeft(int tooth) { return kGap + tooth * (kTooth + kGap); }
+
+double CombDepth(CDPoint point) {
+    double depth = RectangleDepth(point, 0, 0, kCombWidth, kBase);
+    // Each tooth reaches into the base, so that where they meet counts as inside.
+    for (int tooth = 0; tooth < kTeeth; ++tooth) {
+        const double left = ToothLeft(tooth);
+        depth = std::max(depth, RectangleDepth(point, left, kBase - 1, left + kTooth, kTop));
+    }
+    return std::min(depth, -RectangleDepth(point, 100, 20, 160, 80));
+}
+
+/// How much of the bar lies inside the comb or on its boundary: between the places where the bar
+/// meets the lines of the comb's sides, each stretch lies wholly on one side.
+double LengthInside(CDPoint from, CDPoint to) {
+    std::vector<double> xs{0, kCombWidth, 100, 160};
+    for (int tooth = 0; tooth < kTeeth; ++tooth) {
+        xs.push_back(ToothLeft(tooth));
+        xs.push_back(ToothLeft(tooth) + kTooth);
+    }
+    std::vector<double> places{0, 1};
+    const CDPoint run = to - from;
+    for (const double x : xs) {
+        if (run.x != 0) places.push_back((x - from.x) / run.x);
+    }
+    for (const double y : {0.0, 20.0, 80.0, kBase - 1, kBase, kTop}) {
+        if (run.y != 0) places.push_back((y - from.y) / run.y);
+    }
+    std::erase_if(places, [](double place) { return place < 0 || place > 1; });
+    std::ranges::sort(places);
+    double inside = 0;
+    for (std::size_t i = 0; i + 1 < places.size(); ++i) {
+        if (CombDepth(from + run * ((places[i] + places[i + 1]) / 2)) > -1e-9)
+            inside += places[i + 1] - places[i];
+    }
+    return inside * run.GetLength();
+}
+
+CTwinVectorArray CombOutline() {
+    std::vector<CDPoint> corners{{0, 0}, {kCombWidth, 0}, {kCombWidth, kBase}};
+    for (int tooth = kTeeth - 1; tooth >= 0; --tooth) {
+        const double left = ToothLeft(tooth);
+        for (const CDPoint corner : {CDPoint(left + kTooth, kBase), CDPoint(left + kTooth, kTop),
+                                     CDPoint(left, kTop), CDPoint(left, kBase)})
+            corners.push_back(corner);
+    }
+    corners.emplace_back(0, kBase);
+    CTwinVectorArray comb = ClosedPath(corners);
+    comb.AddAll(ClosedPath({{100, 20}, {100, 80}, {160, 80}, {160, 20}}));
+    return comb;
+}
+
+}  // namespace
+
+TEST(AreaClip, TellsTheSidesAlongBarsThatCrossManyEdges) {
+    // Bars across the teeth, along their tops and sides, through their corners and the hole's, and
+    // slanted across them.
+    std::vector<CDPoint> grid;
+    for (const double x : {-50.0, 0.0, 40.0, 100.0, 160.0, 755.0, kCombWidth}) {
+        for (const double y : {-20.0, 20.0, 50.0, 100.0, 250.0, 400.0}) grid.emplace_back(x, y);
+    }
+    // A side listed twice, or the hole traced again a hair off, is crossed twice at one place,
+    // which a point test counts once: the sides of the stretches do not alternate there.
+    const CTwinVectorArray comb = CombOutline();
+    CTwinVectorArray twiceListed = comb;
+    twiceListed.InsertAt(7, comb[7]);
+    CTwinVectorArray tracedAgain = comb;
+    constexpr double kHair = 1e-5;
+    tracedAgain.AddAll(
+        ClosedPath({{100 + kHair, 20}, {100 + kHair, 80}, {160 + kHair, 80}, {160 + kHair, 20}}));
+    std::vector<std::pair<CVectorArray, double>> areas{
+        {PolygonOf(comb), 1e-6}, {PolygonOf(twiceListed), 1e-6}, {PolygonOf(tracedAgain), 1e-4}};
+    for (std::size_t i = 0; i < 3; ++i) {
+        areas.push_back(areas[i]);
+        CRebarPlacing::InvertVectorArray(areas.back().first);
+    }
+    for (const auto& [area, tolerance] : areas) {
+        for (const BOOL inside : {TRUE, FALSE}) {
+            CDPointArray all;
+            CDPointArray allPieces;
+            for (std::size_t first = 0; first < grid.size(); ++first) {
+                for (std::size_t second = first + 1; second < grid.size(); ++second) {
+                    const CDPoint from = grid[first];
+                    const CDPoint to = grid[second];
+                    const auto where = [&] {
+                        return testing::PrintToString(std::vector{from, to}) +
+                               (inside ? " inside " : " outside ") + std::to_string(area.GetSize());
+                    };
+                    const CDPointArray pieces = Clipped({from, to}, area, inside);
+                    ASSERT_EQ(pieces.GetSize() % 2, 0) << where();
+                    double length = 0;
+                    for (int i = 0; i < pieces.GetSize(); i += 2) {
+                        const CDPoint run = pieces[i + 1] - pieces[i];
+                        length += run.GetLength();
+                        for (const double share : {0.01, 0.3, 0.5, 0.7, 0.99}) {
+                            const double depth = CombDepth(pieces[i] + run * share);
+                            ASSERT_GT(inside ? depth : -depth, -tolerance) << where();
+                        }
+                    }
+                    const double expected = LengthInside(from, to);
+                    ASSERT_NEAR(length, inside ? expected : Distance(from, to) - expected,
+                                tolerance)
+                        << where();
+                    all.Add(from);
+                    all.Add(to);
+                    allPieces.AddAll(pieces);
+                }
+            }
+            // All at once, as a slab's bars are, each bar gets the pieces it gets alone.
+            CVectorArray copy = area;
+            CRebarPlacing::GetLineArrayByCrossVectorArrayArea(all, copy, inside, FALSE);
+            ASSERT_EQ(all.GetSize(), allPieces.GetSize());
+            for (int i = 0; i < all.GetSize(); ++i) ASSERT_EQ(all[i], allPieces[i]) << i;
+        }
+    }
+}
+
 TEST(AreaHits, ListsHitsInTheOrderOfThePieces) {
     const CVectorArray quadrant{{0, -10, -1}, {10, 0, 10}};
     const CVectorArray corners{{0, 0, 2}, {10, 0, 5}, {10, 0, 2}, {10, 20, 5}};

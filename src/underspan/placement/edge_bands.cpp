@@ -64,6 +64,7 @@ EdgeBands::EdgeBands(std::vector<EdgeSpan> spans, const std::vector<double>& ran
     m_members.resize(m_firstMember.back());
     std::vector<std::uint32_t> filled(m_firstMember.begin(), m_firstMember.end() - 1);
     forEachListing([&](std::size_t band, std::uint32_t edge) { m_members[filled[band]++] = edge; });
+    m_ascending = rank.empty();
     if (rank.empty()) return;
     // Bands are short, and sorting by insertion keeps ties in order as a stable sort does.
     constexpr std::uint32_t kShortBand = 32;
@@ -79,4 +80,27 @@ EdgeBands::EdgeBands(std::vector<EdgeSpan> spans, const std::vector<double>& ran
             SortByInsertion(begin, end, ranksHigher);
         }
     }
+}
+
+std::optional<std::span<const std::uint32_t>> EdgeBands::CandidatesAmong(
+    double low, double high, std::size_t mostBands, std::vector<std::uint32_t>& gathered) const {
+    if (!m_ascending || m_firstMember.empty() || !std::isfinite(low) || !std::isfinite(high) ||
+        high < low)
+        return std::nullopt;
+    const std::size_t first = BandOf(low);
+    const std::size_t last = BandOf(high);
+    if (last - first >= mostBands) return std::nullopt;
+    const auto bandAt = [&](std::size_t band) {
+        return std::span(m_members).subspan(m_firstMember[band],
+                                            m_firstMember[band + 1] - m_firstMember[band]);
+    };
+    if (first == last) return bandAt(first);
+    gathered.clear();
+    for (std::size_t band = first; band <= last; ++band) {
+        const auto members = bandAt(band);
+        gathered.insert(gathered.end(), members.begin(), members.end());
+    }
+    std::ranges::sort(gathered);
+    gathered.erase(std::unique(gathered.begin(), gathered.end()), gathered.end());
+    return std::span<const std::uint32_t>(gathered);
 }

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <utility>
 #include <vector>
@@ -52,6 +53,12 @@ public:
                                             m_firstMember[band + 1] - m_firstMember[band]);
     }
 
+    /// The edges listed in the bands that [low, high] reaches, each once and in ascending order,
+    /// when that is at most `mostBands` bands and the bands list their edges in ascending order;
+    /// nothing otherwise. The edges of several bands are gathered into `gathered`.
+    std::optional<std::span<const std::uint32_t>> CandidatesAmong(
+        double low, double high, std::size_t mostBands, std::vector<std::uint32_t>& gathered) const;
+
     /// The listings of the band that holds the finite `value`, as a range of `Listings()`.
     std::pair<std::uint32_t, std::uint32_t> ListingsAt(double value) const {
         const std::size_t band = BandOf(value);
@@ -86,6 +93,8 @@ private:
     /// Band b lists m_members[m_firstMember[b]] up to m_members[m_firstMember[b + 1]].
     std::vector<std::uint32_t> m_firstMember;
     std::vector<std::uint32_t> m_members;
+    /// Every band lists its edges in ascending order.
+    bool m_ascending = true;
 };
 
 }  // namespace underspan

@@ -9,6 +9,7 @@
 
 #include "underspan/geometry/compare.h"
 #include "underspan/geometry/intersections.h"
+#include "underspan/placement/crossing_rings.h"
 #include "underspan/placement/insertion_sort.h"
 #include "underspan/placement/rebar_placing.h"
 
@@ -179,10 +180,21 @@ void FaceRay(AreaEdge& edge, CDPoint ray, bool rayIsClear) {
     edge.alongReach = counts && std::isfinite(reach) ? reach : kEverywhere;
 }
 
-void CutLineAtStraightEdge(Splitter& splitter, const AreaEdge& edge) {
+StraightLine StraightLineOf(const AreaEdge& edge) {
+    return {edge.piece.start, edge.piece.end, edge.heading,
+            edge.reach,       edge.Bounds(),  edge.arc.has_value()};
+}
+
+/// How far the ends of an edge lie to the left of a piece's line.
+struct Offsets {
+    double from;
+    double to;
+};
+
+Offsets CutLineAtStraightEdge(Splitter& splitter, const StraightLine& edge) {
     const CDPoint origin = splitter.Piece().start;
-    const CDPoint from = edge.piece.start;
-    const CDPoint to = edge.piece.end;
+    const CDPoint from = edge.from;
+    const CDPoint to = edge.to;
     const double fromOffset = splitter.Heading().GetCrossProduct(from - origin);
     const double toOffset = splitter.Heading().GetCrossProduct(to - origin);
     const double nearer = std::min(std::abs(fromOffset), std::abs(toOffset));
@@ -194,15 +206,73 @@ void CutLineAtStraightEdge(Splitter& splitter, const AreaEdge& edge) {
     }
     // Beside an edge within its reach the line counts as on it, from one end to the other.
     const double reach = farther <= edge.reach ? edge.reach : kChainTolerance;
-    if (nearer > reach) return;
+    if (nearer > reach) return {fromOffset, toOffset};
     splitter.CutNear(from, reach);
     splitter.CutNear(to, reach);
+    return {fromOffset, toOffset};
+}
+
+/// The portion of an edge that lies within `within` of a piece's line, as the span of the piece
+/// beside it, widened by `within`. Empty, low above high, when there is none.
+std::pair<double, double> SpanBeside(const Splitter& splitter, const StraightLine& edge,
+                                     Offsets offsets, double within) {
+    // From 0 at the edge's start to 1 at its end.
+    double first = 0;
+    double last = 1;
+    const double rise = offsets.to - offsets.from;
+    if (rise != 0) {
+        const auto [low, high] =
+            std::minmax({(-within - offsets.from) / rise, (within - offsets.from) / rise});
+        first = std::max(first, low);
+        last = std::min(last, high);
+    } else if (std::abs(offsets.from) > within) {
+        return {kEverywhere, -kEverywhere};
+    }
+    if (!(first <= last)) return {kEverywhere, -kEverywhere};
+    const CDPoint origin = splitter.Piece().start;
+    const double fromAlong = splitter.Heading().GetDot(edge.from - origin);
+    const double toAlong = splitter.Heading().GetDot(edge.to - origin);
+    const auto [low, high] = std::minmax(
+        {fromAlong + first * (toAlong - fromAlong), fromAlong + last * (toAlong - fromAlong)});
+    return {low - within, high + within};
+}
+
+/// Tells `walk` where along the splitter's straight piece the edge comes near it. Within `blur`
+/// of an edge rounding may tell a point's side wrongly.
+void NoteEdge(SideWalk& walk, const Splitter& splitter, std::uint32_t index,
+              const StraightLine& edge, Offsets offsets, double blur) {
+    // A point that the edge holds lies within a hundred-thousandth of its length of it, or within
+    // the engine's tolerance of an end; `reach` is twice that and more.
+    const double holdsWithin = edge.reach / 2 + 2 * CRebarPlacing::GetCorrectLevelOfDouble() + blur;
+    // Most edges lie wholly to one side, and clear of the piece.
+    if ((offsets.from > holdsWithin && offsets.to > holdsWithin) ||
+        (offsets.from < -holdsWithin && offsets.to < -holdsWithin))
+        return;
+    if (!std::isfinite(offsets.from) || !std::isfinite(offsets.to) || !std::isfinite(holdsWithin))
+        return walk.AddUnknown();
+
+    const auto [mayHoldLow, mayHoldHigh] = SpanBeside(splitter, edge, offsets, holdsWithin);
+    const auto [blurredLow, blurredHigh] = SpanBeside(splitter, edge, offsets, blur);
+    const bool crossesClearly =
+        (offsets.from > blur && offsets.to < -blur) || (offsets.from < -blur && offsets.to > blur);
+    if (!crossesClearly) {
+        return walk.AddNear(blurredLow, blurredHigh, mayHoldLow, mayHoldHigh, index);
+    }
+    const CDPoint origin = splitter.Piece().start;
+    const double fromAlong = splitter.Heading().GetDot(edge.from - origin);
+    const double toAlong = splitter.Heading().GetDot(edge.to - origin);
+    const double share = offsets.from / (offsets.from - offsets.to);
+    walk.AddCrossing(fromAlong + share * (toAlong - fromAlong), blurredLow, blurredHigh, mayHoldLow,
+                     mayHoldHigh, index);
 }
 
 /// `slack` covers what rounding adds to points worked out from the splitter's piece.
 void CutAtEdge(Splitter& splitter, const AreaEdge& edge, double slack) {
     const auto& curve = splitter.Curve();
-    if (!edge.arc && !curve) return CutLineAtStraightEdge(splitter, edge);
+    if (!edge.arc && !curve) {
+        CutLineAtStraightEdge(splitter, StraightLineOf(edge));
+        return;
+    }
 
     if (edge.arc) {
         // What the arc faces lies near its box, which is quicker to ask.
@@ -242,9 +312,11 @@ void PreparedArea::Prepare(PolygonPieces pieces) {
     std::ranges::transform(pieces, std::back_inserter(m_edges), EdgeOf);
     m_isEmpty = m_edges.empty();
     m_ray = RayAcross(m_edges);
-    const bool rayIsClear =
+    m_rayIsClear =
         std::ranges::none_of(m_edges, [&](const AreaEdge& edge) { return IsAlong(m_ray, edge); });
-    for (AreaEdge& edge : m_edges) FaceRay(edge, m_ray, rayIsClear);
+    for (AreaEdge& edge : m_edges) FaceRay(edge, m_ray, m_rayIsClear);
+    m_lines.reserve(m_edges.size());
+    std::ranges::transform(m_edges, std::back_inserter(m_lines), StraightLineOf);
     m_rayEdges.reserve(m_edges.size());
     for (std::uint32_t index = 0; index < m_edges.size(); ++index) {
         const AreaEdge& edge = m_edges[index];
@@ -450,17 +522,84 @@ bool PreparedArea::Passes(CDPoint point, bool inside, bool boundaryInside) const
 
 std::span<const KeptStretch> PreparedArea::Clip(Splitter& splitter, bool inside, bool& metInside,
                                                 const CLineInfoApp* alignment) const {
-    Cut(splitter, alignment);
+    const bool walks = WalksAlong(splitter);
+    if (walks) m_walk.Clear();
+    Cut(splitter, alignment, walks ? &m_walk : nullptr);
     metInside = false;
     const Bands* bands = BandsOnRepeat();
-    return splitter.Keep([&](CDPoint midpoint) {
-        const Location location = LocateWith(bands, midpoint);
+    const auto holds = [&](CDPoint point) {
+        return [this, point](std::uint32_t index) {
+            const RayEdge& edge = m_rayEdges[index];
+            return std::abs(edge.heading.GetCrossProduct(point - edge.start)) <= edge.reach &&
+                   m_edges[index].piece.Holds(point);
+        };
+    };
+    const auto keeps = [&](Location location) {
         metInside = metInside || location == Location::kInside;
         return (location != Location::kOutside) == inside;
+    };
+    if (!walks) {
+        return splitter.Keep(
+            [&](CDPoint midpoint, double, double) { return keeps(LocateWith(bands, midpoint)); });
+    }
+    // A long piece across a jagged area crosses many edges, and a point test's ray crosses as
+    // many again: stretch by stretch, the side follows from the one before wherever it can.
+    // Beyond the area's own size rounding grows with the point's, and a point test there may
+    // count otherwise than the rings do: such a middle is tested alone.
+    m_walk.Start();
+    return splitter.Keep([&](CDPoint midpoint, double from, double to) {
+        if (!(SizeOf(midpoint) <= m_walkSize)) {
+            const Location location = LocateWith(bands, midpoint);
+            m_walk.Found(location, true);
+            return keeps(location);
+        }
+        const std::optional<Location> followed = m_walk.Follow((from + to) / 2, holds(midpoint));
+        const Location location = followed ? *followed : LocateWith(bands, midpoint);
+        m_walk.Found(location);
+        return keeps(location);
     });
 }
 
 void PreparedArea::Cut(Splitter& splitter, const CLineInfoApp* alignment) const {
+    Cut(splitter, alignment, nullptr);
+}
+
+bool PreparedArea::WalksAlong(const Splitter& splitter) const {
+    // Point tests against a few edges cost less than making sure that the walk may be taken.
+    constexpr std::size_t kFewestEdges = 64;
+    if (m_edges.size() < kFewestEdges || splitter.Curve() || splitter.Piece().FollowsAlignment())
+        return false;
+    if (!m_ringsKeepApart) m_ringsKeepApart = RingsKeepApart();
+    return *m_ringsKeepApart;
+}
+
+bool PreparedArea::RingsKeepApart() const {
+    if (!m_rayIsClear) return false;
+    std::vector<StraightEdge> edges;
+    edges.reserve(m_edges.size());
+    double size = 0;
+    double leastSine = kEverywhere;
+    for (const AreaEdge& edge : m_edges) {
+        if (!edge.piece.IsStraight() || edge.heading.IsZero() || std::isnan(edge.margin))
+            return false;
+        edges.push_back({edge.piece.start, edge.piece.end});
+        size = std::max({size, SizeOf(edge.lowest), SizeOf(edge.highest)});
+        leastSine = std::min(leastSine, std::abs(edge.acrossRay));
+    }
+    // Where a ray crosses an edge is worked out from products of coordinates, each rounded to a
+    // few units in the last place, and divided by the sine of the angle between the two: it lies
+    // within this of the true place, and so does a sweep's measure of two edges' gap along the ray.
+    constexpr double kRoundingAlong = 4e-15;
+    const double misplaced = kRoundingAlong * size / leastSine;
+    if (!(misplaced <= kSameCutTolerance)) return false;
+    m_walkSize = size;
+    m_blur = kRoundingShare * size + 4 * misplaced;
+    // Crossings apart by more than a group's tolerance and what rounding may take off are never
+    // grouped.
+    return RingsKeepApartAlong(edges, m_ray, kSameCutTolerance + 3 * misplaced);
+}
+
+void PreparedArea::Cut(Splitter& splitter, const CLineInfoApp* alignment, SideWalk* walk) const {
     const PolygonPiece& piece = splitter.Piece();
     if (piece.FollowsAlignment()) {
         for (const CDPoint hit : Hits(piece.start, piece.end, false, alignment))
@@ -481,12 +620,15 @@ void PreparedArea::Cut(Splitter& splitter, const CLineInfoApp* alignment) const 
         return;
     }
     ForEachEdgeNear(piece.start, piece.end, splitter.Length(), [&](std::uint32_t index) {
-        const AreaEdge& edge = m_edges[index];
-        if (!edge.Bounds()) return;
-        if (edge.arc) {
-            CutAtEdge(splitter, edge, slack);
+        const StraightLine& line = m_lines[index];
+        if (!line.bounds) return;
+        if (line.isArc) {
+            CutAtEdge(splitter, m_edges[index], slack);
+        } else if (!walk) {
+            CutLineAtStraightEdge(splitter, line);
         } else {
-            CutLineAtStraightEdge(splitter, edge);
+            NoteEdge(*walk, splitter, index, line, CutLineAtStraightEdge(splitter, line),
+                     m_blur + slack);
         }
     });
 }
@@ -510,8 +652,59 @@ void PreparedArea::ForEachEdgeNear(CDPoint from, CDPoint to, double length, auto
     std::span<const std::uint32_t> candidates = bands->rows.Candidates(bottom, top);
     const std::span<const std::uint32_t> inColumn = bands->columns.Candidates(left, right);
     if (inColumn.size() < candidates.size()) candidates = inColumn;
+
+    // A slanted piece reaches across many rows and columns, but across its own direction it
+    // takes up no more room than a level one does in a row. A few candidates are passed over
+    // sooner than the index is asked.
+    constexpr std::size_t kFewCandidates = 8;
+    constexpr std::size_t kMostBandsAcross = 4;
+    const EdgeBands* across = nullptr;
+    double lowAcross = 0;
+    double highAcross = 0;
+    const bool levelOrUpright = from.y == to.y || from.x == to.x;
+    if (candidates.size() > kFewCandidates && !levelOrUpright) {
+        if (const Across* index = AcrossIndexFor(from, to)) {
+            const double fromLevel = index->heading.GetCrossProduct(from);
+            const double toLevel = index->heading.GetCrossProduct(to);
+            lowAcross = std::min(fromLevel, toLevel) - margin;
+            highAcross = std::max(fromLevel, toLevel) + margin;
+            const auto inBands =
+                index->bands.CandidatesAmong(lowAcross, highAcross, kMostBandsAcross, m_gathered);
+            if (inBands && inBands->size() < candidates.size()) {
+                candidates = *inBands;
+                across = &index->bands;
+            }
+        }
+    }
     for (const std::uint32_t index : candidates) {
-        if (bands->columns.Meets(index, left, right) && bands->rows.Meets(index, bottom, top))
+        if (bands->columns.Meets(index, left, right) && bands->rows.Meets(index, bottom, top) &&
+            (!across || across->Meets(index, lowAcross, highAcross)))
             visit(index);
     }
+}
+
+const PreparedArea::Across* PreparedArea::AcrossIndexFor(CDPoint from, CDPoint to) const {
+    // Pieces whose directions differ by this little take up little more room across either.
+    constexpr double kSameDirection = 1e-6;
+    constexpr std::size_t kMostDirections = 4;
+    constexpr int kPiecesForIndex = 8;
+    const CDPoint heading = ChordOf(from, to).heading;
+    if (heading.IsZero() || !IsFinite(heading)) return nullptr;
+    const auto runsAlike = [&](CDPoint other) {
+        return std::abs(other.GetCrossProduct(heading)) <= kSameDirection;
+    };
+    for (const Across& across : m_across) {
+        if (runsAlike(across.heading)) return &across;
+    }
+    if (m_across.size() >= kMostDirections) return nullptr;
+    if (m_pendingPieces == 0 || !runsAlike(m_pendingHeading)) {
+        m_pendingHeading = heading;
+        m_pendingPieces = 0;
+    }
+    if (++m_pendingPieces < kPiecesForIndex) return nullptr;
+    m_pendingPieces = 0;
+    m_across.push_back({heading, BandsOf(m_edges, [&](const CDPoint& point) {
+                            return heading.GetCrossProduct(point);
+                        })});
+    return &m_across.back();
 }

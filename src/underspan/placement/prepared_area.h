@@ -9,13 +9,12 @@
 
 #include "underspan/outline/twin_vector_array.h"
 #include "underspan/placement/edge_bands.h"
+#include "underspan/placement/side_walk.h"
 #include "underspan/placement/splitter.h"
 
 class CLineInfoApp;
 
 namespace underspan {
-
-enum class Location { kOutside, kBoundary, kInside };
 
 /// A piece of an area's boundary, with no rounded corner left in it.
 struct AreaEdge {
@@ -45,6 +44,18 @@ struct AreaEdge {
     double acrossRay = 0;
     /// A point farther along the ray than this lies clear beyond the edge.
     double alongReach = 0;
+};
+
+/// What cutting a straight piece asks of an edge, kept together so that a pass over many edges
+/// reads little else.
+struct StraightLine {
+    CDPoint from;
+    CDPoint to;
+    CDPoint heading;
+    double reach = 0;
+    bool bounds = false;
+    /// The edge is an arc with a length, and is cut as one.
+    bool isArc = false;
 };
 
 /// The pieces may come in any order and direction; rings inside rings are holes. An object serves
@@ -128,7 +139,18 @@ private:
         std::vector<RayEdge> levelListings;
     };
 
+    /// The edges sorted by where they lie across one direction, for straight pieces that run
+    /// that way.
+    struct Across {
+        CDPoint heading;
+        EdgeBands bands;
+    };
+
     void Prepare(PolygonPieces pieces);
+    /// Whether the sides of the splitter's stretches may be told along it (`SideWalk`).
+    bool WalksAlong(const Splitter& splitter) const;
+    bool RingsKeepApart() const;
+    void Cut(Splitter& splitter, const CLineInfoApp* alignment, SideWalk* walk) const;
     /// Nothing for the first few questions, which are answered sooner by going through every
     /// edge than by sorting the edges first.
     const Bands* BandsOnRepeat() const { return m_bands ? &*m_bands : BandsOnceAskedEnough(); }
@@ -145,16 +167,36 @@ private:
     /// Calls `visit` in order with the edges that a straight piece between the two points, of
     /// that length, may cut, and with some others.
     void ForEachEdgeNear(CDPoint from, CDPoint to, double length, auto visit) const;
+    /// The edges sorted across the direction from `from` to `to`, once enough pieces have run
+    /// that way for sorting them to pay.
+    const Across* AcrossIndexFor(CDPoint from, CDPoint to) const;
 
     std::vector<AreaEdge> m_edges;
+    /// What cutting asks of each edge, in their order.
+    std::vector<StraightLine> m_lines;
     /// What a point test asks of each edge, in their order.
     std::vector<RayEdge> m_rayEdges;
     bool m_isEmpty = true;
     CDPoint m_ray;
+    /// No edge runs along the ray.
+    bool m_rayIsClear = false;
     mutable int m_questions = 0;
     mutable std::optional<Bands> m_bands;
     /// The crossings of a ray that meets many edges.
     mutable std::vector<Crossing> m_crossings;
+    mutable std::vector<Across> m_across;
+    /// The direction of the last pieces that no index serves, and how many ran that way.
+    mutable CDPoint m_pendingHeading;
+    mutable int m_pendingPieces = 0;
+    /// The candidates of several bands.
+    mutable std::vector<std::uint32_t> m_gathered;
+    /// Whether point tests count crossings as the rings do (`RingsKeepApartAlong`), once asked.
+    mutable std::optional<bool> m_ringsKeepApart;
+    mutable SideWalk m_walk;
+    /// Within this of an edge rounding may tell a point's side wrongly, for points no farther than
+    /// `m_walkSize` out along either axis.
+    mutable double m_blur = 0;
+    mutable double m_walkSize = 0;
 };
 
 }  // namespace underspan

@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <span>
+#include <type_traits>
 #include <vector>
 
 #include "underspan/geometry/compare.h"
@@ -67,6 +68,7 @@ public:
 
     /// The stretches between cuts whose midpoint passes `keep`, in order, with touching ones
     /// joined. A piece of no length is one stretch. The result is valid until the next call.
+    /// `keep` may also take how far along the piece the stretch starts and ends.
     std::span<const KeptStretch> Keep(auto keep) {
         m_kept.clear();
         SortCuts();
@@ -81,7 +83,12 @@ public:
             if (cut != end && !(ClearlyLess(to.distance, m_length, kSameCutTolerance) &&
                                 ClearlyGreater(to.distance, from.distance, kSameCutTolerance)))
                 continue;
-            const bool kept = keep(MidpointBetween(from, to));
+            bool kept = false;
+            if constexpr (std::is_invocable_v<decltype(keep), CDPoint, double, double>) {
+                kept = keep(MidpointBetween(from, to), from.distance, to.distance);
+            } else {
+                kept = keep(MidpointBetween(from, to));
+            }
             if (kept && joins) m_kept.back().to = to.point;
             if (kept && !joins) m_kept.push_back({from.point, to.point});
             joins = kept;
