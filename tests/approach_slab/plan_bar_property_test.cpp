@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "approach_slab/plan_figures.h"
 #include "approach_slab/slabs.h"
 
 namespace {
@@ -142,95 +143,6 @@ bool HoldsSegment(const Region& region, CDPoint from, CDPoint to) {
 
 // ---- Random slabs ----
 
-/// One end of the base line as the input sets it, in a frame in which the slab runs toward -x:
-/// the haunch's outer end, if there is a haunch, the unit direction of the wall that the side
-/// follows, if it follows one, how far the extent cuts the start edge short across the slab
-/// (negative: reaches beyond it), and whether a square end is squared from this side's end.
-struct InputEnd {
-    CDPoint base;
-    std::optional<CDPoint> haunchFoot;
-    std::optional<CDPoint> wall;
-    double inset = 0;
-    bool squaredFrom = false;
-};
-
-/// How far each side of the plan runs along the slab from its start to the end edge, and
-/// whether the end edge runs across the slab the way the base line does.
-struct SideRuns {
-    double left = 0, right = 0;
-    bool endEdgeForward = false;
-};
-
-/// The sides of the plan worked out from the input alone, as the plan is laid out: the base
-/// line moved the start distance toward the slab and the haunches as far from their walls, the
-/// start edge cut to its extents across the slab (or the base line's line reached beyond them),
-/// and the sides from the haunches' outer ends, along the slab or their walls, to the end edge's
-/// line, parallel to the base line's chord through its middle a slab's length on, or square to
-/// the slab through one side's end. A side that runs backward, or an end edge that does, makes a
-/// plan that crosses itself, which no engineer draws. It is judged here and not by whether the
-/// slab gets a plan, so that a plan lost on a slab that can be drawn is caught.
-SideRuns RunsOfTheSides(InputEnd (&ends)[2], double code, double radius, double distStt,
-                        double length, bool squareEnd) {
-    const CDPoint along(-1, 0);
-    const CDPoint chord = (ends[1].base - ends[0].base) * (1 / Length(ends[1].base - ends[0].base));
-    const CDPoint towardSlab(-chord.y, chord.x);
-    const auto meet = [](CDPoint point, CDPoint direction, CDPoint linePoint,
-                         CDPoint lineDirection) {
-        return point + direction * (Cross(linePoint - point, lineDirection) /
-                                    Cross(direction, lineDirection));
-    };
-    const auto atLevel = [&](CDPoint point, CDPoint direction, double y) {
-        return meet(point, direction, CDPoint(0, y), CDPoint(1, 0));
-    };
-    const CDPoint movedBase = ends[0].base + towardSlab * distStt;
-    CDPoint baseEnds[2], starts[2];
-    for (int i = 0; i < 2; ++i) {
-        const InputEnd& end = ends[i];
-        if (!end.haunchFoot) {
-            baseEnds[i] = starts[i] = atLevel(movedBase, chord, end.base.y);
-            continue;
-        }
-        const CDPoint haunch =
-            (*end.haunchFoot - end.base) * (1 / Length(*end.haunchFoot - end.base));
-        CDPoint normal(haunch.y, -haunch.x);
-        if (Dot(normal, along) < 0) normal = normal * -1;
-        baseEnds[i] = meet(end.base + normal * distStt, haunch, movedBase, chord);
-        starts[i] = atLevel(baseEnds[i], haunch, end.haunchFoot->y);
-    }
-    // The start edge runs up the y axis from its left end to its right. Cut to its extents, it
-    // keeps what of a haunch lies within them, and arcs are cut as their chords; a negative
-    // extent reaches along the chord's line beyond the base line's end.
-    const double levels[2] = {starts[0].y + ends[0].inset, starts[1].y - ends[1].inset};
-    for (int i = 0; i < 2; ++i) {
-        const double level = levels[i];
-        if (ends[i].haunchFoot && ends[i].inset >= 0 &&
-            (level - starts[i].y) * (level - baseEnds[i].y) <= 0) {
-            starts[i] = atLevel(starts[i], baseEnds[i] - starts[i], level);
-        } else {
-            baseEnds[i] = starts[i] = atLevel(baseEnds[i], chord, level);
-        }
-    }
-    const Edge base(CTwinVector(CVector(baseEnds[0].x, baseEnds[0].y, code),
-                                CVector(baseEnds[1].x, baseEnds[1].y, radius)));
-    CDPoint middle = (baseEnds[0] + baseEnds[1]) * 0.5;
-    if (base.arc) {
-        middle =
-            base.centre + (middle - base.centre) * (base.radius / Length(middle - base.centre));
-    }
-    const CDPoint endLine = middle + along * length;
-    CDPoint sideEnds[2];
-    for (int i = 0; i < 2; ++i) {
-        sideEnds[i] = meet(starts[i], ends[i].wall.value_or(along), endLine, chord);
-    }
-    if (squareEnd) {
-        const int squared = ends[0].squaredFrom ? 1 : 0;
-        sideEnds[squared] = meet(starts[squared], ends[squared].wall.value_or(along),
-                                 sideEnds[1 - squared], CDPoint(0, 1));
-    }
-    return {Dot(sideEnds[0] - starts[0], along), Dot(sideEnds[1] - starts[1], along),
-            Dot(sideEnds[1] - sideEnds[0], chord) > 0};
-}
-
 struct RandomSlab {
     std::unique_ptr<CApsApp> slab = std::make_unique<CApsApp>();
     std::string what;
@@ -240,7 +152,7 @@ struct RandomSlab {
     /// How wide the slab is across its direction, its extents taken off.
     double across = 0;
     /// The plan's sides as its input lays them out.
-    SideRuns sides;
+    plan_figures::SideRuns sides;
 };
 
 /// A slab as an engineer may draw one: its base line straight or an arc of 1.25 to 20 chords
@@ -344,7 +256,7 @@ RandomSlab MakeSlab(std::mt19937_64& random, bool arcs) {
     slab.m_bStt = chance(0.7);
     // Here the left end lies at the lower y: at the end of the bridge it becomes the slab's right.
     const bool leftIsLeft = slab.m_bStt != 0;
-    InputEnd ends[2] = {
+    plan_figures::InputEnd ends[2] = {
         {baseStart, leftHaunch ? std::optional(leftFoot) : std::nullopt,
          slab.m_bWingDir && (leftIsLeft ? slab.m_bWingDirLeft : slab.m_bWingDirRight)
              ? leftWall
@@ -358,9 +270,9 @@ RandomSlab MakeSlab(std::mt19937_64& random, bool arcs) {
          leftIsLeft ? slab.m_dExtRight : slab.m_dExtLeft,
          (slab.m_bSquareEndFromLeft != 0) != leftIsLeft},
     };
-    made.sides = RunsOfTheSides(ends, code, radius, slab.m_dDistStt,
-                                slab.m_dLenHor1 + slab.m_dLenSlope + slab.m_dLenHor2,
-                                slab.m_bSquareEnd != 0);
+    made.sides = plan_figures::RunsOfTheSides(ends, code, radius, slab.m_dDistStt,
+                                              slab.m_dLenHor1 + slab.m_dLenSlope + slab.m_dLenHor2,
+                                              slab.m_bSquareEnd != 0);
     CDPoint direction(-1, 0);
     if (!slab.m_bStt) {
         direction = CDPoint(1, 0);

@@ -1,5 +1,6 @@
 /// Closed-form figures of an approach slab's plan, worked from its elements alone: the area that
-/// a plan encloses, arcs as arcs, and the distance from a point along a direction to an element.
+/// a plan encloses, arcs as arcs, the distance from a point along a direction to an element, and
+/// the sides that a slab's input lays out.
 #pragma once
 
 #include <cmath>
@@ -98,6 +99,102 @@ inline std::optional<double> DistanceAlongTo(CDPoint point, CDPoint direction,
         if (t >= 0) return t;
     }
     return std::nullopt;
+}
+
+/// One end of the base line as the input sets it, in a frame in which the slab runs toward -x:
+/// the haunch's outer end, if there is a haunch, the unit direction of the wall that the side
+/// follows, if it follows one, how far the extent cuts the start edge short across the slab
+/// (negative: reaches beyond it), and whether a square end is squared from this side's end.
+struct InputEnd {
+    CDPoint base;
+    std::optional<CDPoint> haunchFoot;
+    std::optional<CDPoint> wall;
+    double inset = 0;
+    bool squaredFrom = false;
+};
+
+/// How far each side of the plan runs along the slab from its start to the end edge, how long
+/// the slab is along it at the base line's ends, and whether the end edge runs across the slab
+/// the way the base line does.
+struct SideRuns {
+    double left = 0, right = 0;
+    double atBaseEnds = 0;
+    bool endEdgeForward = false;
+};
+
+/// The sides of the plan worked out from the input alone, as the plan is laid out: the base
+/// line moved the start distance toward the slab and the haunches as far from their walls, the
+/// start edge cut to its extents across the slab (or the base line's line reached beyond them),
+/// and the sides from the haunches' outer ends, along the slab or their walls, to the end edge's
+/// line, parallel to the base line's chord through its middle a slab's length on, or square to
+/// the slab through one side's end. A side that runs backward, or an end edge that does, makes a
+/// plan that crosses itself, and a slab shorter at its base line's ends than its haunch makes a
+/// side view that does: no engineer draws either. Judged from the input and not by what the slab
+/// gets, a slab that cannot be drawn is told apart from a plan or a bar lost on one that can.
+inline SideRuns RunsOfTheSides(const InputEnd (&ends)[2], double code, double radius,
+                               double distStt, double length, bool squareEnd) {
+    const auto dot = [](CDPoint a, CDPoint b) { return a.x * b.x + a.y * b.y; };
+    const auto cross = [](CDPoint a, CDPoint b) { return a.x * b.y - a.y * b.x; };
+    const CDPoint along(-1, 0);
+    const CDPoint chord =
+        (ends[1].base - ends[0].base) * (1 / (ends[1].base - ends[0].base).GetLength());
+    const CDPoint towardSlab(-chord.y, chord.x);
+    const auto meet = [&](CDPoint point, CDPoint direction, CDPoint linePoint,
+                          CDPoint lineDirection) {
+        return point + direction * (cross(linePoint - point, lineDirection) /
+                                    cross(direction, lineDirection));
+    };
+    const auto atLevel = [&](CDPoint point, CDPoint direction, double y) {
+        return meet(point, direction, CDPoint(0, y), CDPoint(1, 0));
+    };
+    const CDPoint movedBase = ends[0].base + towardSlab * distStt;
+    CDPoint baseEnds[2], starts[2];
+    for (int i = 0; i < 2; ++i) {
+        const InputEnd& end = ends[i];
+        if (!end.haunchFoot) {
+            baseEnds[i] = starts[i] = atLevel(movedBase, chord, end.base.y);
+            continue;
+        }
+        const CDPoint haunch =
+            (*end.haunchFoot - end.base) * (1 / (*end.haunchFoot - end.base).GetLength());
+        CDPoint normal(haunch.y, -haunch.x);
+        if (dot(normal, along) < 0) normal = normal * -1;
+        baseEnds[i] = meet(end.base + normal * distStt, haunch, movedBase, chord);
+        starts[i] = atLevel(baseEnds[i], haunch, end.haunchFoot->y);
+    }
+    // The start edge runs up the y axis from its left end to its right. Cut to its extents, it
+    // keeps what of a haunch lies within them, and arcs are cut as their chords; a negative
+    // extent reaches along the chord's line beyond the base line's end.
+    const double levels[2] = {starts[0].y + ends[0].inset, starts[1].y - ends[1].inset};
+    for (int i = 0; i < 2; ++i) {
+        const double level = levels[i];
+        if (ends[i].haunchFoot && ends[i].inset >= 0 &&
+            (level - starts[i].y) * (level - baseEnds[i].y) <= 0) {
+            starts[i] = atLevel(starts[i], baseEnds[i] - starts[i], level);
+        } else {
+            baseEnds[i] = starts[i] = atLevel(baseEnds[i], chord, level);
+        }
+    }
+    const CTwinVector base(CVector(baseEnds[0].x, baseEnds[0].y, code),
+                           CVector(baseEnds[1].x, baseEnds[1].y, radius));
+    CDPoint middle = (baseEnds[0] + baseEnds[1]) * 0.5;
+    if (IsArcElement(base)) {
+        const CDPoint centre = CentreOf(base);
+        middle = centre + (middle - centre) * (std::abs(radius) / (middle - centre).GetLength());
+    }
+    const CDPoint endLine = middle + along * length;
+    CDPoint sideEnds[2];
+    for (int i = 0; i < 2; ++i) {
+        sideEnds[i] = meet(starts[i], ends[i].wall.value_or(along), endLine, chord);
+    }
+    if (squareEnd) {
+        const int squared = ends[0].squaredFrom ? 1 : 0;
+        sideEnds[squared] = meet(starts[squared], ends[squared].wall.value_or(along),
+                                 sideEnds[1 - squared], CDPoint(0, 1));
+    }
+    return {dot(sideEnds[0] - starts[0], along), dot(sideEnds[1] - starts[1], along),
+            dot(meet(baseEnds[0], along, endLine, chord) - baseEnds[0], along),
+            dot(sideEnds[1] - sideEnds[0], chord) > 0};
 }
 
 }  // namespace underspan::test::plan_figures
