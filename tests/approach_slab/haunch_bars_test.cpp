@@ -185,16 +185,29 @@ TEST(SquareSlabHaunch, CuttingMarkIsAHalfCircleBesideTheBaseLine) {
 }
 
 TEST(HaunchBars, ShortSlabEndsTheSlopeOnTheFarEndCoverLine) {
-    // Without lower face 1 the slab is 700 long and its far end's cover line x = -620 stops the
-    // climb at y = kSlopeLine + 620, below the upper cover line.
-    CApsApp slab;
-    PrepareSlab(slab, SetSquareSlab);
-    slab.m_dLenHor1 = 0;
-    slab.SyncAps(FALSE);
-    CTwinVectorArray bar;
-    slab.GetTvRebarSideHunch(bar);
-    ASSERT_EQ(bar.GetSize(), 2);
-    ExpectElement(bar[1], {kSlopeLine - 80, 80}, {-620, kSlopeLine + 620});
+    // Without lower face 1 the slab is 700 long and its far end's cover line x = -720 + cover
+    // stops the climb below the upper cover line: across the end face, which starts at y = 300,
+    // or below it where the cover is 200 and the line meets the slope's at y = kSlopeLine + 520.
+    const struct {
+        const char* what;
+        double sideCover;
+        CDPoint top;
+    } cases[] = {
+        {"across the end face", 100, {-620, kSlopeLine + 620}},
+        {"below the end face", 200, {-520, kSlopeLine + 520}},
+    };
+    for (const auto& [what, sideCover, top] : cases) {
+        SCOPED_TRACE(what);
+        CApsApp slab;
+        PrepareSlab(slab, SetSquareSlab);
+        slab.m_dLenHor1 = 0;
+        slab.m_dCoverSide = sideCover;
+        slab.SyncAps(FALSE);
+        CTwinVectorArray bar;
+        slab.GetTvRebarSideHunch(bar);
+        ASSERT_EQ(bar.GetSize(), 2);
+        ExpectElement(bar[1], {kSlopeLine - 80, 80}, top);
+    }
 }
 
 TEST(HaunchBars, SlopeAloneStandsItsFlatStationOnTheStartFaceCoverLine) {

@@ -116,10 +116,14 @@ void CApsApp::GetTvRebarSideHunch(CTwinVectorArray& tvArr) {
     }
 
     CRebarPlacing::Offset(flat.m_v1, flat.m_v2, sign * m_dCoverLower);
-    // The slope part climbs to the upper cover line, or to the far end's on a short slab.
+    // The slope part climbs to the upper cover line, or to the far end's on a short slab. That
+    // line stops it below the end face too, where lower face 1 is shorter than the end's cover.
     slope.m_v2 = MeetingOr(slope.m_v2, top, slope);
     CDPoint hit;
-    if (SegmentsMeet(endFace, slope, hit)) slope.m_v2 = hit;
+    if (GetXyMatchSegAndLine(StartOf(slope), EndOf(slope), StartOf(endFace),
+                             endFace.GetXyDir(FALSE), hit)) {
+        slope.m_v2 = hit;
+    }
     // A slope that starts within the start face's cover is the whole haunch bar: its knee, where
     // its cover line meets lower face 2's, lies within that cover. A knee beyond it leaves the
     // crossing below lower face 2's cover line, and the bar runs along that line to the knee.
