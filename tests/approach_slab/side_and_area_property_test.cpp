@@ -48,9 +48,11 @@ CTwinVector Named(CDPoint from, CDPoint to, const char8_t* name, double code = 0
 /// none, lower face 2 and the slope each sometimes of no length, wing walls that the sides may
 /// follow, both orientations and any direction. Without `arcs` a base line drawn as an arc is
 /// laid straight along its chord, and every other figure is drawn as with them. Returns whether
-/// its side view can be drawn: an arc that bulges away from the slab shortens it at the base
-/// line's ends, where the side view is taken, and one shorter there than its haunch's lower face
-/// 2 and slope together leaves the side view's lower face 1 running backward.
+/// its side view can be drawn with its bars: an arc that bulges away from the slab shortens it at
+/// the base line's ends, where the side view is taken, and one shorter there than its haunch's
+/// lower face 2 and slope together leaves the side view's lower face 1 running backward; and a
+/// slab whose upper and lower covers leave less than a distribution bar's offset from its main
+/// bar, 22.5, between them has no room for its two mats.
 bool DrawSlab(Draw& draw, CApsApp& slab, CBasicConcInfo& code, bool arcs) {
     SetDefaults(slab, &code);
     slab.m_dCoverUpper = draw.Between(40, 120);
@@ -153,7 +155,8 @@ bool DrawSlab(Draw& draw, CApsApp& slab, CBasicConcInfo& code, bool arcs) {
     }
     slab.m_tvArrInput = input;
     TurnInput(slab, draw.Chance(0.3) ? 0 : draw.Between(0, 360));
-    return sides.atBaseEnds >= slab.m_dLenHor2 + slab.m_dLenSlope;
+    return sides.atBaseEnds >= slab.m_dLenHor2 + slab.m_dLenSlope &&
+           slab.m_dThick - slab.m_dCoverUpper - slab.m_dCoverLower >= 22.5;
 }
 
 double DistanceToSegment(CDPoint point, CDPoint from, CDPoint to) {
