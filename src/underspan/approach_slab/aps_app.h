@@ -34,8 +34,9 @@ public:
     /// haunches' outer ends (or the base line's ends) to the end edge, `GetWidth(-1)` along the
     /// slab from the base line's middle. The side extents keep the base line and haunches inside
     /// their extent across the slab; where that cuts off the corner in which a haunch meets the
-    /// base line, as at a skewed base line's end, the haunch runs straight from the base line's
-    /// new end to its outer end.
+    /// base line, as at a skewed base line's end, the haunch runs from the base line's new end to
+    /// its outer end, and the plan leaves out the small piece of the corner between that chord
+    /// and the extent's limit.
     ///
     /// The input outline and `m_xyDir` are turned into the normal frame; with `bRotateBack` the
     /// plan, the input and `m_xyDir` are turned back afterwards, else all three stay turned.

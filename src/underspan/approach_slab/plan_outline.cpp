@@ -204,8 +204,8 @@ bool StartsAt(const std::optional<CTwinVector>& haunch, CDPoint baseEnd) {
 
 /// Keeps the start edge `m_dExtLeft` and `m_dExtRight` inside its extent across the slab, or
 /// reaches beyond the base line's ends where they are negative. Haunches that end up flat
-/// become points at the base line's ends; one that the band parts from the base line starts at
-/// its end again.
+/// become points at the base line's ends; one that the band separates from the base line starts
+/// at its end again.
 void TrimStartEdge(const CApsApp& slab, const PlanDimensions& dims, StartEdge& edge) {
     const bool leftJoined = StartsAt(edge.leftHaunch, edge.base.m_v1);
     const bool rightJoined = StartsAt(edge.rightHaunch, edge.base.m_v2);
@@ -253,8 +253,10 @@ void TrimStartEdge(const CApsApp& slab, const PlanDimensions& dims, StartEdge& e
     }
     // Where the band cuts off the corner in which a haunch meets the base line, as where a skewed
     // base line's end lies beyond the haunch across the slab, each slid along its own line onto
-    // the band's limit and the two have parted. The haunch starts again at the base line's end
-    // and runs straight to its outer end, which stays where it was, and so does the side from it.
+    // the band's limit and the two have come apart. The haunch starts again at the base line's
+    // end and runs to its outer end, which stays where it was, and so does the side from it.
+    // The plan has no element along the band's limit: the small piece of the corner between the
+    // limit and the haunch so drawn is left out, and the bars keep their covers to the haunch.
     if (leftJoined && !StartsAt(edge.leftHaunch, baseStart)) edge.leftHaunch->m_v1 = baseStart;
     if (rightJoined && !StartsAt(edge.rightHaunch, baseEnd)) edge.rightHaunch->m_v1 = baseEnd;
 }
