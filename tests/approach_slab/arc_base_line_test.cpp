@@ -141,15 +141,18 @@ TEST(ArcBaseLine, TheCoverArcIsOneEdgeBarAlongItsCurveAndNoDistributionBar) {
         const double arcLength = 2 * arc.coverRadius() * std::asin(half / arc.coverRadius());
         EXPECT_NEAR(slab->m_pArrRebar[kApsEdge1]->m_dLengthMax_A, arcLength, 1e-6);
 
+        const CDPoint arcStart(arc.CoverArcX(kCover), kCover);
+        const CDPoint arcEnd(arc.CoverArcX(kChord - kCover), kChord - kCover);
         for (const BOOL upper : {TRUE, FALSE}) {
-            // Every distribution bar is straight and stands inside the arc's ends: none is the
-            // arc laid again as its chord.
+            // Every distribution bar is straight, and none is the arc laid again as its chord.
             for (const long zone : {3L, 4L}) {
                 CTwinVectorArray bars;
                 slab->GetTvRebarPlanSup(bars, zone, upper);
                 for (const CTwinVector& bar : bars) {
                     EXPECT_EQ(bar.m_v1.z, 0);
-                    EXPECT_LT(std::max(bar.m_v1.x, bar.m_v2.x), arc.CoverArcX(kCover) - 1);
+                    const bool chord = (Near(bar.m_v1, arcStart, 1) && Near(bar.m_v2, arcEnd, 1)) ||
+                                       (Near(bar.m_v1, arcEnd, 1) && Near(bar.m_v2, arcStart, 1));
+                    EXPECT_FALSE(chord) << bar.m_v1.x;
                 }
             }
             // Away from the slab the arc leaves every side-view position a whole bar across the
@@ -161,6 +164,86 @@ TEST(ArcBaseLine, TheCoverArcIsOneEdgeBarAlongItsCurveAndNoDistributionBar) {
             const CRebar& second = *slab->m_pArrRebar[upper ? kApsUpperSup2 : kApsLowerSup2];
             EXPECT_EQ(first.m_nCount + second.m_nCount, positions.GetSize() - 1);
             EXPECT_NEAR(first.m_dLengthMax_A, kChord - 2 * kCover, 1e-6);
+        }
+    }
+}
+
+TEST(ArcBaseLine, DistributionBarsReachTheGroundThatTheArcTakesInAlongTheSlab) {
+    // The bars stand parallel to the far end, from its cover line toward the base line, as far
+    // as the slab runs along its direction: away from the slab, to the cover arc's apex, 8000 -
+    // 2 x 100 = 7800 from the far end's cover line; toward it, to where the cover circle meets
+    // the line along the slab through the base line's end, 8050.1 (the slab is 8250.6 long
+    // there). The rows, end gap 150 at both ends (the lower spacing), then hold:
+    //   7800, upper: 7500 / 300 = 25 spacings, none left: 150, 25 x 300, 150;
+    //   7800, lower: 7500 / 150 = 50, twice the upper 25: 150, 50 x 150, 150;
+    //   8050, upper: 7750 / 300 = 25, 250 left: 275, 25 x 300, 275;
+    //   8050, lower: 7750 / 150 = 51, not twice the upper 25, so 50 and 250 left: 275, 50 x 150,
+    //   275.
+    // Of the positions the far end's is its edge and the last is the cover arc, edge bar 1.
+    const struct {
+        const ArcCase& arc;
+        double rowEnd;
+        struct Layer {
+            BOOL upper;
+            double endGap, spacing;
+            long spacings;
+        } layers[2];
+    } cases[] = {
+        {kCases[0], -kCentreOff + kRadius - kCover, {{TRUE, 150, 300, 25}, {FALSE, 150, 150, 50}}},
+        {kCases[1], kCases[1].CoverArcX(0), {{TRUE, 275, 300, 25}, {FALSE, 275, 150, 50}}},
+    };
+    for (const auto& [arc, rowEnd, layers] : cases) {
+        SCOPED_TRACE(arc.what);
+        CBasicConcInfo code;
+        auto slab = ArcSlab(arc, &code);
+        slab->SetDataDefaultRebarJewon();
+        const double row = rowEnd - arc.CoverEndX();
+        EXPECT_NEAR(row, arc.awayFromSlab ? 7800 : 8050.1, 0.05);
+
+        for (const auto& [upper, endGap, spacing, spacings] : layers) {
+            SCOPED_TRACE(upper ? "upper" : "lower");
+            EXPECT_NEAR(2 * endGap + spacings * spacing, std::round(row), 1e-9);
+            CDPointArray positions;
+            slab->GetXyRebarSideSup(positions, upper);
+            ASSERT_EQ(positions.GetSize(), spacings + 3);
+            // The end positions stand 22.5 in from the row's ends.
+            EXPECT_NEAR(std::abs(positions[positions.GetUpperBound()].x - positions[0].x),
+                        std::round(row) - 2 * 22.5, 1e-6);
+
+            // In plan, after the far end edge, a bar at each position but the two at the ends.
+            CTwinVectorArray bars;
+            slab->GetTvRebarPlanSup(bars, 3, upper);
+            ASSERT_EQ(bars.GetSize(), spacings + 2);
+            for (long i = 1; i < bars.GetSize(); ++i) {
+                const CTwinVector& bar = bars[i];
+                const double x = arc.CoverEndX() + endGap + (i - 1) * spacing;
+                EXPECT_NEAR(bar.m_v1.x, x, 1e-6) << i;
+                EXPECT_NEAR(bar.m_v2.x, x, 1e-6) << i;
+                // Each ends on a side's cover line or, past the cover arc's ends, on the arc.
+                for (const double y : {bar.m_v1.y, bar.m_v2.y}) {
+                    if (std::abs(y - 5000) < kChord / 2 - kCover - 1e-6) {
+                        EXPECT_NEAR(arc.CoverArcX(y), x, 1e-6) << i;
+                    } else {
+                        EXPECT_NEAR(std::abs(y - 5000), kChord / 2 - kCover, 1e-6) << i;
+                    }
+                }
+            }
+            // Away from the slab the last bar stands an end gap short of the cover arc's apex,
+            // a chord of the cover circle across the arc's middle.
+            const double lastX = arc.CoverEndX() + endGap + spacings * spacing;
+            const double apexGap = rowEnd - lastX;
+            EXPECT_NEAR(apexGap, arc.awayFromSlab ? 150 : 275.1, 0.05);
+            const double across = arc.coverRadius() * arc.coverRadius() -
+                                  (lastX - arc.centreX()) * (lastX - arc.centreX());
+            const double lastLength =
+                arc.awayFromSlab ? 2 * std::sqrt(across) : kChord - 2 * kCover;
+            EXPECT_NEAR(bars[bars.GetUpperBound()].GetLength(FALSE), lastLength, 1e-6);
+
+            const CRebar& first = *slab->m_pArrRebar[upper ? kApsUpperSup1 : kApsLowerSup1];
+            const CRebar& second = *slab->m_pArrRebar[upper ? kApsUpperSup2 : kApsLowerSup2];
+            EXPECT_EQ(first.m_nCount + second.m_nCount, spacings + 2);
+            EXPECT_NEAR(first.m_dLengthMax_A, kChord - 2 * kCover, 1e-6);
+            EXPECT_NEAR(first.m_dLengthMin_A, arc.awayFromSlab ? lastLength : 0, 1e-6);
         }
     }
 }

@@ -155,7 +155,10 @@ public:
     /// 22.5 inside the cover line and the two end bars 22.5 in from its ends. The lower spacing
     /// is both layers' end gap; a lower spacing of half the upper one lays a lower bar on each
     /// upper bar. None when the layer's spacing is not above 1e-5 or not finite, or the lower one
-    /// is not finite.
+    /// is not finite. The side view is measured at the base line's ends; where an arc base line
+    /// runs farther along the slab between them, the positions reach the line parallel to the
+    /// far end through the cover arc's farthest point, beyond the side view's start face, so that
+    /// the bars in plan reach the ground that the arc takes in.
     void GetXyRebarSideSup(CDPointArray& xyArr, BOOL bUpper);
     /// The layer's distribution bar lines in plan, parallel to the far end, clipped to zone
     /// `nIdxArea` and named "1", "2", ...: the far end edge first, then toward the base line, and

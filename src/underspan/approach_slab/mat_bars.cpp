@@ -1,3 +1,4 @@
+#include <cmath>
 #include <limits>
 #include <optional>
 #include <string>
@@ -9,6 +10,7 @@
 #include "underspan/geometry/intersections.h"
 #include "underspan/geometry/rounding.h"
 #include "underspan/outline/element.h"
+#include "underspan/placement/arc_piece.h"
 #include "underspan/placement/bar_clipper.h"
 #include "underspan/placement/bar_layout.h"
 #include "underspan/placement/element_pieces.h"
@@ -87,11 +89,61 @@ CDPoint FrontStandOff(const CApsApp& slab, BOOL bUpper) {
 /// How far the distribution bars stand into the slab from their cover line in the side view.
 CDPoint SideStandOff(BOOL bUpper) { return {0, bUpper ? -kBarOffset : kBarOffset}; }
 
-/// The side view's upper cover line from the far-end face toward the start face.
-CTwinVector SideRow(const CTwinVectorArray& sideCover) {
+/// Where the side view's far-end face lands in plan, with the far end's direction `across`: the
+/// far end's left corner on the plan cover outline `cover` or, when the far end is narrower on
+/// the left, where the line along the slab through the left side's start meets the far end's
+/// line. The side view's x becomes the plan's.
+CDPoint SideAnchor(CApsApp& slab, const CTwinVectorArray& cover, CDPoint across) {
+    const CTwinVector leftSide = ElementOrDefault(cover, names::LeftSide());
+    CDPoint anchor;
+    GetXyMatchLineAndLine(leftSide.m_v2, across, leftSide.m_v1, slab.m_xyDir, anchor);
+    if (!slab.IsMoreSmallEndThanOrg(TRUE)) anchor = leftSide.m_v2;
+    return anchor;
+}
+
+/// The far end's direction on the plan cover outline `cover`; (0, 0) without a far end.
+CDPoint AcrossSlab(const CTwinVectorArray& cover) {
+    const auto end = FindElement(cover, names::EndEdge());
+    return end ? end->GetXyDir(FALSE) : CDPoint();
+}
+
+/// How far the arc reaches along `toward`, as a dot product: at its point farthest that way,
+/// which is where its circle's radius points along `toward` if the arc holds that point, and
+/// else one of its ends.
+double ArcReach(const CTwinVector& element, CDPoint toward) {
+    double reach = std::max(toward.GetDot(StartOf(element)), toward.GetDot(EndOf(element)));
+    const ArcPiece arc = ArcPiece::Of(element.m_v1, element.m_v2);
+    const CDPoint apex = arc.centre + toward.Unit() * arc.radius;
+    if (arc.Faces(apex)) reach = std::max(reach, toward.GetDot(apex));
+    return reach;
+}
+
+/// The side view's upper cover line from the far-end face toward the start face. The side view
+/// is measured at the base line's ends; an arc base line that bulges away from the slab runs
+/// farther along it between them. The row then reaches the line parallel to the far end through
+/// the cover arc's farthest point, so that the bars reach the ground between, and the last of
+/// its positions is the cover arc itself.
+CTwinVector SideRow(CApsApp& slab, const CTwinVectorArray& sideCover,
+                    const CTwinVectorArray& planCover) {
     CTwinVector row;
     row.m_v1 = ElementOrDefault(sideCover, names::EndFace()).GetXyTop();
     row.m_v2 = ElementOrDefault(sideCover, names::StartFace()).GetXyTop();
+    const auto coverArc = FindElement(planCover, names::BaseLine());
+    if (!coverArc || !IsArc(*coverArc) || !(RadiusOf(*coverArc) > 0)) return row;
+
+    // A row position t from the far-end face stands in plan at anchor + t along the row, its bar
+    // parallel to the far end: the bar through a point p stands at
+    // t = cross(across, p - anchor) / cross(across, along).
+    const CDPoint across = AcrossSlab(planCover);
+    const CDPoint along = row.GetXyDir(FALSE);
+    const double step = across.GetCrossProduct(along);
+    if (!std::isfinite(step) || step == 0) return row;
+    const CDPoint toward = CDPoint(-across.y, across.x) * (1 / step);
+    const double farthest =
+        ArcReach(*coverArc, toward) - toward.GetDot(SideAnchor(slab, planCover, across));
+    if (std::isfinite(farthest) && farthest > row.GetLength(FALSE)) {
+        row.m_v2 = StartOf(row) + along * farthest;
+    }
     return row;
 }
 
@@ -207,9 +259,10 @@ void LayFrontMain(const CApsApp& slab, const CTwinVector& row, BOOL bUpper, Posi
 }
 
 /// The distribution bar positions of the layer along the upper cover line of `sideCover`, the
-/// side view's cover outline with the plan's covers.
-void LaySideSup(const CApsApp& slab, const CTwinVectorArray& sideCover, BOOL bUpper,
-                Positions& positions) {
+/// side view's cover outline with the plan's covers, as far as `SideRow` reaches in
+/// `planCover`, the plan cover outline.
+void LaySideSup(CApsApp& slab, const CTwinVectorArray& sideCover, const CTwinVectorArray& planCover,
+                BOOL bUpper, Positions& positions) {
     const long layer = LayerOf(bUpper);
     const double spacing = slab.m_dCTCSup[layer];
     // The lower spacing is also the end gap of both layers.
@@ -217,7 +270,7 @@ void LaySideSup(const CApsApp& slab, const CTwinVectorArray& sideCover, BOOL bUp
     const double upperSpacing = slab.m_dCTCSup[kUpperLayer];
     if (!IsUsableSpacing(spacing) || !std::isfinite(endGap)) return;
 
-    const CTwinVector row = SideRow(sideCover);
+    const CTwinVector row = SideRow(slab, sideCover, planCover);
     const double inner = Round(row.GetLength(FALSE), 0) - 2 * endGap;
     SpacingFit fit = FitSpacings(inner, spacing);
 
@@ -378,20 +431,13 @@ int LaySup(CApsApp& slab, Bars& bars, long nIdxArea, BOOL bUpper, int most) {
     CTwinVectorArray sideCover;
     slab.GetTvRebarSideOut(sideCover, TRUE);
     Positions positions;
-    LaySideSup(slab, sideCover, bUpper, positions);
+    LaySideSup(slab, sideCover, cover, bUpper, positions);
     const CTwinVector farFace = ElementOrDefault(sideCover, names::EndFace());
     const CDPoint reference = bUpper ? farFace.m_v1 : farFace.m_v2;
 
-    // The side view's far-end face lands on the far end's left corner or, when the far end is
-    // narrower on the left, where the line along the slab through the left side's start meets
-    // the far end's line; the side view's x becomes the plan's.
-    const CTwinVector leftSide = ElementOrDefault(cover, names::LeftSide());
     const auto end = FindElement(cover, names::EndEdge());
-    const CDPoint across = end ? end->GetXyDir(FALSE) : CDPoint();
-    CDPoint anchor;
-    GetXyMatchLineAndLine(leftSide.m_v2, across, leftSide.m_v1, slab.m_xyDir, anchor);
-    if (!slab.IsMoreSmallEndThanOrg(TRUE)) anchor = leftSide.m_v2;
-    MoveAll(positions, anchor - reference);
+    const CDPoint across = AcrossSlab(cover);
+    MoveAll(positions, SideAnchor(slab, cover, across) - reference);
     MoveAll(positions, -SideStandOff(bUpper));
     DropSupEdgePositions(positions);
     const ZoneReach reach(across, zone);
@@ -499,8 +545,10 @@ int CApsApp::GetTvRebarPlanMain(CTwinVectorArray& tvArr, long nIdxArea, BOOL bUp
 void CApsApp::GetXyRebarSideSup(CDPointArray& xyArr, BOOL bUpper) {
     CTwinVectorArray sideCover;
     GetTvRebarSideOut(sideCover, TRUE);
+    CTwinVectorArray planCover;
+    GetTvRebarPlanOut(planCover);
     Positions positions;
-    LaySideSup(*this, sideCover, bUpper, positions);
+    LaySideSup(*this, sideCover, planCover, bUpper, positions);
     xyArr.RemoveAll();
     xyArr.AddAll(positions);
 }
