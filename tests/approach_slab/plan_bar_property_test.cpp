@@ -402,6 +402,58 @@ std::string CheckRows(CApsApp& slab) {
     return out.str();
 }
 
+/// How far the element reaches along the unit direction `toward`, as a dot product: at an end or,
+/// on an arc, where its radius points that way, when its sweep holds that point.
+double ReachAlong(const Edge& edge, CDPoint toward) {
+    double reach = std::max(Dot(edge.from, toward), Dot(edge.to, toward));
+    if (edge.arc) {
+        const CDPoint apex = edge.centre + toward * edge.radius;
+        if (edge.InSweep(apex)) reach = std::max(reach, Dot(apex, toward));
+    }
+    return reach;
+}
+
+/// On an arc base line each layer's distribution bars, spread from the far end toward the base
+/// line, come as close to the cover arc's farthest point across them as a row's end step lets
+/// them: at most (spacing + 100) / 2 beyond the end gap, and half a millimetre that the row's
+/// rounding may add. Otherwise a strip at the arc's middle would hold no distribution bar.
+std::string CheckDistributionReach(CApsApp& slab, const CTwinVectorArray& coverOutline) {
+    CTwinVector base, end;
+    if (!coverOutline.GetTvByInfo(FromUtf8(u8"기준면"), base) ||
+        !coverOutline.GetTvByInfo(FromUtf8(u8"접속슬래브끝면"), end)) {
+        return "";
+    }
+    const Edge arc(base), farEnd(end);
+    if (!arc.arc || Length(farEnd.to - farEnd.from) == 0) return "";
+    const CDPoint across = (farEnd.to - farEnd.from) * (1 / Length(farEnd.to - farEnd.from));
+    CDPoint toward(-across.y, across.x);
+    if (Dot((arc.from + arc.to) * 0.5 - (farEnd.from + farEnd.to) * 0.5, toward) < 0) {
+        toward = toward * -1;
+    }
+    const double arcReach = ReachAlong(arc, toward);
+
+    std::ostringstream out;
+    for (const BOOL upper : {TRUE, FALSE}) {
+        double barReach = -INFINITY;
+        for (const long zone : {3L, 4L}) {
+            CTwinVectorArray bars;
+            slab.GetTvRebarPlanSup(bars, zone, upper);
+            for (const CTwinVector& bar : bars) {
+                // The cover arc laid as the last bar is an edge bar, not one of the row.
+                if (Edge(bar).arc) continue;
+                barReach = std::max(barReach, ReachAlong(Edge(bar), toward));
+            }
+        }
+        const double spacing = slab.m_dCTCSup[upper ? 0 : 1];
+        const double mostGap = (spacing + 100) / 2 + slab.m_dCTCSup[1] + 0.5;
+        if (arcReach - barReach > mostGap) {
+            out << (upper ? "upper" : "lower") << " distribution bars stop " << arcReach - barReach
+                << " short of the cover arc\n";
+        }
+    }
+    return out.str();
+}
+
 void ExpectSoundPlanBars(bool arcs, int count, unsigned seed) {
     std::mt19937_64 random(seed);
     CBasicConcInfo code;
@@ -425,6 +477,7 @@ void ExpectSoundPlanBars(bool arcs, int count, unsigned seed) {
             }
         }
         problems += CheckRows(slab);
+        problems += CheckDistributionReach(slab, coverOutline);
         EXPECT_EQ(problems, "") << "slab " << i;
     }
 }
@@ -433,7 +486,7 @@ TEST(PlanBarProperty, StraightBaseLinesLayEveryBarInsideItsCoverAndScheduleIt) {
     ExpectSoundPlanBars(false, 200, 24001);
 }
 
-TEST(PlanBarProperty, ArcBaseLinesLayEveryBarInsideItsCoverAndScheduleIt) {
+TEST(PlanBarProperty, ArcBaseLinesLayEveryBarInsideItsCoverOutToItsArcAndScheduleIt) {
     ExpectSoundPlanBars(true, 600, 24002);
 }
 
