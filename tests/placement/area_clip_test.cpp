@@ -373,6 +373,28 @@ TEST(AreaClip, TellsTheSidesAlongBarsThatCrossManyEdges) {
     }
 }
 
+TEST(AreaClip, KeepsWhatRunsAHairBesideATeethSideAsOnTheBoundary) {
+    // A hair beside a long edge, within the tolerance yet clear of rounding, a point counts as on
+    // the boundary: a bar down beside a tooth keeps the tooth's side, 300, and its 50 in the base,
+    // whichever side of the tooth's side it runs.
+    constexpr double kHair = 1e-4;
+    const double toothSide = ToothLeft(3);
+    const CVectorArray comb = PolygonOf(CombOutline());
+    for (const double x : {toothSide - kHair, toothSide + kHair}) {
+        SCOPED_TRACE(x);
+        const CDPoint from(x, 500);
+        const CDPoint to(x, 50);
+        for (const BOOL inside : {TRUE, FALSE}) {
+            double kept = 0;
+            const CDPointArray pieces = Clipped({from, to}, comb, inside);
+            for (int i = 0; i + 1 < pieces.GetSize(); i += 2)
+                kept += Distance(pieces[i], pieces[i + 1]);
+            const double onOrIn = (kTop - kBase) + (kBase - 50);
+            EXPECT_NEAR(kept, inside ? onOrIn : Distance(from, to) - onOrIn, 1e-3);
+        }
+    }
+}
+
 TEST(AreaHits, ListsHitsInTheOrderOfThePieces) {
     const CVectorArray quadrant{{0, -10, -1}, {10, 0, 10}};
     const CVectorArray corners{{0, 0, 2}, {10, 0, 5}, {10, 0, 2}, {10, 20, 5}};

@@ -697,12 +697,17 @@ const PreparedArea::Across* PreparedArea::AcrossIndexFor(CDPoint from, CDPoint t
         if (runsAlike(across.heading)) return &across;
     }
     if (m_across.size() >= kMostDirections) return nullptr;
-    if (m_pendingPieces == 0 || !runsAlike(m_pendingHeading)) {
-        m_pendingHeading = heading;
-        m_pendingPieces = 0;
+    // Pieces in many directions keep only the latest few counting, so the list stays short.
+    constexpr std::size_t kMostPending = 4 * kMostDirections;
+    auto pending = std::ranges::find_if(
+        m_pending, [&](const Pending& other) { return runsAlike(other.heading); });
+    if (pending == m_pending.end()) {
+        if (m_pending.size() >= kMostPending) m_pending.erase(m_pending.begin());
+        m_pending.push_back({heading, 0});
+        pending = m_pending.end() - 1;
     }
-    if (++m_pendingPieces < kPiecesForIndex) return nullptr;
-    m_pendingPieces = 0;
+    if (++pending->pieces < kPiecesForIndex) return nullptr;
+    m_pending.erase(pending);
     m_across.push_back({heading, BandsOf(m_edges, [&](const CDPoint& point) {
                             return heading.GetCrossProduct(point);
                         })});

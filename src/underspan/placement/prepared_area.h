@@ -185,9 +185,13 @@ private:
     /// The crossings of a ray that meets many edges.
     mutable std::vector<Crossing> m_crossings;
     mutable std::vector<Across> m_across;
-    /// The direction of the last pieces that no index serves, and how many ran that way.
-    mutable CDPoint m_pendingHeading;
-    mutable int m_pendingPieces = 0;
+    /// Directions of recent pieces that no index serves, and how many ran each way. Pieces of
+    /// two directions may come by turns, so each direction keeps its own count.
+    struct Pending {
+        CDPoint heading;
+        int pieces = 0;
+    };
+    mutable std::vector<Pending> m_pending;
     /// The candidates of several bands.
     mutable std::vector<std::uint32_t> m_gathered;
     /// Whether point tests count crossings as the rings do (`RingsKeepApartAlong`), once asked.
