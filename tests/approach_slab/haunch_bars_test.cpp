@@ -210,6 +210,35 @@ TEST(HaunchBars, ShortSlabEndsTheSlopeOnTheFarEndCoverLine) {
     }
 }
 
+TEST(HaunchBars, DistributionRowPastTheLimitHasNoStations) {
+    // Lower face 2's cover line runs 266.863 from the start face's cover line to the knee, and
+    // the slope's 300 √2 up to the lower cover line: at 1e-3 apart some 691,000 stations, inside
+    // the limit; at 5e-4 each part holds fewer than the limit but both together more; at 2.5e-4
+    // the flat part alone holds more. A row past the limit keeps none, not a part of them.
+    const double flat = -120 - (kSlopeLine - 80);
+    const double slope = 300 * std::sqrt(2.0);
+    const struct {
+        double spacing;
+        bool laid;
+    } cases[] = {{1e-3, true}, {5e-4, false}, {2.5e-4, false}};
+    for (const auto& [spacing, laid] : cases) {
+        SCOPED_TRACE(spacing);
+        CApsApp slab;
+        PrepareSlab(slab, SetSquareSlab);
+        slab.m_dCTCSup[1] = spacing;
+        CDPointArray stations;
+        slab.GetXyRebarSideHunchSup(stations, TRUE, TRUE);
+        if (laid) {
+            EXPECT_NEAR(stations.GetSize(), (flat + slope) / spacing, 5);
+        } else {
+            EXPECT_EQ(stations.GetSize(), 0);
+            CTwinVectorArray plan;
+            slab.GetTvRebarPlanSupHunch(plan);
+            EXPECT_EQ(plan.GetSize(), 0);
+        }
+    }
+}
+
 TEST(HaunchBars, SlopeAloneStandsItsFlatStationOnTheStartFaceCoverLine) {
     // Without lower face 2 the slope's cover line x + y = -20 + 80√2 crosses the start face's
     // cover line x = -120 at y = 213.137: the haunch bar is the slope alone, and its one

@@ -207,14 +207,17 @@ TEST(CageLevels, ASpacingThatCannotLayBarsEndsTheLevels) {
         group.GetTvFrontRoundRebar(hoops, 0, TRUE);
         EXPECT_TRUE(hoops.IsEmpty());
     }
-    // Cross-tie levels 1e-9 apart in every zone: none, in as few steps.
-    CExPileApp group = PierFooting();
-    for (const int i : {7, 8, 9}) group.m_pRebar->m_dCrossTie[i] = 1e-9;
-    const unsigned long long before = StepsCounted();
-    group.MakeRebarJewon(TRUE, nullptr);
-    EXPECT_LT(StepsCounted() - before, 1000u);
-    EXPECT_EQ(group.GetCntCrossTie(), 0);
-    EXPECT_EQ(group.m_pRebar->m_arrRebar[7]->m_nCount, 0);
+    // Cross-tie levels 1e-9 apart, or no number apart, in every zone: none, in as few steps.
+    for (const double spacing : {1e-9, kNaN}) {
+        SCOPED_TRACE(spacing);
+        CExPileApp group = PierFooting();
+        for (const int i : {7, 8, 9}) group.m_pRebar->m_dCrossTie[i] = spacing;
+        const unsigned long long before = StepsCounted();
+        group.MakeRebarJewon(TRUE, nullptr);
+        EXPECT_LT(StepsCounted() - before, 1000u);
+        EXPECT_EQ(group.GetCntCrossTie(), 0);
+        EXPECT_EQ(group.m_pRebar->m_arrRebar[7]->m_nCount, 0);
+    }
 
     // The cage of `Cage` holds 7 anchorage levels, the footing's bottom, then 14, 10 and 29.
     const struct {
@@ -224,9 +227,12 @@ TEST(CageLevels, ASpacingThatCannotLayBarsEndsTheLevels) {
     } cases[] = {
         {3, 1e-5, 0},
         {3, kInfinity, 0},
+        {3, kNaN, 0},
         {4, 1e-5, 7 + 1 + 14},
         {4, kInfinity, 7 + 1 + 14},
+        {4, kNaN, 7 + 1 + 14},
         {5, 1e-5, 7 + 1 + 14 + 10},
+        {5, kNaN, 7 + 1 + 14 + 10},
     };
     for (const auto& [row, spacing, levels] : cases) {
         SCOPED_TRACE(testing::Message() << row << " " << spacing);

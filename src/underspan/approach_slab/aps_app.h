@@ -192,7 +192,8 @@ public:
     /// nor without a haunch main bar. A part that runs more than 20 times as far as the side
     /// outline's width and height add up to (with 200 to spare) has none along it, the horizontal
     /// part's two ends aside: its end is where two lines meet that run along each other but for
-    /// rounding, as where the lower cover is deeper than the haunch.
+    /// rounding, as where the lower cover is deeper than the haunch. Positions past
+    /// `kMaxPositions`, along one part or in all, leave none at all.
     void GetXyRebarSideHunchSup(CDPointArray& xyArr, BOOL bSlope, BOOL bHor);
     /// The haunch main bars in plan, along the slab from the cover base line cut to the sides'
     /// lines, as many whole `GetCTCHunchMain` spacings as fit centred on it (within 1e-5). Whole

@@ -173,10 +173,12 @@ std::vector<CDPoint> HunchSupStations(CApsApp& slab, BOOL bSlope, BOOL bHor) {
     const CDRect side = slab.m_tvArrSide.GetRect();
     const double mostRun =
         kMostRunRatio * (std::abs(side.Width()) + std::abs(side.Height()) + kSideMargins);
-    // A NaN outline bounds nothing, and leaves the parts' own tests to stop them. Nor may a part
-    // hold more than `kMaxPositions` stations.
-    const auto inProportion = [&](double length) {
-        return !(length > mostRun) && !(length / spacing > kMaxPositions);
+    // A NaN outline bounds nothing, and leaves the parts' own tests to stop them.
+    const auto inProportion = [&](double length) { return !(length > mostRun); };
+    // A part that would hold more than `kMaxPositions` stations leaves the whole row without any,
+    // as does a row that holds more in all: none of it is cut short.
+    const auto pastLimit = [&](double length) {
+        return std::isfinite(length) && inProportion(length) && length / spacing > kMaxPositions;
     };
 
     const CTwinVector lowerCover = cover.GetTvByInfo(names::BottomFace());
@@ -216,6 +218,7 @@ std::vector<CDPoint> HunchSupStations(CApsApp& slab, BOOL bSlope, BOOL bHor) {
             // A slope of no finite length, as from a haunch depth that is no number, has no
             // stations: the test below would never end on it. Nor has one out of all proportion.
             const double length = slope.GetLength(FALSE);
+            if (pastLimit(length)) return {};
             CDPoint station = StartOf(slope);
             for (double run = spacing; std::isfinite(length) && inProportion(length) &&
                                        !Compare(length, run, "<", kTolerance);
@@ -247,6 +250,7 @@ std::vector<CDPoint> HunchSupStations(CApsApp& slab, BOOL bSlope, BOOL bHor) {
                 // the face, within the dimension tolerance, gives way to the face's own station.
                 // One out of all proportion keeps only its two ends.
                 const double length = flat.GetLength(FALSE);
+                if (pastLimit(length)) return {};
                 CDPoint station = StartOf(flat);
                 for (double run = spacing; std::isfinite(length) && inProportion(length) &&
                                            Compare(length, run, ">", kTolerance);
@@ -261,6 +265,7 @@ std::vector<CDPoint> HunchSupStations(CApsApp& slab, BOOL bSlope, BOOL bHor) {
         // the last first.
         stations.insert(stations.begin(), flatBars.rbegin(), flatBars.rend());
     }
+    if (stations.size() > static_cast<std::size_t>(kMaxPositions)) stations.clear();
     return stations;
 }
 

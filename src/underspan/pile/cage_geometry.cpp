@@ -44,7 +44,9 @@ std::array<double, 3> StoredSpacings(const CExPileDataRebar& cage, long kind, bo
     return {hoop[kHoopSpacing1][kind], hoop[kHoopSpacing2][kind], hoop[kHoopSpacing3][kind]};
 }
 
-double PositiveOr(double value, double fallback) { return value > 0 ? value : fallback; }
+/// A spacing of 0 or less takes the zone's usual one. Any other, NaN included, stays as it was
+/// stored, for `IsUsableSpacing` to judge: a spacing of no number lays no levels.
+double StoredOr(double value, double fallback) { return value <= 0 ? fallback : value; }
 
 /// Hands `visit` each level of the cage: first those of the anchorage, from the footing's bottom
 /// up, then the others from the top down. Zones 1 and 2 each end on their first level at or below
@@ -56,9 +58,9 @@ bool WalkLevels(const CExPileData& pile, long kind, bool hoops, Visit&& visit) {
     constexpr double kClearOfBarEnds = 100;
     const CExPileDataRebar& cage = *pile.m_pRebar;
     const auto stored = StoredSpacings(cage, kind, hoops);
-    const double spacing1 = PositiveOr(stored[0], kCloseSpacing);
-    const double spacing2 = PositiveOr(stored[1], kMiddleSpacing);
-    const double spacing3 = PositiveOr(stored[2], kWideSpacing);
+    const double spacing1 = StoredOr(stored[0], kCloseSpacing);
+    const double spacing2 = StoredOr(stored[1], kMiddleSpacing);
+    const double spacing3 = StoredOr(stored[2], kWideSpacing);
     const double endOfZone1 = cage.m_dHoop[kHoopZone1][kind];
     const double endOfZone2 = endOfZone1 + cage.m_dHoop[kHoopZone2][kind];
     const double lowest = CageDepth(pile);

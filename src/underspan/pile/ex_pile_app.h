@@ -157,10 +157,10 @@ public:
     void GetTvRebarFrontRoundDetail(CTwinVectorArray& hoops) const;
     /// The levels of hoops, or else of cross ties, in the zones of a hoop kind, from the top down.
     /// They are named "정착부" in the footing, "말뚝상단" at its bottom, then "구간1" to "구간3".
-    /// Spacings that are not positive (or not a number) count as 150, 300 and 500. A spacing that
-    /// cannot lay bars (infinite, or at most 1e-5 mm) ends the levels where its stretch would
-    /// begin, and so does one too small to move the level below the footing, as the cover above
-    /// the tip does. A cage of more than `kMaxPositions` levels has none at all.
+    /// Spacings of 0 or less count as 150, 300 and 500. A spacing that cannot lay bars (no
+    /// number, infinite, or at most 1e-5 mm) ends the levels where its stretch would begin, and
+    /// so does one too small to move the level below the footing, as the cover above the tip
+    /// does. A cage of more than `kMaxPositions` levels has none at all.
     void GetTvFrontRoundRebar(CTwinVectorArray& levels, long kind, BOOL hoops) const;
     /// The spacing of the longest even run of those levels, the topmost among equals; the stored
     /// spacing of zone 1 when there is no run.
