@@ -7,6 +7,7 @@
 #include "underspan/approach_slab/aps_app.h"
 #include "underspan/approach_slab/bar_rows.h"
 #include "underspan/approach_slab/element_names.h"
+#include "underspan/approach_slab/slab_lines.h"
 #include "underspan/geometry/intersections.h"
 #include "underspan/geometry/rounding.h"
 #include "underspan/outline/element.h"
@@ -107,17 +108,6 @@ CDPoint AcrossSlab(const CTwinVectorArray& cover) {
     return end ? end->GetXyDir(FALSE) : CDPoint();
 }
 
-/// How far the arc reaches along `toward`, as a dot product: at its point farthest that way,
-/// which is where its circle's radius points along `toward` if the arc holds that point, and
-/// else one of its ends.
-double ArcReach(const CTwinVector& element, CDPoint toward) {
-    double reach = std::max(toward.GetDot(StartOf(element)), toward.GetDot(EndOf(element)));
-    const ArcPiece arc = ArcPiece::Of(element.m_v1, element.m_v2);
-    const CDPoint apex = arc.centre + toward.Unit() * arc.radius;
-    if (arc.Faces(apex)) reach = std::max(reach, toward.GetDot(apex));
-    return reach;
-}
-
 /// The side view's upper cover line from the far-end face toward the start face. The side view
 /// is measured at the base line's ends; an arc base line that bulges away from the slab runs
 /// farther along it between them. The row then reaches the line parallel to the far end through
@@ -140,7 +130,7 @@ CTwinVector SideRow(CApsApp& slab, const CTwinVectorArray& sideCover,
     if (!std::isfinite(step) || step == 0) return row;
     const CDPoint toward = CDPoint(-across.y, across.x) * (1 / step);
     const double farthest =
-        ArcReach(*coverArc, toward) - toward.GetDot(SideAnchor(slab, planCover, across));
+        ReachAlong(*coverArc, toward) - toward.GetDot(SideAnchor(slab, planCover, across));
     if (std::isfinite(farthest) && farthest > row.GetLength(FALSE)) {
         row.m_v2 = StartOf(row) + along * farthest;
     }
@@ -390,15 +380,28 @@ int LayMain(CApsApp& slab, Bars& bars, long nIdxArea, BOOL bUpper, int most) {
     CVectorArray area;
     zone.GetToVectorArray(area);
     BarClipper clipper(area, true, true);
+    const CDPoint along = -slab.m_xyDir;
+    // A bar line starts at the far end's farthest point. On an end edge that leans off square by
+    // less than the clip's reach along so long an edge, the clip keeps such a start where it
+    // lies, which may be up to half a millimetre beyond the end's cover line: it then starts on
+    // that line.
+    const auto onEndCover = [&](CDPoint start, CDPoint finish) {
+        if (!IsStraight(end)) return start;
+        const auto onLine = FiniteLinesMeet(start, along, StartOf(end), end.GetXyDir(FALSE));
+        const bool beyond = onLine && along.GetDot(*onLine - start) > kChainTolerance &&
+                            along.GetDot(finish - *onLine) > 0;
+        return beyond ? *onLine : start;
+    };
     const auto add = [&](const CTwinVector& element) {
         const std::vector<CDPoint>& ends = clipper.KeptEndsOf(element);
         for (std::size_t i = 0; i + 1 < ends.size(); i += 2) {
-            bars.Add(element, ends[i], ends[i + 1], ShrinkToChord);
+            const CDPoint from =
+                ends[i] == StartOf(element) ? onEndCover(ends[i], ends[i + 1]) : ends[i];
+            bars.Add(element, from, ends[i + 1], ShrinkToChord);
         }
     };
     const auto wantsMore = [&] { return bars.Count() < most; };
     if (first) add(*first);
-    const CDPoint along = -slab.m_xyDir;
     const double slabLengths =
         kMainLineSlabLengths * (slab.m_dLenHor1 + slab.m_dLenSlope + slab.m_dLenHor2);
     const double zoneEnd = FarthestAlong(zone, along);
