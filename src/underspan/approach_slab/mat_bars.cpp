@@ -112,7 +112,10 @@ CDPoint AcrossSlab(const CTwinVectorArray& cover) {
 /// is measured at the base line's ends; an arc base line that bulges away from the slab runs
 /// farther along it between them. The row then reaches the line parallel to the far end through
 /// the cover arc's farthest point, so that the bars reach the ground between, and the last of
-/// its positions is the cover arc itself.
+/// its positions is the cover arc itself. Where the arc runs within a few degrees of the slab at
+/// an end, its cover along the slab there may be longer than the slab beside it, and the side
+/// view's cover outline runs inside out: the row still runs from the far-end face back along the
+/// slab, as far as the cover arc reaches.
 CTwinVector SideRow(CApsApp& slab, const CTwinVectorArray& sideCover,
                     const CTwinVectorArray& planCover) {
     CTwinVector row;
@@ -125,13 +128,13 @@ CTwinVector SideRow(CApsApp& slab, const CTwinVectorArray& sideCover,
     // parallel to the far end: the bar through a point p stands at
     // t = cross(across, p - anchor) / cross(across, along).
     const CDPoint across = AcrossSlab(planCover);
-    const CDPoint along = row.GetXyDir(FALSE);
+    const CDPoint along(slab.m_bStt ? 1 : -1, 0);
     const double step = across.GetCrossProduct(along);
     if (!std::isfinite(step) || step == 0) return row;
     const CDPoint toward = CDPoint(-across.y, across.x) * (1 / step);
     const double farthest =
         ReachAlong(*coverArc, toward) - toward.GetDot(SideAnchor(slab, planCover, across));
-    if (std::isfinite(farthest) && farthest > row.GetLength(FALSE)) {
+    if (std::isfinite(farthest) && farthest > along.GetDot(EndOf(row) - StartOf(row))) {
         row.m_v2 = StartOf(row) + along * farthest;
     }
     return row;
