@@ -270,7 +270,8 @@ TEST(ArcBaseLine, DistributionBarsReachTheCoverArcWhereTheSideViewRunsInsideOut)
         const double radius = kChords * kWidth;
         auto slab = mat_slabs::SlabFrom({{u8"기준면", {0, 0}, end}}, 0, [&](CApsApp& arc) {
             SetSideSection(
-                arc, {.lenHor1 = 3300, .lenSlope = 0, .lenHor2 = 0, .thick = 400, .heightHunch = 0});
+                arc,
+                {.lenHor1 = 3300, .lenSlope = 0, .lenHor2 = 0, .thick = 400, .heightHunch = 0});
             arc.m_tvArrInput[0].m_v1.z = -1;
             arc.m_tvArrInput[0].m_v2.z = radius;
         });

@@ -172,12 +172,12 @@ TEST(BarZones, AHaunchWithinItsCoverLeavesTheZoneBeforeTheCutLineClosed) {
     // x = -2970 - 100 √1.09. The cut line runs square to the slab from that right end down to
     // the left side, and the zone before it is the triangle between the three, closed along the
     // left side.
-    auto slab = SlabFrom({{u8"기준면", {0, 0}, {-3000, 10000}},
-                          {u8"좌측날개벽헌치", {0, 0}, {-80, -35}}},
-                         0, [](CApsApp& squared) {
-                             squared.m_bSquareEnd = TRUE;
-                             squared.m_bSquareEndFromLeft = TRUE;
-                         });
+    auto slab =
+        SlabFrom({{u8"기준면", {0, 0}, {-3000, 10000}}, {u8"좌측날개벽헌치", {0, 0}, {-80, -35}}},
+                 0, [](CApsApp& squared) {
+                     squared.m_bSquareEnd = TRUE;
+                     squared.m_bSquareEndFromLeft = TRUE;
+                 });
     const double offset = 100 * std::sqrt(1.09);
     const CDPoint low(-19.5 - offset, 65);
     const CDPoint high(-2970 - offset, 9900);

@@ -207,7 +207,8 @@ inline SideRuns RunsOfTheSides(const InputEnd (&ends)[2], double code, double ra
         const double sweep = SweepOf(base);
         double turn = std::atan2(cross(from, beyond), dot(from, beyond)) * (sweep > 0 ? 1 : -1);
         if (turn < 0) turn += 2 * std::numbers::pi;
-        if (turn <= std::abs(sweep)) reach = std::max(reach, dot(centre, beyond) + std::abs(radius));
+        if (turn <= std::abs(sweep))
+            reach = std::max(reach, dot(centre, beyond) + std::abs(radius));
     }
     return {dot(sideEnds[0] - starts[0], along), dot(sideEnds[1] - starts[1], along),
             dot(meet(baseEnds[0], along, endLine, chord) - baseEnds[0], along),

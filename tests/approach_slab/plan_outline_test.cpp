@@ -417,8 +417,8 @@ TEST(PlanOutline, ASlabThinnerBetweenItsBaseLineAndEndThanTheirTwoCoversGivesNoP
         SetDefaults(slab, &code);
         ASSERT_EQ(slab.m_dCoverSide, 100);
         slab.m_dExtLeft = slab.m_dExtRight = slab.m_dDistStt = 0;
-        SetSideSection(slab,
-                       {.lenHor1 = length, .lenSlope = 0, .lenHor2 = 0, .thick = 400, .heightHunch = 0});
+        SetSideSection(
+            slab, {.lenHor1 = length, .lenSlope = 0, .lenHor2 = 0, .thick = 400, .heightHunch = 0});
         slab.m_tvArrInput.Add(radius == 0 ? Segment({0, 0}, {-24000, 7000})
                                           : ShortArc({0, 0}, {0, 10000}, radius));
         slab.m_tvArrInput[0].m_strInfo = slab_names::BaseLine();

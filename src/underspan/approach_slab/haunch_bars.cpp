@@ -129,8 +129,8 @@ void CApsApp::GetTvRebarSideHunch(CTwinVectorArray& tvArr) {
     // its cover line meets lower face 2's, lies within that cover. A knee beyond it leaves the
     // crossing below lower face 2's cover line, and the bar runs along that line to the knee.
     CDPoint knee;
-    const bool kneeMet = GetXyMatchLineAndLine(StartOf(flat), flat.GetXyDir(FALSE),
-                                               StartOf(slope), slope.GetXyDir(FALSE), knee);
+    const bool kneeMet = GetXyMatchLineAndLine(StartOf(flat), flat.GetXyDir(FALSE), StartOf(slope),
+                                               slope.GetXyDir(FALSE), knee);
     // A knee within the far end's cover, as where the slab is shorter at the base line's ends
     // than its haunch, leaves the slope no room: no leg fits.
     if (kneeMet && BeyondStartCover(knee, endFace, m_bStt != 0) < -kTolerance) return;

@@ -372,7 +372,8 @@ bool CoversLeaveRoom(const CTwinVectorArray& cover, CDPoint along) {
     const double facing = beyondEnd.GetDot(along);
     if (!(facing != 0)) return true;
     if (facing < 0) beyondEnd = beyondEnd * -1;
-    const double past = approach_slab::ReachAlong(*base, beyondEnd) - beyondEnd.GetDot(StartOf(*end));
+    const double past =
+        approach_slab::ReachAlong(*base, beyondEnd) - beyondEnd.GetDot(StartOf(*end));
     return !(past > kChainTolerance);
 }
 
