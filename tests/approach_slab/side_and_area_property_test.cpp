@@ -48,11 +48,11 @@ CTwinVector Named(CDPoint from, CDPoint to, const char8_t* name, double code = 0
 /// none, lower face 2 and the slope each sometimes of no length, wing walls that the sides may
 /// follow, both orientations and any direction. Without `arcs` a base line drawn as an arc is
 /// laid straight along its chord, and every other figure is drawn as with them. Returns whether
-/// its side view has room for its bars: a slab whose upper and lower covers leave less than a
-/// distribution bar's offset from its main bar, 22.5, between them has no room for its two mats.
-/// An arc that bulges away from the slab shortens it at the base line's ends, where the side view
-/// is taken, and may leave it shorter there than its haunch: its haunch bars still keep their
-/// covers.
+/// its side view can be drawn with its bars: an arc that bulges away from the slab shortens it at
+/// the base line's ends, where the side view is taken, and one shorter there than its haunch's
+/// lower face 2 and slope together leaves the side view's lower face 1 running backward; and a
+/// slab whose upper and lower covers leave less than a distribution bar's offset from its main
+/// bar, 22.5, between them has no room for its two mats.
 bool DrawSlab(Draw& draw, CApsApp& slab, CBasicConcInfo& code, bool arcs) {
     SetDefaults(slab, &code);
     slab.m_dCoverUpper = draw.Between(40, 120);
@@ -94,16 +94,19 @@ bool DrawSlab(Draw& draw, CApsApp& slab, CBasicConcInfo& code, bool arcs) {
     input.Add(Named(start, end, u8"기준면", arcCode, radius));
     CDPoint leftEnd = start;
     CDPoint rightEnd = end;
+    std::optional<CDPoint> leftFoot, rightFoot;
     if (draw.Chance(0.5)) {
         const double angle = draw.Between(20, 70) * std::numbers::pi / 180;
         const double reach = draw.Chance(0.5) ? draw.Between(50, 300) : draw.Between(300, 1500);
         leftEnd = start + CDPoint(-std::cos(angle), -std::sin(angle)) * reach;
+        leftFoot = leftEnd;
         input.Add(Named(start, leftEnd, u8"좌측날개벽헌치"));
     }
     if (draw.Chance(0.5)) {
         const double angle = draw.Between(20, 70) * std::numbers::pi / 180;
         const double reach = draw.Chance(0.5) ? draw.Between(50, 300) : draw.Between(300, 1500);
         rightEnd = end + CDPoint(-std::cos(angle), std::sin(angle)) * reach;
+        rightFoot = rightEnd;
         input.Add(Named(end, rightEnd, u8"우측날개벽헌치"));
     }
     const double splayLeft = draw.Chance(0.3) ? draw.Between(-0.5, 0.5) : 0;
@@ -112,6 +115,21 @@ bool DrawSlab(Draw& draw, CApsApp& slab, CBasicConcInfo& code, bool arcs) {
     input.Add(Named(rightEnd, rightEnd + CDPoint(-5000, 5000 * splayRight), u8"우측날개벽"));
 
     slab.m_bStt = draw.Chance(0.5);
+    // Here the left end lies at the lower y: at the end of the bridge it becomes the slab's right.
+    const bool leftIsLeft = slab.m_bStt != 0;
+    const auto wall = [&](double splay, bool followed) -> std::optional<CDPoint> {
+        if (!slab.m_bWingDir || !followed) return std::nullopt;
+        return CDPoint(-1, splay) * (1 / std::hypot(1.0, splay));
+    };
+    const plan_figures::InputEnd ends[2] = {
+        {start, leftFoot, wall(-splayLeft, leftIsLeft ? slab.m_bWingDirLeft : slab.m_bWingDirRight),
+         leftIsLeft ? slab.m_dExtLeft : slab.m_dExtRight},
+        {end, rightFoot, wall(splayRight, leftIsLeft ? slab.m_bWingDirRight : slab.m_bWingDirLeft),
+         leftIsLeft ? slab.m_dExtRight : slab.m_dExtLeft},
+    };
+    const plan_figures::SideRuns sides =
+        plan_figures::RunsOfTheSides(ends, arcCode, radius, slab.m_dDistStt,
+                                     slab.m_dLenHor1 + slab.m_dLenSlope + slab.m_dLenHor2, false);
     slab.m_xyDir = CDPoint(-1, 0);
     if (!slab.m_bStt) {
         // Mirrored in x = 0 the slab runs toward +x: left and right change places, and the base
@@ -137,7 +155,8 @@ bool DrawSlab(Draw& draw, CApsApp& slab, CBasicConcInfo& code, bool arcs) {
     }
     slab.m_tvArrInput = input;
     TurnInput(slab, draw.Chance(0.3) ? 0 : draw.Between(0, 360));
-    return slab.m_dThick - slab.m_dCoverUpper - slab.m_dCoverLower >= 22.5;
+    return sides.atBaseEnds >= slab.m_dLenHor2 + slab.m_dLenSlope &&
+           slab.m_dThick - slab.m_dCoverUpper - slab.m_dCoverLower >= 22.5;
 }
 
 double DistanceToSegment(CDPoint point, CDPoint from, CDPoint to) {
