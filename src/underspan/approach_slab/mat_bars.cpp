@@ -11,7 +11,6 @@
 #include "underspan/geometry/intersections.h"
 #include "underspan/geometry/rounding.h"
 #include "underspan/outline/element.h"
-#include "underspan/placement/arc_piece.h"
 #include "underspan/placement/bar_clipper.h"
 #include "underspan/placement/bar_layout.h"
 #include "underspan/placement/element_pieces.h"
