@@ -4,8 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
+#include <numbers>
 
 #include "approach_slab/slabs.h"
 
@@ -246,6 +248,56 @@ TEST(ArcBaseLine, DistributionBarsReachTheGroundThatTheArcTakesInAlongTheSlab) {
             EXPECT_NEAR(first.m_dLengthMin_A, arc.awayFromSlab ? lastLength : 0, 1e-6);
         }
     }
+}
+
+TEST(ArcBaseLine, DistributionBarsReachTheCoverArcWhereTheSideViewRunsInsideOut) {
+    // A chord 14000 long skewed 78 degrees off square either way, under an arc of 4.3 chords
+    // that bulges away from a slab 3300 long: at one end the arc runs 90 - 78 - asin(1 / 8.6) =
+    // 5.3 degrees off the slab, and the cover along the slab there, with the far end's, exceeds
+    // the slab's 1336 along its side; skewed the other way the side view is taken at the other
+    // end. The two slabs are mirror images. Each layer's bars, parallel to the far end from its
+    // cover line, come as near the cover arc's point farthest from it as the row's end step lets
+    // them: half of at most a spacing and 100 left over, and the end gap, the lower spacing.
+    // The cover arc's circle is the base line's, about its centre on the slab's side, 100
+    // smaller.
+    constexpr double kWidth = 14000;
+    constexpr double kChords = 4.3;
+    long counts[2][2] = {};
+    for (const int sense : {-1, 1}) {
+        SCOPED_TRACE(sense);
+        const double skew = sense * 78 * std::numbers::pi / 180;
+        const CDPoint end(kWidth * std::sin(skew), kWidth * std::cos(skew));
+        const double radius = kChords * kWidth;
+        auto slab = mat_slabs::SlabFrom({{u8"기준면", {0, 0}, end}}, 0, [&](CApsApp& arc) {
+            SetSideSection(
+                arc,
+                {.lenHor1 = 3300, .lenSlope = 0, .lenHor2 = 0, .thick = 400, .heightHunch = 0});
+            arc.m_tvArrInput[0].m_v1.z = -1;
+            arc.m_tvArrInput[0].m_v2.z = radius;
+        });
+        ASSERT_GT(slab->m_tvArrPlan.GetSize(), 0);
+        const CDPoint along = end * (1 / kWidth);
+        const CDPoint centre = end * 0.5 + CDPoint(-along.y, along.x) *
+                                               std::sqrt(radius * radius - kWidth * kWidth / 4);
+        // Square to the far end, from it back toward the base line.
+        const CDPoint back(along.y, -along.x);
+        const double arcReach = back.GetDot(centre) + radius - 100;
+        for (const BOOL upper : {TRUE, FALSE}) {
+            SCOPED_TRACE(upper);
+            CTwinVectorArray bars;
+            slab->GetTvRebarPlanSup(bars, 3, upper);
+            double barReach = -INFINITY;
+            for (const CTwinVector& bar : bars) {
+                if (IsArc(bar)) continue;
+                barReach = std::max({barReach, back.GetDot(StartOf(bar)), back.GetDot(EndOf(bar))});
+            }
+            const double spacing = slab->m_dCTCSup[upper ? 0 : 1];
+            EXPECT_LE(arcReach - barReach, (spacing + 100) / 2 + slab->m_dCTCSup[1] + 0.5);
+            counts[sense > 0][upper ? 0 : 1] = bars.GetSize();
+        }
+    }
+    EXPECT_EQ(counts[0][0], counts[1][0]);
+    EXPECT_EQ(counts[0][1], counts[1][1]);
 }
 
 /// Where the line through `point` along x meets the circle about `centre`, on the side of

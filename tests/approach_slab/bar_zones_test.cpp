@@ -163,6 +163,47 @@ TEST(BarZones, ASquareEndOfASkewedSlabIsCutSquareToTheSlab) {
     EXPECT_NEAR(Length(square->GetTvRebarPlanOut(0L)), 10760 * kRoot137 / 11, 1e-6);
 }
 
+TEST(BarZones, AHaunchWithinItsCoverLeavesTheZoneBeforeTheCutLineClosed) {
+    // The base line from (0, 0) to (-3000, 10000), on x + 0.3 y = 0, with a left haunch to
+    // (-80, -35), squared from the left. The haunch reaches 35 across the slab, less than the
+    // side cover of 100: the cover lines of the base line, x + 0.3 y = -100 √1.09, and of the
+    // left side, y = 65, meet beyond it, at x = -19.5 - 100 √1.09, and the haunch's cover line
+    // is a point there. The right side's cover line y = 9900 meets the base line's at
+    // x = -2970 - 100 √1.09. The cut line runs square to the slab from that right end down to
+    // the left side, and the zone before it is the triangle between the three, closed along the
+    // left side.
+    auto slab =
+        SlabFrom({{u8"기준면", {0, 0}, {-3000, 10000}}, {u8"좌측날개벽헌치", {0, 0}, {-80, -35}}},
+                 0, [](CApsApp& squared) {
+                     squared.m_bSquareEnd = TRUE;
+                     squared.m_bSquareEndFromLeft = TRUE;
+                 });
+    const double offset = 100 * std::sqrt(1.09);
+    const CDPoint low(-19.5 - offset, 65);
+    const CDPoint high(-2970 - offset, 9900);
+    const CDPoint cutFoot(high.x, 65);
+    ExpectEdges(Zone(*slab, 4), {{low, high, "배력근2기준면"_kr},
+                                 {high, cutFoot, "배력근2끝면"_kr},
+                                 {cutFoot, low, CString()}});
+    EXPECT_TRUE(slab->IsSupArea2());
+
+    // Each distribution bar there runs square to the slab from the left side's cover line up to
+    // the base line's, (x(low) - x) / 0.3 long at its x.
+    for (const BOOL upper : {TRUE, FALSE}) {
+        SCOPED_TRACE(upper);
+        CTwinVectorArray bars;
+        slab->GetTvRebarPlanSup(bars, 4, upper);
+        EXPECT_GT(bars.GetSize(), 5);
+        for (const CTwinVector& bar : bars) {
+            const double x = bar.m_v1.x;
+            EXPECT_GT(x, high.x);
+            EXPECT_LT(x, low.x);
+            EXPECT_NEAR(bar.m_v2.x, x, 1e-6);
+            EXPECT_NEAR(Length(bar), (low.x - x) / 0.3, 1e-6);
+        }
+    }
+}
+
 TEST(BarZones, EachSidesEdgeLineFollowsTheZoneOnItsOwnSide) {
     // At the end abutment zone 1 is the right-side zone and zone 2 the left-side one.
     auto slab = EndSlabTaperedOnTheLeft();

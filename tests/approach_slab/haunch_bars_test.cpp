@@ -656,6 +656,63 @@ TEST(HaunchBars, TheBarRunsAlongLowerFaceTwoWhereItsKneeLiesBeyondTheStartFacesC
 
 namespace {
 
+TEST(HaunchBars, NoLegFitsWhereTheKneeLiesWithinTheFarEndsCover) {
+    // A square slab toward -x under an arc of radius 20000 on the chord from (0, 0) to
+    // (0, 10000), bulging away from it by 20000 - 5000√15 = 635.08: the far end lies the slab's
+    // length beyond the arc's crown, so the side view, taken at the arc's ends, is that much
+    // shorter than the slab. Lower face 2 runs 1000 from the start face, then a slope of 300 over
+    // 400; covers 80 above and below, 100 at the sides. The slope's cover line
+    // 4 (x - x0 + 1000) + 3 y = 400 meets lower face 2's, y = 80, at the knee x0 - 960 and the
+    // upper cover line, y = 720, at x0 - 1440. A slab 1400 long is 764.92 long in its side view,
+    // and its far end's cover line lies 664.92 from the start face, short of the knee: no leg
+    // fits. One 3300 long keeps both legs.
+    const double sagitta = 20000 - 5000 * std::sqrt(15.0);
+    const struct {
+        const char* what;
+        double lenHor1;
+        bool fits;
+    } cases[] = {
+        {"a slab 1400 long", 100, false},
+        {"a slab 3300 long", 2000, true},
+    };
+    CBasicConcInfo code(TRUE);
+    for (const auto& [what, lenHor1, fits] : cases) {
+        SCOPED_TRACE(what);
+        CApsApp slab;
+        SetDefaults(slab, &code);
+        slab.m_dExtLeft = slab.m_dExtRight = slab.m_dDistStt = 0;
+        SetSideSection(slab, {.lenHor1 = lenHor1,
+                              .lenSlope = 300,
+                              .lenHor2 = 1000,
+                              .thick = 400,
+                              .heightHunch = 400});
+        slab.m_tvArrInput.Add(ShortArc({0, 0}, {0, 10000}, 20000));
+        slab.m_tvArrInput[0].m_strInfo = slab_names::BaseLine();
+        slab.SetDataDefaultRebarJewon();
+        ASSERT_GT(slab.m_tvArrPlan.GetSize(), 0);
+        const double start = slab.m_tvArrSide.GetTvByInfo(slab_names::StartFace()).m_v1.x;
+        const double end = slab.m_tvArrSide.GetTvByInfo(slab_names::EndFace()).m_v1.x;
+        EXPECT_NEAR(start - end, lenHor1 + 1300 - sagitta, kFigure);
+
+        CTwinVectorArray bar;
+        slab.GetTvRebarSideHunch(bar);
+        CDPointArray stations;
+        slab.GetXyRebarSideHunchSup(stations, TRUE, TRUE);
+        const CRebar& mainRow = *slab.m_pArrRebar[kApsHunchMain];
+        if (!fits) {
+            EXPECT_EQ(bar.GetSize(), 0);
+            EXPECT_EQ(stations.GetSize(), 0);
+            EXPECT_EQ(mainRow.m_nCount, 0);
+            EXPECT_EQ(slab.m_pArrRebar[kApsHunchSup]->m_nCount, 0);
+            continue;
+        }
+        ASSERT_EQ(bar.GetSize(), 2);
+        EXPECT_TRUE(Near(EndOf(bar[0]), {start - 960, 80}, kFigure));
+        ExpectElement(bar[1], {start - 960, 80}, {start - 1440, 720});
+        EXPECT_NEAR(mainRow.m_dLengthMax_B, 800, kFigure);
+    }
+}
+
 TEST(HaunchBars, NoStationStandsWithinTheCoversBesideASlopeAlone) {
     // Square slabs toward -x without lower face 2, covers 80 above and below, haunch
     // distribution bars 150 apart; the bar is the slope alone from the start face's cover line.

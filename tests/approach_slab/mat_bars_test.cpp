@@ -254,6 +254,26 @@ TEST(PlanMainLines, ReachTheBaseLineOfAWideSlabSkewedFarFromSquare) {
     }
 }
 
+TEST(PlanMainLines, StartOnTheFarEndsCoverLineWhereItLeansOffSquareByAHair) {
+    // A base line 26000 long that leans `lean` over its length leaves the far end's cover line,
+    // 25800 long, off square by as little: bars laid from its farthest point stand that far
+    // beyond it at its other end, less than the clip's reach along so long an edge. Each bar of
+    // the strip still runs from cover line to cover line, the slab's length less a side cover
+    // over the cosine of the skew at each end, to within the joint tolerance of 0.001.
+    for (const double lean : {0.02, 0.1, 0.4}) {
+        SCOPED_TRACE(lean);
+        const double skew = std::asin(lean / 26000);
+        auto slab = SlabFrom(SkewedInput({26000 * std::sin(skew), 26000 * std::cos(skew)}), 0,
+                             [](CApsApp& skewed) { skewed.m_dLenHor1 = 1800; });
+        const double expected = 2500 - 200 / std::cos(skew);
+        for (const BOOL upper : {TRUE, FALSE}) {
+            const CTwinVectorArray strip = MainLines(*slab, 0, upper);
+            ASSERT_GT(strip.GetSize(), 0);
+            for (const double length : Lengths(strip)) EXPECT_NEAR(length, expected, 1e-3);
+        }
+    }
+}
+
 TEST(PlanMainLines, DistributionAndMissingZonesGiveNoLines) {
     auto slab = SquareSlab();
     CTwinVectorArray lines = MainLines(*slab, 0, TRUE);

@@ -314,7 +314,11 @@ constexpr double kLeastAcross = 1500;
 /// a haunch that reaches far along the slab or a slab short for its width can leave a side that
 /// runs backward, which no engineer draws. The far end is drawn a slab's length beyond the arc's
 /// middle, so an arc that bulges away from the slab by its length leaves it no sides. It is 1500
-/// wide across its direction at least.
+/// wide across its direction at least, and its base line keeps more than two side covers from
+/// its end edge's line: nearer, as on a slab almost along its base line or under an arc that
+/// bulges toward its end, the covers overlap, no bar can stand there and the slab gets no plan.
+/// Its cover arc lies nearer the end's cover line by at most two covers, and by exactly that at
+/// a crown toward it.
 RandomSlab MakeDrawnSlab(std::mt19937_64& random, bool arcs) {
     for (;;) {
         RandomSlab made = MakeSlab(random, arcs);
@@ -322,7 +326,7 @@ RandomSlab MakeDrawnSlab(std::mt19937_64& random, bool arcs) {
         const double length = slab.m_dLenHor1 + slab.m_dLenSlope + slab.m_dLenHor2;
         if (made.bulgeAway <= length * 2 / 3 && made.across >= kLeastAcross &&
             std::min(made.sides.left, made.sides.right) >= length / 3 &&
-            made.sides.endEdgeForward) {
+            made.sides.endEdgeForward && made.sides.baseToEnd > 2 * slab.m_dCoverSide + 1) {
             return made;
         }
     }

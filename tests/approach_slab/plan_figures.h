@@ -3,6 +3,7 @@
 /// the sides that a slab's input lays out.
 #pragma once
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <optional>
@@ -114,12 +115,14 @@ struct InputEnd {
 };
 
 /// How far each side of the plan runs along the slab from its start to the end edge, how long
-/// the slab is along it at the base line's ends, and whether the end edge runs across the slab
-/// the way the base line does.
+/// the slab is along it at the base line's ends, whether the end edge runs across the slab the
+/// way the base line does, and how near the base line comes to the end edge's line, square to
+/// that line: at the arc's point farthest toward it, or an end.
 struct SideRuns {
     double left = 0, right = 0;
     double atBaseEnds = 0;
     bool endEdgeForward = false;
+    double baseToEnd = 0;
 };
 
 /// The sides of the plan worked out from the input alone, as the plan is laid out: the base
@@ -192,9 +195,24 @@ inline SideRuns RunsOfTheSides(const InputEnd (&ends)[2], double code, double ra
         sideEnds[squared] = meet(starts[squared], ends[squared].wall.value_or(along),
                                  sideEnds[1 - squared], CDPoint(0, 1));
     }
+    // Square to the end edge, toward the far end, the base line reaches farthest at an end or,
+    // on an arc, where its radius points that way if its sweep holds that point.
+    const CDPoint endAlong = sideEnds[1] - sideEnds[0];
+    CDPoint beyond = CDPoint(-endAlong.y, endAlong.x) * (1 / endAlong.GetLength());
+    if (dot(beyond, along) < 0) beyond = beyond * -1;
+    double reach = std::max(dot(baseEnds[0], beyond), dot(baseEnds[1], beyond));
+    if (IsArcElement(base)) {
+        const CDPoint centre = CentreOf(base);
+        const CDPoint from = baseEnds[0] - centre;
+        const double sweep = SweepOf(base);
+        double turn = std::atan2(cross(from, beyond), dot(from, beyond)) * (sweep > 0 ? 1 : -1);
+        if (turn < 0) turn += 2 * std::numbers::pi;
+        if (turn <= std::abs(sweep))
+            reach = std::max(reach, dot(centre, beyond) + std::abs(radius));
+    }
     return {dot(sideEnds[0] - starts[0], along), dot(sideEnds[1] - starts[1], along),
             dot(meet(baseEnds[0], along, endLine, chord) - baseEnds[0], along),
-            dot(sideEnds[1] - sideEnds[0], chord) > 0};
+            dot(sideEnds[1] - sideEnds[0], chord) > 0, dot(sideEnds[0], beyond) - reach};
 }
 
 }  // namespace underspan::test::plan_figures

@@ -392,6 +392,44 @@ TEST(PlanOutline, AHaunchTurnedIntoTheSlabOrABaseLineBehindTheEndGivesNoPlan) {
     }
 }
 
+TEST(PlanOutline, ASlabThinnerBetweenItsBaseLineAndEndThanTheirTwoCoversGivesNoPlan) {
+    // Side covers of 100 leave room for bars only where the base line and the end edge lie more
+    // than 200 apart across them. A straight base line from (0, 0) to (-24000, 7000), 25000
+    // long, has its normal at cos = 7000 / 25000 = 0.28 to the slab: a slab L long is 0.28 L
+    // thick across it, and its covers overlap for L below 200 / 0.28 = 714.29. An arc of radius
+    // 20000 on the chord from (0, 0) to (0, 10000), bulging toward the slab, has the end edge
+    // L from its crown: there the slab is L thick, and its covers overlap for L below 200.
+    const struct {
+        const char* what;
+        double length;
+        double radius;  // 0: the straight base line
+        bool hasPlan;
+    } cases[] = {
+        {"straight, 196 thick", 700, 0, false},
+        {"straight, 204.4 thick", 730, 0, true},
+        {"an arc, 150 thick at its crown", 150, -20000, false},
+        {"an arc, 250 thick at its crown", 250, -20000, true},
+    };
+    CBasicConcInfo code(TRUE);
+    for (const auto& [what, length, radius, hasPlan] : cases) {
+        SCOPED_TRACE(what);
+        CApsApp slab;
+        SetDefaults(slab, &code);
+        ASSERT_EQ(slab.m_dCoverSide, 100);
+        slab.m_dExtLeft = slab.m_dExtRight = slab.m_dDistStt = 0;
+        SetSideSection(
+            slab, {.lenHor1 = length, .lenSlope = 0, .lenHor2 = 0, .thick = 400, .heightHunch = 0});
+        slab.m_tvArrInput.Add(radius == 0 ? Segment({0, 0}, {-24000, 7000})
+                                          : ShortArc({0, 0}, {0, 10000}, radius));
+        slab.m_tvArrInput[0].m_strInfo = slab_names::BaseLine();
+        slab.SetDataDefaultRebarJewon();
+        long rows = 0;
+        for (CRebar* row : slab.m_pArrRebar) rows += row->IsTrue(FALSE) ? 1 : 0;
+        EXPECT_EQ(slab.m_tvArrPlan.GetSize() > 0, hasPlan);
+        EXPECT_EQ(rows > 0, hasPlan);
+    }
+}
+
 TEST(PlanOutline, ExtentsThatCutOffASkewedBaseLinesCornerKeepTheHaunchOnIt) {
     // The square slab skewed 60 degrees toward its right haunch, its sides along its wing walls,
     // 20 off the abutment and 20 inside its extents. Across the slab, along (√3/2, 1/2), the

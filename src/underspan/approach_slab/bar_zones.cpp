@@ -202,11 +202,24 @@ void BuildBeyondCut(const ZoneFrame& frame, CTwinVectorArray& zone) {
 /// edges are parallel.
 void BuildBeforeCut(const ZoneFrame& frame, CTwinVectorArray& zone) {
     if (frame.EdgesParallel()) return;
+    const CTwinVector cut = CutLine(frame);
+    // A haunch that the cover outline made a point, one that reaches across the slab less than
+    // its cover or that the plan made a point, touches the base line with both of its ends.
+    // Unless the cut line ends on it, it would be chained behind the cut line in place of the
+    // closing edge along the side, which leaves the zone open there and without bars: it is
+    // left out.
+    const auto addHaunch = [&](const std::optional<CTwinVector>& haunch, const CString& name) {
+        if (!haunch) return;
+        const CDPoint at = StartOf(*haunch);
+        const bool isPoint = AlmostEqual(at, EndOf(*haunch), kZoneChainTolerance);
+        const bool cutEndsOnIt = AlmostEqual(at, StartOf(cut), kZoneChainTolerance) ||
+                                 AlmostEqual(at, EndOf(cut), kZoneChainTolerance);
+        if (!isPoint || cutEndsOnIt) zone.Add(Renamed(*haunch, name));
+    };
     zone.Add(Renamed(frame.base, zone_names::BeforeCutBase()));
-    if (frame.leftHaunch) zone.Add(Renamed(*frame.leftHaunch, zone_names::BeforeCutLeftHaunch()));
-    if (frame.rightHaunch)
-        zone.Add(Renamed(*frame.rightHaunch, zone_names::BeforeCutRightHaunch()));
-    zone.Add(Renamed(CutLine(frame), zone_names::BeforeCutLine()));
+    addHaunch(frame.leftHaunch, zone_names::BeforeCutLeftHaunch());
+    addHaunch(frame.rightHaunch, zone_names::BeforeCutRightHaunch());
+    zone.Add(Renamed(cut, zone_names::BeforeCutLine()));
     zone.Sort(kZoneChainTolerance, FALSE);
     zone.Close({});
 }

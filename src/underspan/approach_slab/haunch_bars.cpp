@@ -60,12 +60,13 @@ CTwinVector CutBaseLine(const CTwinVectorArray& cover) {
     return base;
 }
 
-/// How far `point` lies beyond the start face's cover line `startFace`, into the slab; below 0
-/// within the start face's cover. The face runs down the side view, and the slab lies to the
-/// right of it at the start of the bridge (`atStart`), to its left at the end.
-double BeyondStartCover(CDPoint point, const CTwinVector& startFace, bool atStart) {
-    const CDPoint down = startFace.GetXyDir(FALSE);
-    const CDPoint off = point - StartOf(startFace);
+/// How far `point` lies beyond the cover line `face` of the start face or the far-end face, into
+/// the slab; below 0 within that face's cover. The start face runs down the side view and the
+/// far-end face up it, and the slab lies to the right of either at the start of the bridge
+/// (`atStart`), to its left at the end.
+double BeyondStartCover(CDPoint point, const CTwinVector& face, bool atStart) {
+    const CDPoint down = face.GetXyDir(FALSE);
+    const CDPoint off = point - StartOf(face);
     const double left = down.x * off.y - down.y * off.x;
     return atStart ? -left : left;
 }
@@ -128,9 +129,12 @@ void CApsApp::GetTvRebarSideHunch(CTwinVectorArray& tvArr) {
     // its cover line meets lower face 2's, lies within that cover. A knee beyond it leaves the
     // crossing below lower face 2's cover line, and the bar runs along that line to the knee.
     CDPoint knee;
-    const bool kneeBeyond = GetXyMatchLineAndLine(StartOf(flat), flat.GetXyDir(FALSE),
-                                                  StartOf(slope), slope.GetXyDir(FALSE), knee) &&
-                            BeyondStartCover(knee, startFace, m_bStt != 0) > kTolerance;
+    const bool kneeMet = GetXyMatchLineAndLine(StartOf(flat), flat.GetXyDir(FALSE), StartOf(slope),
+                                               slope.GetXyDir(FALSE), knee);
+    // A knee within the far end's cover, as where the slab is shorter at the base line's ends
+    // than its haunch, leaves the slope no room: no leg fits.
+    if (kneeMet && BeyondStartCover(knee, endFace, m_bStt != 0) < -kTolerance) return;
+    const bool kneeBeyond = kneeMet && BeyondStartCover(knee, startFace, m_bStt != 0) > kTolerance;
     if (!kneeBeyond && SegmentsMeet(slope, startFace, hit)) {
         slope.m_v1 = hit;
         tvArr.Add(slope);

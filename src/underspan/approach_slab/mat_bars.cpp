@@ -7,10 +7,10 @@
 #include "underspan/approach_slab/aps_app.h"
 #include "underspan/approach_slab/bar_rows.h"
 #include "underspan/approach_slab/element_names.h"
+#include "underspan/approach_slab/slab_lines.h"
 #include "underspan/geometry/intersections.h"
 #include "underspan/geometry/rounding.h"
 #include "underspan/outline/element.h"
-#include "underspan/placement/arc_piece.h"
 #include "underspan/placement/bar_clipper.h"
 #include "underspan/placement/bar_layout.h"
 #include "underspan/placement/element_pieces.h"
@@ -107,22 +107,14 @@ CDPoint AcrossSlab(const CTwinVectorArray& cover) {
     return end ? end->GetXyDir(FALSE) : CDPoint();
 }
 
-/// How far the arc reaches along `toward`, as a dot product: at its point farthest that way,
-/// which is where its circle's radius points along `toward` if the arc holds that point, and
-/// else one of its ends.
-double ArcReach(const CTwinVector& element, CDPoint toward) {
-    double reach = std::max(toward.GetDot(StartOf(element)), toward.GetDot(EndOf(element)));
-    const ArcPiece arc = ArcPiece::Of(element.m_v1, element.m_v2);
-    const CDPoint apex = arc.centre + toward.Unit() * arc.radius;
-    if (arc.Faces(apex)) reach = std::max(reach, toward.GetDot(apex));
-    return reach;
-}
-
 /// The side view's upper cover line from the far-end face toward the start face. The side view
 /// is measured at the base line's ends; an arc base line that bulges away from the slab runs
 /// farther along it between them. The row then reaches the line parallel to the far end through
 /// the cover arc's farthest point, so that the bars reach the ground between, and the last of
-/// its positions is the cover arc itself.
+/// its positions is the cover arc itself. Where the arc runs within a few degrees of the slab at
+/// an end, its cover along the slab there may be longer than the slab beside it, and the side
+/// view's cover outline runs inside out: the row still runs from the far-end face back along the
+/// slab, as far as the cover arc reaches.
 CTwinVector SideRow(CApsApp& slab, const CTwinVectorArray& sideCover,
                     const CTwinVectorArray& planCover) {
     CTwinVector row;
@@ -135,13 +127,13 @@ CTwinVector SideRow(CApsApp& slab, const CTwinVectorArray& sideCover,
     // parallel to the far end: the bar through a point p stands at
     // t = cross(across, p - anchor) / cross(across, along).
     const CDPoint across = AcrossSlab(planCover);
-    const CDPoint along = row.GetXyDir(FALSE);
+    const CDPoint along(slab.m_bStt ? 1 : -1, 0);
     const double step = across.GetCrossProduct(along);
     if (!std::isfinite(step) || step == 0) return row;
     const CDPoint toward = CDPoint(-across.y, across.x) * (1 / step);
     const double farthest =
-        ArcReach(*coverArc, toward) - toward.GetDot(SideAnchor(slab, planCover, across));
-    if (std::isfinite(farthest) && farthest > row.GetLength(FALSE)) {
+        ReachAlong(*coverArc, toward) - toward.GetDot(SideAnchor(slab, planCover, across));
+    if (std::isfinite(farthest) && farthest > along.GetDot(EndOf(row) - StartOf(row))) {
         row.m_v2 = StartOf(row) + along * farthest;
     }
     return row;
@@ -390,15 +382,28 @@ int LayMain(CApsApp& slab, Bars& bars, long nIdxArea, BOOL bUpper, int most) {
     CVectorArray area;
     zone.GetToVectorArray(area);
     BarClipper clipper(area, true, true);
+    const CDPoint along = -slab.m_xyDir;
+    // A bar line starts at the far end's farthest point. On an end edge that leans off square by
+    // less than the clip's reach along so long an edge, the clip keeps such a start where it
+    // lies, which may be up to half a millimetre beyond the end's cover line: it then starts on
+    // that line.
+    const auto onEndCover = [&](CDPoint start, CDPoint finish) {
+        if (!IsStraight(end)) return start;
+        const auto onLine = FiniteLinesMeet(start, along, StartOf(end), end.GetXyDir(FALSE));
+        const bool beyond = onLine && along.GetDot(*onLine - start) > kChainTolerance &&
+                            along.GetDot(finish - *onLine) > 0;
+        return beyond ? *onLine : start;
+    };
     const auto add = [&](const CTwinVector& element) {
         const std::vector<CDPoint>& ends = clipper.KeptEndsOf(element);
         for (std::size_t i = 0; i + 1 < ends.size(); i += 2) {
-            bars.Add(element, ends[i], ends[i + 1], ShrinkToChord);
+            const CDPoint from =
+                ends[i] == StartOf(element) ? onEndCover(ends[i], ends[i + 1]) : ends[i];
+            bars.Add(element, from, ends[i + 1], ShrinkToChord);
         }
     };
     const auto wantsMore = [&] { return bars.Count() < most; };
     if (first) add(*first);
-    const CDPoint along = -slab.m_xyDir;
     const double slabLengths =
         kMainLineSlabLengths * (slab.m_dLenHor1 + slab.m_dLenSlope + slab.m_dLenHor2);
     const double zoneEnd = FarthestAlong(zone, along);

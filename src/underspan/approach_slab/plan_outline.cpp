@@ -7,6 +7,7 @@
 #include "underspan/approach_slab/bar_rows.h"
 #include "underspan/approach_slab/element_names.h"
 #include "underspan/approach_slab/plan_shape.h"
+#include "underspan/approach_slab/slab_lines.h"
 #include "underspan/geometry/angles.h"
 #include "underspan/geometry/compare.h"
 #include "underspan/geometry/intersections.h"
@@ -358,6 +359,24 @@ bool IsInProportion(const CTwinVectorArray& plan, CDPoint from, double most) {
     return true;
 }
 
+/// Whether the cover outline's base line keeps to the slab's side of its end edge: a slab thinner
+/// between its base line and its end edge than their two covers, as one that runs almost along its
+/// base line or lies under an arc that bulges toward its end, has its covers overlap there, and no
+/// bar can stand at its cover in what the cover outline then holds. An end edge that runs along
+/// the slab is not judged.
+bool CoversLeaveRoom(const CTwinVectorArray& cover, CDPoint along) {
+    const auto base = Find(cover, names::BaseLine());
+    const auto end = Find(cover, names::EndEdge());
+    if (!base || !end) return true;
+    CDPoint beyondEnd = ChordDirection(*end).Rotate90();
+    const double facing = beyondEnd.GetDot(along);
+    if (!(facing != 0)) return true;
+    if (facing < 0) beyondEnd = beyondEnd * -1;
+    const double past =
+        approach_slab::ReachAlong(*base, beyondEnd) - beyondEnd.GetDot(StartOf(*end));
+    return !(past > kChainTolerance);
+}
+
 /// Makes the plan four-sided: each haunch becomes a point where its side's line meets the base
 /// line's, and the sides and the base line start there. Where the lines are parallel the
 /// points stay.
@@ -456,7 +475,7 @@ void CApsApp::GetTvPlan(int bRotateBack, int bAreaShape, int bMarginAll, int bMa
     if (inProportion) {
         CTwinVectorArray cover;
         GetTvRebarPlanOut(cover);
-        inProportion = isInProportion(cover);
+        inProportion = isInProportion(cover) && CoversLeaveRoom(cover, m_xyDir);
     }
     // Nor is a slab whose covers along it, or whose length along a side, reach far beyond the
     // record's lengths: the side view runs as far as they do. A cover along the slab is the side

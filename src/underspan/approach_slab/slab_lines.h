@@ -1,10 +1,13 @@
 /// Where the lines and segments of the approach slab's outline elements meet. Internal.
 #pragma once
 
+#include <algorithm>
+
 #include "underspan/approach_slab/aps_app.h"
 #include "underspan/geometry/compare.h"
 #include "underspan/geometry/intersections.h"
 #include "underspan/outline/element.h"
+#include "underspan/placement/arc_piece.h"
 
 namespace underspan::approach_slab {
 
@@ -26,6 +29,18 @@ inline CDPoint MeetingOr(CDPoint kept, const CTwinVector& first, const CTwinVect
 inline bool SegmentsMeet(const CTwinVector& first, const CTwinVector& second, CDPoint& hit) {
     return GetXyMatchSegAndSeg(StartOf(first), EndOf(first), StartOf(second), EndOf(second), hit,
                                kSegmentHitTolerance) != FALSE;
+}
+
+/// How far the element reaches along `toward`, as a dot product: at its point farthest that way,
+/// which on an arc is where its circle's radius points along `toward` if the arc holds that
+/// point, and else one of its ends.
+inline double ReachAlong(const CTwinVector& element, CDPoint toward) {
+    double reach = std::max(toward.GetDot(StartOf(element)), toward.GetDot(EndOf(element)));
+    if (!IsArc(element) || element.m_v2.z == 0) return reach;
+    const ArcPiece arc = ArcPiece::Of(element.m_v1, element.m_v2);
+    const CDPoint apex = arc.centre + toward.Unit() * arc.radius;
+    if (arc.Faces(apex)) reach = std::max(reach, toward.GetDot(apex));
+    return reach;
 }
 
 /// Whether the slab is longer along its left side than along its right; for sides of one length,
