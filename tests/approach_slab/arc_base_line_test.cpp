@@ -375,4 +375,55 @@ TEST(ArcBaseLine, SlabsSkewedFarFromSquareUnderTightArcsKeepTheirPlansAndSoundCo
     }
 }
 
+TEST(ArcBaseLine, ALineAlongTheSlabThatPassesByTheCoverCircleIsMeasuredWhereItPassesNearest) {
+    // The base line's right end P = (0, 6000), the slab running toward -x from it along its right
+    // side. The arc's centre lies `ahead` along the slab from P and `below` across it, so the
+    // arc ends at P running at the angle asin(ahead / radius) to the slab; its other end lies at
+    // y = 0. The cover circle, 100 inside, reaches up to 6000 - below + radius - 100: the line
+    // y = 6000 meets it `ahead` - sqrt(r^2 - below^2) from P, on the side of the arc's middle,
+    // until it runs off the circle, where below = (ahead^2 - 100^2) / 200. Past that it passes
+    // nearest the circle `ahead` from P, where the meeting came to; and where the arc has turned
+    // past the slab's direction before P, its centre behind P, no nearer than P's own 100.
+    const struct {
+        const char* what;
+        double ahead, below, cover;
+    } cases[] = {
+        {"meeting the circle", 1000, 4000,
+         1000 - std::sqrt(std::pow(std::hypot(1000, 4000) - 100, 2) - 4000 * 4000)},
+        {"just short of touching it", 1000, 4949,
+         1000 - std::sqrt(std::pow(std::hypot(1000, 4949) - 100, 2) - 4949 * 4949)},
+        {"just past touching it", 1000, 4951, 1000},
+        {"well past it", 1000, 9950, 1000},
+        {"its arc turned past the slab's direction", -300, 9950, kCover},
+    };
+    for (const auto& [what, ahead, below, cover] : cases) {
+        SCOPED_TRACE(what);
+        const double radius = std::hypot(ahead, below);
+        const CDPoint right(0, 6000);
+        const CDPoint centre(-ahead, 6000 - below);
+        const CDPoint left(centre.x + std::sqrt(radius * radius - centre.y * centre.y), 0);
+        CBasicConcInfo code;
+        CApsApp slab;
+        SetDefaults(slab, &code);
+        slab.m_dLenHor1 = kLength;
+        slab.m_dThick = 400;
+        slab.m_dCoverSide = kCover;
+        // Centre left of the chord from the left end to the right, counter-clockwise.
+        slab.m_tvArrInput.Add(
+            CTwinVector(CVector(left, -1), CVector(right, radius), "", "", FromUtf8(u8"기준면")));
+        slab.SyncAps(FALSE);
+        ASSERT_GT(slab.m_tvArrPlan.GetSize(), 0);
+
+        double atBase = 0, atEnd = 0;
+        slab.GetCoverPlan(atBase, atEnd, 1);
+        EXPECT_NEAR(atBase, cover, 1e-6);
+
+        // The end edge runs along the chord, so both sides are as long: the side view is taken at
+        // the right end and its start face's cover line stands that cover inside it.
+        CTwinVectorArray side;
+        slab.GetTvRebarSideOut(side, TRUE);
+        EXPECT_NEAR(side.GetTvByInfo(FromUtf8(u8"접속슬래브시작단측면")).m_v1.x, -cover, 1e-6);
+    }
+}
+
 }  // namespace

@@ -3,6 +3,7 @@
 /// the sides that a slab's input lays out.
 #pragma once
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <optional>
@@ -99,6 +100,21 @@ inline std::optional<double> DistanceAlongTo(CDPoint point, CDPoint direction,
         if (t >= 0) return t;
     }
     return std::nullopt;
+}
+
+/// Where the line from `point` along the unit `direction` passes by an arc's circle without
+/// meeting it: how far along the line its point nearest the circle lies, but no less than how far
+/// `point` itself lies from the circle. Nothing for an element that is no arc, or a line that
+/// meets the circle.
+inline std::optional<double> DistancePassingBy(CDPoint point, CDPoint direction,
+                                               const CTwinVector& element) {
+    if (!IsArcElement(element)) return std::nullopt;
+    const CDPoint off = CentreOf(element) - point;
+    const double radius = std::abs(element.m_v2.z);
+    const double across = std::abs(off.x * direction.y - off.y * direction.x);
+    if (across <= radius) return std::nullopt;
+    const double nearest = off.x * direction.x + off.y * direction.y;
+    return std::max(nearest, off.GetLength() - radius);
 }
 
 /// One end of the base line as the input sets it, in a frame in which the slab runs toward -x:

@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "underspan/approach_slab/aps_app.h"
@@ -6,6 +8,7 @@
 #include "underspan/geometry/compare.h"
 #include "underspan/geometry/intersections.h"
 #include "underspan/outline/element.h"
+#include "underspan/placement/arc_piece.h"
 #include "underspan/placement/rebar_placing.h"
 
 using namespace underspan;
@@ -23,16 +26,34 @@ double DistanceAlong(CDPoint point, CDPoint along, CDPoint other, CDPoint otherD
     return Distance(point, hit);
 }
 
+/// The cover along the slab from `point` where its line along `along` passes by the circle of
+/// the cover arc `coverArc`: to the point of the line nearest the circle, which is where the
+/// meeting nearer the arc's middle comes to as the line turns off the circle, but never less than
+/// `point`'s own distance from the circle, the cover by which the arc lies inside the edge, as
+/// where the arc has turned past the slab's direction before its end. 0 for an arc of no circle.
+double CoverPassingBy(CDPoint point, CDPoint along, const CTwinVector& coverArc) {
+    if (!(RadiusOf(coverArc) > 0) || along.IsZero() || StartOf(coverArc) == EndOf(coverArc)) {
+        return 0;
+    }
+    const ArcPiece arc = ArcPiece::Of(coverArc.m_v1, coverArc.m_v2);
+    const double nearest = (arc.centre - point).GetDot(along.Unit());
+    const double offCircle = std::abs(Distance(point, arc.centre) - arc.radius);
+    const double cover = std::max(nearest, offCircle);
+    return std::isfinite(cover) ? cover : 0;
+}
+
 /// The cover in the slab's direction from the concrete edge's end `point` to the cover outline's
 /// edge `coverEdge`. A straight cover edge is measured at its line through `coverPoint` along
 /// `edgeDirection`, the concrete edge's direction: for straight edges either end gives the same.
 /// An arc is measured at the arc itself, continued round its circle: the line through one of its
 /// ends along the tangent there runs off the arc, by more the farther the arc's other end lies.
+/// A line that passes by the circle, as at an end where it runs nearly along an arc whose centre
+/// lies on the slab's side, is measured where it passes nearest.
 double CoverAlong(CDPoint point, CDPoint along, const CTwinVector& coverEdge, CDPoint coverPoint,
                   CDPoint edgeDirection) {
     if (IsArc(coverEdge)) {
         const auto hit = approach_slab::MeetingWithArc(point, along, coverEdge);
-        return hit ? Distance(point, *hit) : 0;
+        return hit ? Distance(point, *hit) : CoverPassingBy(point, along, coverEdge);
     }
     return DistanceAlong(point, along, coverPoint, edgeDirection);
 }
