@@ -54,10 +54,10 @@ CTwinVector Named(CDPoint from, CDPoint to, const char8_t* name, double code = 0
 /// lower face 2 and slope together leaves the side view's lower face 1 running backward; and a
 /// slab whose upper and lower covers leave less than a distribution bar's offset from its main
 /// bar, 22.5, between them has no room for its two mats. With `nearlyAlong` the base line is an
-/// arc that bulges away from the slab and, at one end, runs within 5 to 10 degrees of the slab:
-/// the line along the slab from that end may pass by the cover arc's circle. Lower face 1 is
-/// then at least 6000 long, so that the covers along so skewed a slab, up to 11.5 side covers at
-/// each end, leave its side view room.
+/// arc of 1.25 to 4 chords that bulges away from the slab and, at one end, runs within 5 to 10
+/// degrees of the slab: the line along the slab from that end may pass by the cover arc's circle.
+/// Lower face 1 is then at least 6000 long, so that the covers along so skewed a slab, up to 11.5
+/// side covers at each end, leave its side view room.
 bool DrawSlab(Draw& draw, CApsApp& slab, CBasicConcInfo& code, bool arcs,
               bool nearlyAlong = false) {
     SetDefaults(slab, &code);
@@ -85,15 +85,15 @@ bool DrawSlab(Draw& draw, CApsApp& slab, CBasicConcInfo& code, bool arcs,
     double arcCode = 0;
     double radius = 0;
     if (nearlyAlong || draw.Chance(0.6)) {
-        const double chords = draw.Between(1.25, 20);
+        const double chords = draw.Between(1.25, nearlyAlong ? 4 : 20);
         const double halfAngle = std::asin(1 / (2 * chords)) * 180 / std::numbers::pi;
         const double most = 85 - halfAngle;
         if (std::abs(skew) > most) skew = (skew > 0 ? 1 : -1) * draw.Between(0, most);
         // A centre left of the chord turns counter-clockwise on the shorter arc.
         arcCode = draw.Chance(0.5) ? -1 : 1;
         if (nearlyAlong) {
-            // Its centre on the slab's side, the arc leaves the end that its chord leans toward
-            // at 90 - skew - half its angle to the slab, away from it.
+            // Its centre on the slab's side, the arc meets the slab's line at one end at
+            // 90 - skew - half its angle, and leaves that end away from the slab.
             skew = (skew > 0 ? 1 : -1) * (most - draw.Between(0, 5));
             arcCode = -1;
         }
@@ -350,7 +350,7 @@ TEST(SlabProperty, HaunchBarsStandInsideTheSideOutlineWhereTheSlabRunsNearlyAlon
     }
     // Some of these side views start where the slab's line passes by the cover arc's circle.
     EXPECT_GT(withHaunchBars, 150) << withHaunchBars;
-    EXPECT_GT(passing, 0) << passing;
+    EXPECT_GT(passing, 5) << passing;
 }
 
 TEST(SlabProperty, ConcreteAreasAddUpToTheirPlanInEveryFrame) {
