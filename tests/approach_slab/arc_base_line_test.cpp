@@ -375,26 +375,33 @@ TEST(ArcBaseLine, SlabsSkewedFarFromSquareUnderTightArcsKeepTheirPlansAndSoundCo
     }
 }
 
-TEST(ArcBaseLine, ALineAlongTheSlabThatPassesByTheCoverCircleIsMeasuredWhereItPassesNearest) {
+TEST(ArcBaseLine, ALineAlongTheSlabThatPassesByTheCoverCircleIsMeasuredAlongTheTangentToIt) {
     // The base line's right end P = (0, 6000), the slab running toward -x from it along its right
     // side. The arc's centre lies `ahead` along the slab from P and `below` across it, so the
     // arc ends at P running at the angle asin(ahead / radius) to the slab; its other end lies at
-    // y = 0. The cover circle, 100 inside, reaches up to 6000 - below + radius - 100: the line
-    // y = 6000 meets it `ahead` - sqrt(r^2 - below^2) from P, on the side of the arc's middle,
-    // until it runs off the circle, where below = (ahead^2 - 100^2) / 200. Past that it passes
-    // nearest the circle `ahead` from P, where the meeting came to; and where the arc has turned
-    // past the slab's direction before P, its centre behind P, no nearer than P's own 100.
+    // y = 0. The cover circle, of radius r = radius - 100, reaches up to 6000 - below + r: the
+    // line y = 6000 meets it `ahead` - sqrt(r^2 - below^2) from P, on the side of the arc's
+    // middle, until it touches it, where below = r and the meeting lies sqrt(radius^2 - r^2)
+    // from P, the length of the tangent from P. Past that it passes by the circle, and the cover
+    // stays that tangent's length, even where the arc has turned past the slab's direction before
+    // P, its centre behind P.
+    const auto tangent = [](double ahead, double below) {
+        const double radius = std::hypot(ahead, below);
+        return std::sqrt(radius * radius - (radius - 100) * (radius - 100));
+    };
+    const auto meeting = [](double ahead, double below) {
+        const double r = std::hypot(ahead, below) - 100;
+        return ahead - std::sqrt(r * r - below * below);
+    };
     const struct {
         const char* what;
         double ahead, below, cover;
     } cases[] = {
-        {"meeting the circle", 1000, 4000,
-         1000 - std::sqrt(std::pow(std::hypot(1000, 4000) - 100, 2) - 4000 * 4000)},
-        {"just short of touching it", 1000, 4949,
-         1000 - std::sqrt(std::pow(std::hypot(1000, 4949) - 100, 2) - 4949 * 4949)},
-        {"just past touching it", 1000, 4951, 1000},
-        {"well past it", 1000, 9950, 1000},
-        {"its arc turned past the slab's direction", -300, 9950, kCover},
+        {"meeting the circle", 1000, 4000, meeting(1000, 4000)},
+        {"just short of touching it", 1000, 4949, meeting(1000, 4949)},
+        {"just past touching it", 1000, 4951, tangent(1000, 4951)},
+        {"well past it", 1000, 9950, tangent(1000, 9950)},
+        {"its arc turned past the slab's direction", -300, 9950, tangent(-300, 9950)},
     };
     for (const auto& [what, ahead, below, cover] : cases) {
         SCOPED_TRACE(what);

@@ -3,7 +3,6 @@
 /// the sides that a slab's input lays out.
 #pragma once
 
-#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <optional>
@@ -103,9 +102,9 @@ inline std::optional<double> DistanceAlongTo(CDPoint point, CDPoint direction,
 }
 
 /// Where the line from `point` along the unit `direction` passes by an arc's circle without
-/// meeting it: how far along the line its point nearest the circle lies, but no less than how far
-/// `point` itself lies from the circle. Nothing for an element that is no arc, or a line that
-/// meets the circle.
+/// meeting it: the length of the tangent from `point` to the circle, where the meeting of a line
+/// that turns toward the tangent runs out to. Nothing for an element that is no arc, or a line
+/// that meets the circle.
 inline std::optional<double> DistancePassingBy(CDPoint point, CDPoint direction,
                                                const CTwinVector& element) {
     if (!IsArcElement(element)) return std::nullopt;
@@ -113,8 +112,8 @@ inline std::optional<double> DistancePassingBy(CDPoint point, CDPoint direction,
     const double radius = std::abs(element.m_v2.z);
     const double across = std::abs(off.x * direction.y - off.y * direction.x);
     if (across <= radius) return std::nullopt;
-    const double nearest = off.x * direction.x + off.y * direction.y;
-    return std::max(nearest, off.GetLength() - radius);
+    const double fromCentre = off.GetLength();
+    return std::sqrt((fromCentre - radius) * (fromCentre + radius));
 }
 
 /// One end of the base line as the input sets it, in a frame in which the slab runs toward -x:

@@ -1,4 +1,3 @@
-#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -27,19 +26,21 @@ double DistanceAlong(CDPoint point, CDPoint along, CDPoint other, CDPoint otherD
 }
 
 /// The cover along the slab from `point` where its line along `along` passes by the circle of
-/// the cover arc `coverArc`: to the point of the line nearest the circle, which is where the
-/// meeting nearer the arc's middle comes to as the line turns off the circle, but never less than
-/// `point`'s own distance from the circle, the cover by which the arc lies inside the edge, as
-/// where the arc has turned past the slab's direction before its end. 0 for an arc of no circle.
+/// the cover arc `coverArc`: the length of the tangent from `point` to the circle. As the slab's
+/// line turns toward the circle's tangent its meeting with the circle runs out to the point
+/// where it touches, that length away; beyond, the line along the slab that touches the circle
+/// runs that length from the edge's circle to the cover circle. 0 for an arc of no circle, or no
+/// line to measure along.
 double CoverPassingBy(CDPoint point, CDPoint along, const CTwinVector& coverArc) {
     if (!(RadiusOf(coverArc) > 0) || along.IsZero() || StartOf(coverArc) == EndOf(coverArc)) {
         return 0;
     }
     const ArcPiece arc = ArcPiece::Of(coverArc.m_v1, coverArc.m_v2);
-    const double nearest = (arc.centre - point).GetDot(along.Unit());
-    const double offCircle = std::abs(Distance(point, arc.centre) - arc.radius);
-    const double cover = std::max(nearest, offCircle);
-    return std::isfinite(cover) ? cover : 0;
+    const double fromCentre = Distance(point, arc.centre);
+    // Factored, as the two radii nearly cancel.
+    const double squared = (fromCentre - arc.radius) * (fromCentre + arc.radius);
+    const double tangent = squared > 0 ? std::sqrt(squared) : 0;
+    return std::isfinite(tangent) ? tangent : 0;
 }
 
 /// The cover in the slab's direction from the concrete edge's end `point` to the cover outline's
@@ -48,7 +49,7 @@ double CoverPassingBy(CDPoint point, CDPoint along, const CTwinVector& coverArc)
 /// An arc is measured at the arc itself, continued round its circle: the line through one of its
 /// ends along the tangent there runs off the arc, by more the farther the arc's other end lies.
 /// A line that passes by the circle, as at an end where it runs nearly along an arc whose centre
-/// lies on the slab's side, is measured where it passes nearest.
+/// lies on the slab's side, is measured along the tangent from the edge's end to the circle.
 double CoverAlong(CDPoint point, CDPoint along, const CTwinVector& coverEdge, CDPoint coverPoint,
                   CDPoint edgeDirection) {
     if (IsArc(coverEdge)) {
