@@ -427,4 +427,62 @@ TEST(ArcBaseLine, SlabsSkewedFarFromSquareUnderTightArcsKeepTheirPlansAndSoundCo
     }
 }
 
+TEST(ArcBaseLine, ALineAlongTheSlabThatPassesByTheCoverCircleIsMeasuredAlongTheTangentToIt) {
+    // The base line's right end P = (0, 6000), the slab running toward -x from it along its right
+    // side. The arc's centre lies `ahead` along the slab from P and `below` across it, so the
+    // arc ends at P running at the angle asin(ahead / radius) to the slab; its other end lies at
+    // y = 0. The cover circle, of radius r = radius - 100, reaches up to 6000 - below + r: the
+    // line y = 6000 meets it `ahead` - sqrt(r^2 - below^2) from P, on the side of the arc's
+    // middle, until it touches it, where below = r and the meeting lies sqrt(radius^2 - r^2)
+    // from P, the length of the tangent from P. Past that it passes by the circle, and the cover
+    // stays that tangent's length, even where the arc has turned past the slab's direction before
+    // P, its centre behind P.
+    const auto tangent = [](double ahead, double below) {
+        const double radius = std::hypot(ahead, below);
+        return std::sqrt(radius * radius - (radius - 100) * (radius - 100));
+    };
+    const auto meeting = [](double ahead, double below) {
+        const double r = std::hypot(ahead, below) - 100;
+        return ahead - std::sqrt(r * r - below * below);
+    };
+    const struct {
+        const char* what;
+        double ahead, below, cover;
+    } cases[] = {
+        {"meeting the circle", 1000, 4000, meeting(1000, 4000)},
+        {"just short of touching it", 1000, 4949, meeting(1000, 4949)},
+        {"just past touching it", 1000, 4951, tangent(1000, 4951)},
+        {"well past it", 1000, 9950, tangent(1000, 9950)},
+        {"its arc turned past the slab's direction", -300, 9950, tangent(-300, 9950)},
+    };
+    for (const auto& [what, ahead, below, cover] : cases) {
+        SCOPED_TRACE(what);
+        const double radius = std::hypot(ahead, below);
+        const CDPoint right(0, 6000);
+        const CDPoint centre(-ahead, 6000 - below);
+        const CDPoint left(centre.x + std::sqrt(radius * radius - centre.y * centre.y), 0);
+        CBasicConcInfo code;
+        CApsApp slab;
+        SetDefaults(slab, &code);
+        slab.m_dLenHor1 = kLength;
+        slab.m_dThick = 400;
+        slab.m_dCoverSide = kCover;
+        // Centre left of the chord from the left end to the right, counter-clockwise.
+        slab.m_tvArrInput.Add(
+            CTwinVector(CVector(left, -1), CVector(right, radius), "", "", FromUtf8(u8"기준면")));
+        slab.SyncAps(FALSE);
+        ASSERT_GT(slab.m_tvArrPlan.GetSize(), 0);
+
+        double atBase = 0, atEnd = 0;
+        slab.GetCoverPlan(atBase, atEnd, 1);
+        EXPECT_NEAR(atBase, cover, 1e-6);
+
+        // The end edge runs along the chord, so both sides are as long: the side view is taken at
+        // the right end and its start face's cover line stands that cover inside it.
+        CTwinVectorArray side;
+        slab.GetTvRebarSideOut(side, TRUE);
+        EXPECT_NEAR(side.GetTvByInfo(FromUtf8(u8"접속슬래브시작단측면")).m_v1.x, -cover, 1e-6);
+    }
+}
+
 }  // namespace

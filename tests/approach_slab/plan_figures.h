@@ -102,6 +102,21 @@ inline std::optional<double> DistanceAlongTo(CDPoint point, CDPoint direction,
     return std::nullopt;
 }
 
+/// Where the line from `point` along the unit `direction` passes by an arc's circle without
+/// meeting it: the length of the tangent from `point` to the circle, where the meeting of a line
+/// that turns toward the tangent runs out to. Nothing for an element that is no arc, or a line
+/// that meets the circle.
+inline std::optional<double> DistancePassingBy(CDPoint point, CDPoint direction,
+                                               const CTwinVector& element) {
+    if (!IsArcElement(element)) return std::nullopt;
+    const CDPoint off = CentreOf(element) - point;
+    const double radius = std::abs(element.m_v2.z);
+    const double across = std::abs(off.x * direction.y - off.y * direction.x);
+    if (across <= radius) return std::nullopt;
+    const double fromCentre = off.GetLength();
+    return std::sqrt((fromCentre - radius) * (fromCentre + radius));
+}
+
 /// One end of the base line as the input sets it, in a frame in which the slab runs toward -x:
 /// the haunch's outer end, if there is a haunch, the unit direction of the wall that the side
 /// follows, if it follows one, how far the extent cuts the start edge short across the slab

@@ -19,6 +19,7 @@ namespace underspan::test {
 namespace {
 
 using plan_figures::DistanceAlongTo;
+using plan_figures::DistancePassingBy;
 using plan_figures::EnclosedArea;
 
 /// How far inside its cover a bar may stand short, in millimetres.
@@ -52,8 +53,13 @@ CTwinVector Named(CDPoint from, CDPoint to, const char8_t* name, double code = 0
 /// the base line's ends, where the side view is taken, and one shorter there than its haunch's
 /// lower face 2 and slope together leaves the side view's lower face 1 running backward; and a
 /// slab whose upper and lower covers leave less than a distribution bar's offset from its main
-/// bar, 22.5, between them has no room for its two mats.
-bool DrawSlab(Draw& draw, CApsApp& slab, CBasicConcInfo& code, bool arcs) {
+/// bar, 22.5, between them has no room for its two mats. With `nearlyAlong` the base line is an
+/// arc of 1.25 to 4 chords that bulges away from the slab and, at one end, runs within 5 to 10
+/// degrees of the slab: the line along the slab from that end may pass by the cover arc's circle.
+/// Lower face 1 is then at least 6000 long, so that the covers along so skewed a slab, up to 11.5
+/// side covers at each end, leave its side view room.
+bool DrawSlab(Draw& draw, CApsApp& slab, CBasicConcInfo& code, bool arcs,
+              bool nearlyAlong = false) {
     SetDefaults(slab, &code);
     slab.m_dCoverUpper = draw.Between(40, 120);
     slab.m_dCoverLower = draw.Between(40, 120);
@@ -69,6 +75,7 @@ bool DrawSlab(Draw& draw, CApsApp& slab, CBasicConcInfo& code, bool arcs) {
                           .lenHor2 = lenHor2,
                           .thick = draw.Between(250, 600),
                           .heightHunch = draw.Chance(0.15) ? 0 : draw.Between(50, 600)});
+    if (nearlyAlong) slab.m_dLenHor1 = std::max(slab.m_dLenHor1, 6000.0);
     slab.m_dExtLeft = draw.Chance(0.5) ? 0 : draw.Between(-300, 500);
     slab.m_dExtRight = draw.Chance(0.5) ? 0 : draw.Between(-300, 500);
     slab.m_dDistStt = draw.Chance(0.5) ? 0 : draw.Between(0, 100);
@@ -77,13 +84,19 @@ bool DrawSlab(Draw& draw, CApsApp& slab, CBasicConcInfo& code, bool arcs) {
     double skew = draw.Between(0, 70) * (draw.Chance(0.5) ? 1 : -1);
     double arcCode = 0;
     double radius = 0;
-    if (draw.Chance(0.6)) {
-        const double chords = draw.Between(1.25, 20);
+    if (nearlyAlong || draw.Chance(0.6)) {
+        const double chords = draw.Between(1.25, nearlyAlong ? 4 : 20);
         const double halfAngle = std::asin(1 / (2 * chords)) * 180 / std::numbers::pi;
         const double most = 85 - halfAngle;
         if (std::abs(skew) > most) skew = (skew > 0 ? 1 : -1) * draw.Between(0, most);
         // A centre left of the chord turns counter-clockwise on the shorter arc.
         arcCode = draw.Chance(0.5) ? -1 : 1;
+        if (nearlyAlong) {
+            // Its centre on the slab's side, the arc meets the slab's line at one end at
+            // 90 - skew - half its angle, and leaves that end away from the slab.
+            skew = (skew > 0 ? 1 : -1) * (most - draw.Between(0, 5));
+            arcCode = -1;
+        }
         radius = -arcCode * chords * width;
         if (!arcs) arcCode = radius = 0;
     }
@@ -191,8 +204,10 @@ struct FaceCover {
 };
 
 /// The covers along the slab in closed form: from the concrete edge's point along `m_xyDir` to
-/// the cover outline's own element, line or arc.
-std::optional<double> CoverAlong(CApsApp& slab, const CString& name, bool atEnd) {
+/// the cover outline's own element, line or arc, or where the line passes nearest an arc's
+/// circle that it does not meet. `passing` tells which.
+std::optional<double> CoverAlong(CApsApp& slab, const CString& name, bool atEnd,
+                                 bool* passing = nullptr) {
     CTwinVectorArray cover;
     slab.GetTvRebarPlanOut(cover);
     CTwinVector concrete;
@@ -200,11 +215,15 @@ std::optional<double> CoverAlong(CApsApp& slab, const CString& name, bool atEnd)
     if (!slab.m_tvArrPlan.GetTvByInfo(name, concrete) || !cover.GetTvByInfo(name, inner)) {
         return std::nullopt;
     }
-    return DistanceAlongTo(atEnd ? concrete.m_v2 : concrete.m_v1, slab.m_xyDir, inner);
+    const CDPoint point = atEnd ? concrete.m_v2 : concrete.m_v1;
+    const std::optional<double> passes = DistancePassingBy(point, slab.m_xyDir, inner);
+    if (passing) *passing = passes.has_value();
+    return passes ? passes : DistanceAlongTo(point, slab.m_xyDir, inner);
 }
 
-/// What fails the side view's property, or nothing.
-std::optional<std::string> SideViewFault(CApsApp& slab) {
+/// What fails the side view's property, or nothing. `passing` tells whether the side view's start
+/// cover was measured where the slab's line passes by the cover arc's circle.
+std::optional<std::string> SideViewFault(CApsApp& slab, bool* passing = nullptr) {
     CTwinVectorArray bar;
     slab.GetTvRebarSideHunch(bar);
     CDPointArray stations;
@@ -214,7 +233,8 @@ std::optional<std::string> SideViewFault(CApsApp& slab) {
     const double left = slab.GetWidth(0);
     const double right = slab.GetWidth(1);
     const bool atRightEnd = std::abs(left - right) <= 1e-5 ? slab.m_bStt != 0 : right < left;
-    const std::optional<double> startCover = CoverAlong(slab, slab_names::BaseLine(), atRightEnd);
+    const std::optional<double> startCover =
+        CoverAlong(slab, slab_names::BaseLine(), atRightEnd, passing);
     const std::optional<double> endCover = CoverAlong(slab, slab_names::EndEdge(), false);
     const CTwinVectorArray& side = slab.m_tvArrSide;
     const std::vector<FaceCover> faces = {
@@ -277,41 +297,60 @@ std::optional<std::string> AreaFault(CApsApp& slab, double (&figureArea)[3]) {
 /// outline's own arc, as `CoverAlong` measures them.
 constexpr bool kSideViewOnArcs = true;
 
-TEST(SlabProperty, HaunchBarsStandInsideTheSideOutlineAtTheirCovers) {
+/// Holds the side view's property on the slab of `seed`; counts the slabs with a haunch main bar
+/// in `withHaunchBars` and those whose start cover was measured where the slab's line passes by
+/// the cover arc's circle in `passing`.
+void CheckSideView(unsigned long long seed, bool nearlyAlong, int& withHaunchBars, int& passing) {
     CBasicConcInfo code(TRUE);
-    int withHaunchBars = 0;
-    for (unsigned long long seed = 1; seed <= 400; ++seed) {
-        Draw draw(seed);
-        CApsApp slab;
-        const bool drawn = DrawSlab(draw, slab, code, kSideViewOnArcs);
-        slab.SetDataDefaultRebarJewon();
-        if (!drawn || slab.m_tvArrPlan.GetSize() == 0) continue;
-        CTwinVectorArray bar;
-        slab.GetTvRebarSideHunch(bar);
-        withHaunchBars += bar.GetSize() > 0;
-        const std::optional<std::string> fault = SideViewFault(slab);
-        EXPECT_FALSE(fault) << "slab " << seed << ": " << fault.value_or("");
+    Draw draw(seed);
+    CApsApp slab;
+    const bool drawn = DrawSlab(draw, slab, code, kSideViewOnArcs, nearlyAlong);
+    slab.SetDataDefaultRebarJewon();
+    if (!drawn || slab.m_tvArrPlan.GetSize() == 0) return;
+    CTwinVectorArray bar;
+    slab.GetTvRebarSideHunch(bar);
+    withHaunchBars += bar.GetSize() > 0;
+    bool passes = false;
+    const std::optional<std::string> fault = SideViewFault(slab, &passes);
+    EXPECT_FALSE(fault) << "slab " << seed << ": " << fault.value_or("");
+    passing += passes;
 
-        // The haunch rows hold the bars laid: the legs of the side view, and as many bars as
-        // the plan lays. A slab without a haunch leaves them empty.
-        if (!slab.IsRebarHunch()) continue;
-        SCOPED_TRACE(testing::Message() << "slab " << seed);
-        CTwinVectorArray flats;
-        CTwinVectorArray slopes;
-        slab.GetTvRebarPlanMainHunch(flats, slopes, FALSE);
-        CTwinVectorArray sups;
-        slab.GetTvRebarPlanSupHunch(sups);
-        const CRebar& mainRow = *slab.m_pArrRebar[kApsHunchMain];
-        const CRebar& supRow = *slab.m_pArrRebar[kApsHunchSup];
-        EXPECT_EQ(mainRow.m_nCount, flats.GetSize());
-        EXPECT_EQ(mainRow.m_dLengthMax_A,
-                  bar.GetTvByInfo(slab_names::LowerFace2()).GetLength(FALSE));
-        EXPECT_EQ(mainRow.m_dLengthMax_B,
-                  bar.GetTvByInfo(slab_names::LowerSlope()).GetLength(FALSE));
-        EXPECT_EQ(supRow.m_nCount, sups.GetSize());
+    // The haunch rows hold the bars laid: the legs of the side view, and as many bars as the plan
+    // lays. A slab without a haunch leaves them empty.
+    if (!slab.IsRebarHunch()) return;
+    SCOPED_TRACE(testing::Message() << "slab " << seed);
+    CTwinVectorArray flats;
+    CTwinVectorArray slopes;
+    slab.GetTvRebarPlanMainHunch(flats, slopes, FALSE);
+    CTwinVectorArray sups;
+    slab.GetTvRebarPlanSupHunch(sups);
+    const CRebar& mainRow = *slab.m_pArrRebar[kApsHunchMain];
+    const CRebar& supRow = *slab.m_pArrRebar[kApsHunchSup];
+    EXPECT_EQ(mainRow.m_nCount, flats.GetSize());
+    EXPECT_EQ(mainRow.m_dLengthMax_A, bar.GetTvByInfo(slab_names::LowerFace2()).GetLength(FALSE));
+    EXPECT_EQ(mainRow.m_dLengthMax_B, bar.GetTvByInfo(slab_names::LowerSlope()).GetLength(FALSE));
+    EXPECT_EQ(supRow.m_nCount, sups.GetSize());
+}
+
+TEST(SlabProperty, HaunchBarsStandInsideTheSideOutlineAtTheirCovers) {
+    int withHaunchBars = 0;
+    int passing = 0;
+    for (unsigned long long seed = 1; seed <= 400; ++seed) {
+        CheckSideView(seed, false, withHaunchBars, passing);
     }
     // The property is not held vacuously.
     EXPECT_GT(withHaunchBars, 250) << withHaunchBars;
+}
+
+TEST(SlabProperty, HaunchBarsStandInsideTheSideOutlineWhereTheSlabRunsNearlyAlongItsArc) {
+    int withHaunchBars = 0;
+    int passing = 0;
+    for (unsigned long long seed = 1; seed <= 400; ++seed) {
+        CheckSideView(seed, true, withHaunchBars, passing);
+    }
+    // Some of these side views start where the slab's line passes by the cover arc's circle.
+    EXPECT_GT(withHaunchBars, 150) << withHaunchBars;
+    EXPECT_GT(passing, 5) << passing;
 }
 
 TEST(SlabProperty, ConcreteAreasAddUpToTheirPlanInEveryFrame) {

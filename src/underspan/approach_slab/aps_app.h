@@ -119,11 +119,13 @@ public:
     /// (`dCoverEnd`): the side cover divided by the sine of the edge's angle to the slab. `nSide`
     /// picks the base line's right end (nonzero) or its left end. An edge that is an arc is
     /// measured from that end of the concrete edge to the cover outline's arc itself, continued
-    /// round its circle beyond its ends. An edge whose line the slab's line does not meet (being
+    /// round its circle beyond its ends. Where the slab's line passes by that circle, at an end
+    /// where it runs nearly along an arc whose centre lies on the slab's side, the cover is the
+    /// length of the tangent from that end to the circle: the most that a line meeting the
+    /// circle gives, where it touches it. An edge whose line the slab's line does not meet (being
     /// parallel to it or of no direction) or meets too far off for the meeting to be computed has
-    /// a cover of 0, and so has an arc whose circle it passes by, at an end where it runs nearly
-    /// along an arc whose centre lies on the slab's side, and an edge that the cover outline
-    /// lacks, on a slab narrower than its side covers.
+    /// a cover of 0, and so has an edge that the cover outline lacks, on a slab narrower than its
+    /// side covers.
     void GetCoverPlan(double& dCoverStt, double& dCoverEnd, int nSide);
     /// The covers across the slab at the transverse edges' start points (`dCoverFirst`) and end
     /// points (`dCoverSecond`), the larger of the base line's and the end edge's.

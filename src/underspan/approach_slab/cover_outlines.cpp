@@ -1,3 +1,4 @@
+#include <cmath>
 #include <utility>
 
 #include "underspan/approach_slab/aps_app.h"
@@ -6,6 +7,7 @@
 #include "underspan/geometry/compare.h"
 #include "underspan/geometry/intersections.h"
 #include "underspan/outline/element.h"
+#include "underspan/placement/arc_piece.h"
 #include "underspan/placement/rebar_placing.h"
 
 using namespace underspan;
@@ -23,16 +25,36 @@ double DistanceAlong(CDPoint point, CDPoint along, CDPoint other, CDPoint otherD
     return Distance(point, hit);
 }
 
+/// The cover along the slab from `point` where its line along `along` passes by the circle of
+/// the cover arc `coverArc`: the length of the tangent from `point` to the circle. As the slab's
+/// line turns toward the circle's tangent its meeting with the circle runs out to the point
+/// where it touches, that length away; beyond, the line along the slab that touches the circle
+/// runs that length from the edge's circle to the cover circle. 0 for an arc of no circle, or no
+/// line to measure along.
+double CoverPassingBy(CDPoint point, CDPoint along, const CTwinVector& coverArc) {
+    if (!(RadiusOf(coverArc) > 0) || along.IsZero() || StartOf(coverArc) == EndOf(coverArc)) {
+        return 0;
+    }
+    const ArcPiece arc = ArcPiece::Of(coverArc.m_v1, coverArc.m_v2);
+    const double fromCentre = Distance(point, arc.centre);
+    // Factored, as the two radii nearly cancel.
+    const double squared = (fromCentre - arc.radius) * (fromCentre + arc.radius);
+    const double tangent = squared > 0 ? std::sqrt(squared) : 0;
+    return std::isfinite(tangent) ? tangent : 0;
+}
+
 /// The cover in the slab's direction from the concrete edge's end `point` to the cover outline's
 /// edge `coverEdge`. A straight cover edge is measured at its line through `coverPoint` along
 /// `edgeDirection`, the concrete edge's direction: for straight edges either end gives the same.
 /// An arc is measured at the arc itself, continued round its circle: the line through one of its
 /// ends along the tangent there runs off the arc, by more the farther the arc's other end lies.
+/// A line that passes by the circle, as at an end where it runs nearly along an arc whose centre
+/// lies on the slab's side, is measured along the tangent from the edge's end to the circle.
 double CoverAlong(CDPoint point, CDPoint along, const CTwinVector& coverEdge, CDPoint coverPoint,
                   CDPoint edgeDirection) {
     if (IsArc(coverEdge)) {
         const auto hit = approach_slab::MeetingWithArc(point, along, coverEdge);
-        return hit ? Distance(point, *hit) : 0;
+        return hit ? Distance(point, *hit) : CoverPassingBy(point, along, coverEdge);
     }
     return DistanceAlong(point, along, coverPoint, edgeDirection);
 }
