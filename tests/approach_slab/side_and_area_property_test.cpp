@@ -56,8 +56,8 @@ CTwinVector Named(CDPoint from, CDPoint to, const char8_t* name, double code = 0
 /// bar, 22.5, between them has no room for its two mats. With `nearlyAlong` the base line is an
 /// arc of 1.25 to 4 chords that bulges away from the slab and, at one end, runs within 5 to 10
 /// degrees of the slab: the line along the slab from that end may pass by the cover arc's circle.
-/// Lower face 1 is then at least 6000 long, so that the covers along so skewed a slab, up to 11.5
-/// side covers at each end, leave its side view room.
+/// Lower face 1 is then at least 6000 long, so that the covers along so skewed a slab, up to some
+/// 23 side covers at the end that runs nearly along it, leave its side view room.
 bool DrawSlab(Draw& draw, CApsApp& slab, CBasicConcInfo& code, bool arcs,
               bool nearlyAlong = false) {
     SetDefaults(slab, &code);
@@ -204,8 +204,8 @@ struct FaceCover {
 };
 
 /// The covers along the slab in closed form: from the concrete edge's point along `m_xyDir` to
-/// the cover outline's own element, line or arc, or where the line passes nearest an arc's
-/// circle that it does not meet. `passing` tells which.
+/// the cover outline's own element, line or arc, or, where the line passes by an arc's circle
+/// without meeting it, the tangent from the point to that circle. `passing` tells which.
 std::optional<double> CoverAlong(CApsApp& slab, const CString& name, bool atEnd,
                                  bool* passing = nullptr) {
     CTwinVectorArray cover;

@@ -121,11 +121,11 @@ public:
     /// measured from that end of the concrete edge to the cover outline's arc itself, continued
     /// round its circle beyond its ends. Where the slab's line passes by that circle, at an end
     /// where it runs nearly along an arc whose centre lies on the slab's side, the cover is the
-    /// length of the tangent from that end to the circle: the most that a line meeting the
-    /// circle gives, where it touches it. An edge whose line the slab's line does not meet (being
-    /// parallel to it or of no direction) or meets too far off for the meeting to be computed has
-    /// a cover of 0, and so has an edge that the cover outline lacks, on a slab narrower than its
-    /// side covers.
+    /// length of the tangent from that end to the circle, which the meeting runs out to as the
+    /// slab's line turns toward touching it. An edge whose line the slab's line does not meet
+    /// (being parallel to it or of no direction) or meets too far off for the meeting to be
+    /// computed has a cover of 0, and so has an edge that the cover outline lacks, on a slab
+    /// narrower than its side covers.
     void GetCoverPlan(double& dCoverStt, double& dCoverEnd, int nSide);
     /// The covers across the slab at the transverse edges' start points (`dCoverFirst`) and end
     /// points (`dCoverSecond`), the larger of the base line's and the end edge's.
