@@ -128,6 +128,14 @@ std::size_t EdgeGrid::CellOf(double value, double origin, double perUnit, std::s
     return static_cast<std::size_t>(place);
 }
 
+std::size_t EdgeGrid::RowsMeeting(const GridRegion& region) const {
+    const double bottom = region.bottom - m_rounding;
+    const double top = region.top + m_rounding;
+    if (!(bottom <= top)) return 0;
+    return CellOf(top, m_bottom, m_rowsPerUnit, m_lastRow) -
+           CellOf(bottom, m_bottom, m_rowsPerUnit, m_lastRow) + 1;
+}
+
 void EdgeGrid::ForEachRun(const GridRegion& region, auto run) const {
     // Widened by what rounding may take off, so that no cell that the region meets is missed.
     const double rounding =
@@ -178,7 +186,8 @@ void EdgeGrid::ForEachRun(const GridRegion& region, auto run) const {
 
 std::optional<std::span<const std::uint32_t>> EdgeGrid::EdgesMeeting(
     const GridRegion& region, std::size_t mostListings) const {
-    if (m_everywhere.size() > mostListings) return std::nullopt;
+    if (m_everywhere.size() > mostListings || RowsMeeting(region) > mostListings)
+        return std::nullopt;
     if (++m_calls == 0) {
         std::ranges::fill(m_gatheredBy, 0);
         m_calls = 1;

@@ -37,7 +37,8 @@ public:
 
     /// Among the edges returned are all whose box meets the region, each once and in no
     /// particular order; nothing when the cells that meet the region, with the edges listed
-    /// apart, hold more than `mostListings` listings, so that gathering them would cost more.
+    /// apart, hold more than `mostListings` listings, or the region reaches across more rows
+    /// than that, so that gathering them would cost more.
     /// The result is valid until the next call; an object serves one thread.
     std::optional<std::span<const std::uint32_t>> EdgesMeeting(const GridRegion& region,
                                                                std::size_t mostListings) const;
@@ -45,6 +46,9 @@ public:
 private:
     /// Never decreases as `value` grows, so that a span and a value inside it share a cell.
     static std::size_t CellOf(double value, double origin, double perUnit, std::size_t last);
+    /// How many rows of cells the region's box reaches, about: walking each costs about as
+    /// much as gathering a listing.
+    std::size_t RowsMeeting(const GridRegion& region) const;
     /// Calls `run(first, last)` for each row of cells that meets the region, with the first and
     /// last of its cells that may meet it, as indices of `m_firstListing`.
     void ForEachRun(const GridRegion& region, auto run) const;

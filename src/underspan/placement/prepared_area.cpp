@@ -690,25 +690,26 @@ void PreparedArea::ForEachEdgeNear(CDPoint from, CDPoint to, double length, auto
                 across = &index->bands;
             }
         }
-        // Along the piece's own line, for a direction that no index serves or that it serves
-        // less well.
-        const double fromLevel = heading.GetCrossProduct(from);
-        const double toLevel = heading.GetCrossProduct(to);
-        const GridRegion region{left,
-                                right,
-                                bottom,
-                                top,
-                                heading,
-                                std::min(fromLevel, toLevel) - margin,
-                                std::max(fromLevel, toLevel) + margin};
-        const auto near = [&](std::uint32_t index) {
-            return bands->columns.Meets(index, left, right) &&
-                   bands->rows.Meets(index, bottom, top) &&
-                   MeetsAcross(m_edges[index], heading, region.lowAcross, region.highAcross);
-        };
-        if (const auto inGrid = GridCandidates(region, candidates.size(), near)) {
-            for (const std::uint32_t index : *inGrid) visit(index);
-            return;
+        // Along the piece's own line, for a direction that no index serves or serves poorly.
+        if (candidates.size() > kFewCandidates) {
+            const double fromLevel = heading.GetCrossProduct(from);
+            const double toLevel = heading.GetCrossProduct(to);
+            const GridRegion region{left,
+                                    right,
+                                    bottom,
+                                    top,
+                                    heading,
+                                    std::min(fromLevel, toLevel) - margin,
+                                    std::max(fromLevel, toLevel) + margin};
+            const auto near = [&](std::uint32_t index) {
+                return bands->columns.Meets(index, left, right) &&
+                       bands->rows.Meets(index, bottom, top) &&
+                       MeetsAcross(m_edges[index], heading, region.lowAcross, region.highAcross);
+            };
+            if (const auto inGrid = GridCandidates(region, candidates.size(), near)) {
+                for (const std::uint32_t index : *inGrid) visit(index);
+                return;
+            }
         }
     }
     for (const std::uint32_t index : candidates) {
@@ -763,7 +764,7 @@ std::optional<std::span<const std::uint32_t>> PreparedArea::GridCandidates(
 const EdgeGrid* PreparedArea::GridOnRepeat() const {
     if (m_grid) return &*m_grid;
     // Below this many edges the rows and columns leave few to pass over.
-    constexpr std::size_t kFewestEdges = 32;
+    constexpr std::size_t kFewestEdges = 64;
     constexpr int kAsksForGrid = 8;
     if (m_edges.size() < kFewestEdges || ++m_gridAsks < kAsksForGrid) return nullptr;
     std::vector<EdgeSpan> columns;
