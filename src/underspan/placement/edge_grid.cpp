@@ -19,6 +19,10 @@ constexpr double kCellsPerEdge = 2;
 constexpr double kListingsPerEdge = 8;
 constexpr double kMostCellsPerSide = 1 << 16;
 
+/// What walking a row and gathering a listing cost, as measured against testing an edge's box.
+constexpr std::size_t kRowCost = 2;
+constexpr std::size_t kListingCost = 2;
+
 /// A share of a coordinate's size that covers what rounding adds to a point's coordinates or its
 /// level across a strip.
 constexpr double kRoundingShare = 1e-9;
@@ -128,6 +132,12 @@ std::size_t EdgeGrid::CellOf(double value, double origin, double perUnit, std::s
     return static_cast<std::size_t>(place);
 }
 
+std::size_t EdgeGrid::CostAcross(std::size_t edges) {
+    // The cells are about square, so a grid has about the square root of its cells as rows.
+    const double rows = std::ceil(std::sqrt(kCellsPerEdge * static_cast<double>(edges)));
+    return kRowCost * static_cast<std::size_t>(rows);
+}
+
 std::size_t EdgeGrid::RowsMeeting(const GridRegion& region) const {
     const double bottom = region.bottom - m_rounding;
     const double top = region.top + m_rounding;
@@ -185,9 +195,10 @@ void EdgeGrid::ForEachRun(const GridRegion& region, auto run) const {
 }
 
 std::optional<std::span<const std::uint32_t>> EdgeGrid::EdgesMeeting(
-    const GridRegion& region, std::size_t mostListings) const {
-    if (m_everywhere.size() > mostListings || RowsMeeting(region) > mostListings)
-        return std::nullopt;
+    const GridRegion& region, std::size_t mostCost) const {
+    const std::size_t rowsCost = kRowCost * RowsMeeting(region);
+    if (rowsCost + kListingCost * m_everywhere.size() > mostCost) return std::nullopt;
+    const std::size_t mostListings = (mostCost - rowsCost) / kListingCost;
     if (++m_calls == 0) {
         std::ranges::fill(m_gatheredBy, 0);
         m_calls = 1;

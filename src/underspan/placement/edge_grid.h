@@ -35,19 +35,21 @@ public:
     /// is not finite is listed apart, as meeting every region.
     EdgeGrid(std::span<const EdgeSpan> columns, std::span<const EdgeSpan> rows);
 
+    /// About what walking a grid of that many edges from one side to the other costs, counted
+    /// as `EdgesMeeting` counts: a piece that passes over fewer candidates gains little from one.
+    static std::size_t CostAcross(std::size_t edges);
+
     /// Among the edges returned are all whose box meets the region, each once and in no
-    /// particular order; nothing when the cells that meet the region, with the edges listed
-    /// apart, hold more than `mostListings` listings, or the region reaches across more rows
-    /// than that, so that gathering them would cost more.
-    /// The result is valid until the next call; an object serves one thread.
+    /// particular order; nothing when gathering them would cost more than `mostCost`, counted
+    /// in the time that testing one edge's box takes. The result is valid until the next call;
+    /// an object serves one thread.
     std::optional<std::span<const std::uint32_t>> EdgesMeeting(const GridRegion& region,
-                                                               std::size_t mostListings) const;
+                                                               std::size_t mostCost) const;
 
 private:
     /// Never decreases as `value` grows, so that a span and a value inside it share a cell.
     static std::size_t CellOf(double value, double origin, double perUnit, std::size_t last);
-    /// How many rows of cells the region's box reaches, about: walking each costs about as
-    /// much as gathering a listing.
+    /// How many rows of cells the region's box reaches.
     std::size_t RowsMeeting(const GridRegion& region) const;
     /// Calls `run(first, last)` for each row of cells that meets the region, with the first and
     /// last of its cells that may meet it, as indices of `m_firstListing`.

@@ -706,7 +706,8 @@ void PreparedArea::ForEachEdgeNear(CDPoint from, CDPoint to, double length, auto
                        bands->rows.Meets(index, bottom, top) &&
                        MeetsAcross(m_edges[index], heading, region.lowAcross, region.highAcross);
             };
-            if (const auto inGrid = GridCandidates(region, candidates.size(), near)) {
+            // Pieces that an index across serves count for no grid of their own.
+            if (const auto inGrid = GridCandidates(region, candidates.size(), !across, near)) {
                 for (const std::uint32_t index : *inGrid) visit(index);
                 return;
             }
@@ -734,7 +735,7 @@ void PreparedArea::ForEachEdgeInBox(CDPoint lowest, CDPoint highest, auto visit)
     };
     if (candidates.size() > kFewCandidates) {
         const GridRegion box{lowest.x, highest.x, lowest.y, highest.y, CDPoint(), 0, 0};
-        if (const auto inGrid = GridCandidates(box, candidates.size(), inBox)) {
+        if (const auto inGrid = GridCandidates(box, candidates.size(), true, inBox)) {
             for (const std::uint32_t index : *inGrid) visit(index);
             return;
         }
@@ -745,12 +746,10 @@ void PreparedArea::ForEachEdgeInBox(CDPoint lowest, CDPoint highest, auto visit)
 }
 
 std::optional<std::span<const std::uint32_t>> PreparedArea::GridCandidates(
-    const GridRegion& region, std::size_t fewerThan, auto passes) const {
-    const EdgeGrid* grid = GridOnRepeat();
+    const GridRegion& region, std::size_t fewerThan, bool asks, auto passes) const {
+    const EdgeGrid* grid = GridOnRepeat(asks && fewerThan > EdgeGrid::CostAcross(m_edges.size()));
     if (!grid) return std::nullopt;
-    // Gathering a listing costs about as much as passing over this many candidates.
-    constexpr std::size_t kGatheringCost = 2;
-    const auto inGrid = grid->EdgesMeeting(region, (fewerThan - 1) / kGatheringCost);
+    const auto inGrid = grid->EdgesMeeting(region, fewerThan - 1);
     if (!inGrid) return std::nullopt;
     // Sorting the few that pass costs less than sorting all.
     m_inGrid.clear();
@@ -761,11 +760,12 @@ std::optional<std::span<const std::uint32_t>> PreparedArea::GridCandidates(
     return std::span<const std::uint32_t>(m_inGrid);
 }
 
-const EdgeGrid* PreparedArea::GridOnRepeat() const {
-    if (m_grid) return &*m_grid;
+const EdgeGrid* PreparedArea::GridOnRepeat(bool asks) const {
+    if (m_grid || !asks) return m_grid ? &*m_grid : nullptr;
     // Below this many edges the rows and columns leave few to pass over.
     constexpr std::size_t kFewestEdges = 64;
-    constexpr int kAsksForGrid = 8;
+    // More than the pieces that build the indexes across a few directions, which then ask no more.
+    constexpr int kAsksForGrid = 32;
     if (m_edges.size() < kFewestEdges || ++m_gridAsks < kAsksForGrid) return nullptr;
     std::vector<EdgeSpan> columns;
     std::vector<EdgeSpan> rows;

@@ -172,16 +172,17 @@ private:
     /// from `lowest` to `highest`, and with some others.
     void ForEachEdgeInBox(CDPoint lowest, CDPoint highest, auto visit) const;
     /// The grid's edges for the region that pass `passes`, in ascending order, when gathering
-    /// them costs less than passing over `fewerThan` candidates.
+    /// them costs less than passing over `fewerThan` candidates. A piece that `asks` counts
+    /// towards building the grid.
     std::optional<std::span<const std::uint32_t>> GridCandidates(const GridRegion& region,
-                                                                 std::size_t fewerThan,
+                                                                 std::size_t fewerThan, bool asks,
                                                                  auto passes) const;
     /// The edges sorted across `heading`, once enough pieces have run that way for sorting them
     /// to pay.
     const Across* AcrossIndexFor(CDPoint heading) const;
     /// The edges sorted into a grid, once enough pieces that the rows, the columns and the
-    /// indexes across serve poorly have come for sorting them to pay.
-    const EdgeGrid* GridOnRepeat() const;
+    /// indexes across serve poorly have asked for sorting them to pay.
+    const EdgeGrid* GridOnRepeat(bool asks) const;
 
     std::vector<AreaEdge> m_edges;
     /// What cutting asks of each edge, in their order.
