@@ -511,8 +511,8 @@ TEST(AreaClip, GivesBarsOfAnyDirectionOverManyEdgesThePiecesThatEachGetsAlone) {
             all.Add(to);
         }
     }
-    for (const CDPoint odd : {CDPoint(1e150, 3000), CDPoint(-1e150, 3001), CDPoint(kNaN, 0),
-                              CDPoint(4000, 4000)})
+    for (const CDPoint odd :
+         {CDPoint(1e150, 3000), CDPoint(-1e150, 3001), CDPoint(kNaN, 0), CDPoint(4000, 4000)})
         all.Add(odd);
 
     for (const BOOL inside : {TRUE, FALSE}) {

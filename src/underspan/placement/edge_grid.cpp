@@ -11,8 +11,8 @@ namespace {
 
 constexpr double kInfinity = std::numeric_limits<double>::infinity();
 
-/// A piece across an area walks some rows or columns of cells; a cell per edge or two keeps that
-/// walk as short as the edges it finds.
+/// A piece across an area walks the rows of cells that it crosses; a cell or two to an edge keeps
+/// that walk about as long as the list of edges that it finds.
 constexpr double kCellsPerEdge = 2;
 /// Edges whose boxes span many cells are listed in each, so cells are made large enough for
 /// about this many listings to an edge at most.
@@ -96,8 +96,8 @@ EdgeGrid::EdgeGrid(std::span<const EdgeSpan> columns, std::span<const EdgeSpan> 
         m_rowsPerUnit = height > 0 ? static_cast<double>(rowCount) / height : 0;
         if (!std::isfinite(m_columnsPerUnit)) m_columnsPerUnit = 0, columnCount = 1;
         if (!std::isfinite(m_rowsPerUnit)) m_rowsPerUnit = 0, rowCount = 1;
-        m_rounding = kRoundingShare * std::max({std::abs(left), std::abs(right),
-                                                std::abs(bottom), std::abs(top), width, height});
+        m_rounding = kRoundingShare * std::max({std::abs(left), std::abs(right), std::abs(bottom),
+                                                std::abs(top), width, height});
     }
     m_lastColumn = columnCount - 1;
     m_lastRow = rowCount - 1;
@@ -122,7 +122,8 @@ EdgeGrid::EdgeGrid(std::span<const EdgeSpan> columns, std::span<const EdgeSpan> 
     std::partial_sum(m_firstListing.begin(), m_firstListing.end(), m_firstListing.begin());
     m_listings.resize(m_firstListing.back());
     std::vector<std::uint32_t> filled(m_firstListing.begin(), m_firstListing.end() - 1);
-    forEachListing([&](std::size_t cell, std::uint32_t edge) { m_listings[filled[cell]++] = edge; });
+    forEachListing(
+        [&](std::size_t cell, std::uint32_t edge) { m_listings[filled[cell]++] = edge; });
 }
 
 std::size_t EdgeGrid::CellOf(double value, double origin, double perUnit, std::size_t last) {
@@ -167,7 +168,8 @@ void EdgeGrid::ForEachRun(const GridRegion& region, auto run) const {
         // The heights that the row takes, as far as the region reaches.
         double low = bottom;
         double high = top;
-        if (row > 0) low = std::max(low, m_bottom + static_cast<double>(row) * rowHeight - rounding);
+        if (row > 0)
+            low = std::max(low, m_bottom + static_cast<double>(row) * rowHeight - rounding);
         if (row < m_lastRow)
             high = std::min(high, m_bottom + static_cast<double>(row + 1) * rowHeight + rounding);
         // Within those heights the strip takes in the points between two slanted lines; at
@@ -194,8 +196,8 @@ void EdgeGrid::ForEachRun(const GridRegion& region, auto run) const {
     }
 }
 
-std::optional<std::span<const std::uint32_t>> EdgeGrid::EdgesMeeting(
-    const GridRegion& region, std::size_t mostCost) const {
+std::optional<std::span<const std::uint32_t>> EdgeGrid::EdgesMeeting(const GridRegion& region,
+                                                                     std::size_t mostCost) const {
     const std::size_t rowsCost = kRowCost * RowsMeeting(region);
     if (rowsCost + kListingCost * m_everywhere.size() > mostCost) return std::nullopt;
     const std::size_t mostListings = (mostCost - rowsCost) / kListingCost;

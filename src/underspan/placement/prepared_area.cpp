@@ -745,8 +745,10 @@ void PreparedArea::ForEachEdgeInBox(CDPoint lowest, CDPoint highest, auto visit)
     }
 }
 
-std::optional<std::span<const std::uint32_t>> PreparedArea::GridCandidates(
-    const GridRegion& region, std::size_t fewerThan, bool asks, auto passes) const {
+std::optional<std::span<const std::uint32_t>> PreparedArea::GridCandidates(const GridRegion& region,
+                                                                           std::size_t fewerThan,
+                                                                           bool asks,
+                                                                           auto passes) const {
     const EdgeGrid* grid = GridOnRepeat(asks && fewerThan > EdgeGrid::CostAcross(m_edges.size()));
     if (!grid) return std::nullopt;
     const auto inGrid = grid->EdgesMeeting(region, fewerThan - 1);
