@@ -69,16 +69,26 @@ void ClipOutline(benchmark::State& state, const Area& area, double degrees) {
     CheckLength(state, pieces.GetLength(), ExpectedLength(area, degrees, state.range(0)));
 }
 
-/// 1,000 bars in random directions over a star of that many corners.
-void ClipJagged(benchmark::State& state) {
-    const std::vector<Edge> star = JaggedStar(state.range(0));
+/// 1,000 bars in random directions over the edges, about `centre`.
+void ClipRandomBars(benchmark::State& state, std::span<const Edge> edges, CDPoint centre = {}) {
     CTwinVectorArray bars;
     double expected = 0;
-    for (const auto& [from, to] : RandomBars(1000)) {
+    for (const auto& [from, to] : RandomBars(1000, centre)) {
         bars.Add(Segment(from, to));
-        expected += InsideLengthOf(star, from, to);
+        expected += InsideLengthOf(edges, from, to);
     }
-    CheckLength(state, ClippedLength(state, star, bars), expected);
+    CheckLength(state, ClippedLength(state, edges, bars), expected);
+}
+
+/// Over a star of that many corners.
+void ClipJagged(benchmark::State& state) { ClipRandomBars(state, JaggedStar(state.range(0))); }
+
+/// Over a circle of that many edges.
+void ClipCircle(benchmark::State& state) { ClipRandomBars(state, Circle(state.range(0))); }
+
+/// Over the area, about the middle of its extent.
+void ClipRandom(benchmark::State& state, const Area& area) {
+    ClipRandomBars(state, area.edges, {6500, 4500});
 }
 
 void OffsetOutline(benchmark::State& state, const Area& area) {
@@ -103,6 +113,9 @@ BENCHMARK_CAPTURE(ClipOutline, notched_45, kNotched, 45)->Arg(1000)->UseManualTi
 BENCHMARK_CAPTURE(ClipOutline, rounded_30, kRounded, 30)->Arg(1000)->UseManualTime();
 BENCHMARK_CAPTURE(ClipOutline, rounded_45, kRounded, 45)->Arg(1000)->UseManualTime();
 BENCHMARK(ClipJagged)->Arg(1000)->Arg(10000)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ClipRandom, notched, kNotched)->UseManualTime();
+BENCHMARK_CAPTURE(ClipRandom, rounded, kRounded)->UseManualTime();
+BENCHMARK(ClipCircle)->Arg(20000)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(OffsetOutline, notched, kNotched)->UseManualTime();
 BENCHMARK_CAPTURE(OffsetOutline, rounded, kRounded)->UseManualTime();
 

@@ -197,8 +197,21 @@ inline std::vector<Edge> JaggedStar(long count) {
     return edges;
 }
 
-/// `count` bars in random directions across the star, each long enough to overhang it.
-inline std::vector<std::pair<CDPoint, CDPoint>> RandomBars(long count) {
+/// A circle of `count` straight edges about the origin, of radius 10,000: a bar across it crosses
+/// two of its many edges.
+inline std::vector<Edge> Circle(long count) {
+    std::vector<Edge> edges;
+    const auto corner = [&](long k) {
+        const double angle = 2 * std::numbers::pi * static_cast<double>(k % count) / count;
+        return CDPoint(std::cos(angle), std::sin(angle)) * 10000;
+    };
+    for (long k = 0; k < count; ++k) edges.push_back({corner(k), corner(k + 1)});
+    return edges;
+}
+
+/// `count` bars in random directions across the star or the circle about the origin, or across
+/// an area about `centre`, each long enough to overhang it.
+inline std::vector<std::pair<CDPoint, CDPoint>> RandomBars(long count, CDPoint centre = {}) {
     std::uint64_t state = 7;
     const auto random = [&] {
         state = state * 6364136223846793005ull + 1442695040888963407ull;
@@ -208,8 +221,8 @@ inline std::vector<std::pair<CDPoint, CDPoint>> RandomBars(long count) {
     for (long i = 0; i < count; ++i) {
         const double angle = 2 * std::numbers::pi * random();
         const CDPoint along(std::cos(angle), std::sin(angle));
-        const CDPoint centre = CDPoint(-along.y, along.x) * (random() - 0.5) * 16000;
-        bars.push_back({centre - along * 12000, centre + along * 12000});
+        const CDPoint middle = centre + CDPoint(-along.y, along.x) * (random() - 0.5) * 16000;
+        bars.push_back({middle - along * 12000, middle + along * 12000});
     }
     return bars;
 }

@@ -395,6 +395,181 @@ TEST(AreaClip, KeepsWhatRunsAHairBesideATeethSideAsOnTheBoundary) {
     }
 }
 
+namespace {
+
+/// A convex polygon of 400 corners on a circle of radius 5000 about (2000, 1000), so that bars
+/// of any direction meet few of its many edges.
+constexpr int kCorners = 400;
+constexpr double kCircleRadius = 5000;
+const CDPoint kCircleCentre(2000, 1000);
+
+CDPoint CornerOf(int corner) {
+    const double angle = 2 * std::numbers::pi * corner / kCorners;
+    return kCircleCentre + CDPoint(std::cos(angle), std::sin(angle)) * kCircleRadius;
+}
+
+/// How much of the bar lies inside the convex polygon or on its boundary: the bar is cut down by
+/// each edge's half plane in turn.
+double LengthInsideCorners(CDPoint from, CDPoint to) {
+    double first = 0;
+    double last = 1;
+    const CDPoint run = to - from;
+    for (int corner = 0; corner < kCorners; ++corner) {
+        const CDPoint start = CornerOf(corner);
+        const CDPoint side = CornerOf(corner + 1) - start;
+        // Positive on the inner side, left of the counter-clockwise edge.
+        const double atFrom = side.GetCrossProduct(from - start);
+        const double rise = side.GetCrossProduct(run);
+        // A bar along the edge, within rounding, runs on the boundary.
+        if (std::abs(rise) <= 1e-12 * side.GetLength() * run.GetLength()) {
+            if (atFrom < -1e-9 * side.GetLength()) return 0;
+            continue;
+        }
+        const double place = -atFrom / rise;
+        if (rise > 0) first = std::max(first, place);
+        if (rise < 0) last = std::min(last, place);
+    }
+    return std::max(0.0, last - first) * run.GetLength();
+}
+
+/// Each bar clipped alone, so that the area is asked too little to sort its edges.
+CDPointArray ClippedOneByOne(const CDPointArray& bars, const CVectorArray& area, BOOL inside) {
+    CDPointArray pieces;
+    for (int i = 0; i + 1 < bars.GetSize(); i += 2) {
+        CDPointArray bar{bars[i], bars[i + 1]};
+        CVectorArray copy = area;
+        CRebarPlacing::GetLineArrayByCrossVectorArrayArea(bar, copy, inside, FALSE);
+        pieces.AddAll(bar);
+    }
+    return pieces;
+}
+
+}  // namespace
+
+TEST(AreaClip, GivesBarsOfAnyDirectionOverManyEdgesThePiecesThatEachGetsAlone) {
+    // Once an area has been asked enough, a bar meets only the edges near it. Bars through the
+    // corners, along the edges, stopping a hair short of them or touching a corner from outside
+    // must still meet every edge that they touch, and bars far longer than the area, or too large
+    // to be sorted, still get their pieces.
+    std::uint64_t state = 26;
+    const auto random = [&] {
+        state = state * 6364136223846793005ull + 1442695040888963407ull;
+        return static_cast<double>(state >> 11) / 9007199254740992.0;
+    };
+    // Within the tolerance beside a corner, a bar counts as on the boundary there.
+    struct Family {
+        const char* what;
+        double tolerance;
+        std::vector<std::pair<CDPoint, CDPoint>> bars;
+    };
+    std::vector<Family> families{{"random directions", 1e-6, {}},
+                                 {"through two corners", 1e-6, {}},
+                                 {"along an edge", 1e-6, {}},
+                                 {"a hair short of an edge", 1e-6, {}},
+                                 {"touching a corner from outside", 1e-6, {}},
+                                 {"a hair beside a corner, outside", 1e-2, {}},
+                                 {"far longer than the area", 1e-6, {}}};
+    for (int i = 0; i < 300; ++i) {
+        const CDPoint along = ToDPointFromDegree(360 * random());
+        const CDPoint middle = kCircleCentre + along.Rotate90() * (random() - 0.5) * 12000;
+        families[0].bars.emplace_back(middle - along * 7000, middle + along * 7000);
+    }
+    for (int corner = 0; corner < kCorners; corner += 7) {
+        const CDPoint start = CornerOf(corner);
+        const CDPoint end = CornerOf(corner + 1);
+        const CDPoint other = CornerOf(corner * 3 + 100);
+        families[1].bars.emplace_back(start - (other - start) * 0.1, other + (other - start) * 0.1);
+        families[2].bars.emplace_back(start - (end - start) * 0.5, end + (end - start) * 0.5);
+        // From well inside, stopping 1e-4 before the middle of the edge.
+        const CDPoint edgeMiddle = Midpoint(start, end);
+        const CDPoint inward = Direction(edgeMiddle, kCircleCentre);
+        families[3].bars.emplace_back(edgeMiddle + inward.Rotate90() * 3000 + inward * 3000,
+                                      edgeMiddle + inward * 1e-4);
+        // Along the tangent at the corner, which meets the polygon there alone.
+        const CDPoint tangent = Direction(kCircleCentre, start).Rotate90();
+        families[4].bars.emplace_back(start - tangent * 4000, start + tangent * 4000);
+        const CDPoint beside = Direction(kCircleCentre, start) * 1e-4;
+        families[5].bars.emplace_back(start + beside - tangent * 4000,
+                                      start + beside + tangent * 4000);
+        families[6].bars.emplace_back(start - (other - start) * 1e5, other + (other - start) * 1e5);
+    }
+
+    std::vector<CDPoint> corners;
+    for (int corner = 0; corner < kCorners; ++corner) corners.push_back(CornerOf(corner));
+    const CVectorArray area = PolygonOf(ClosedPath(corners));
+    CDPointArray all;
+    for (const auto& [what, tolerance, bars] : families) {
+        SCOPED_TRACE(what);
+        for (const auto& [from, to] : bars) {
+            double kept = 0;
+            const CDPointArray pieces = ClippedOneByOne({from, to}, area, TRUE);
+            for (int i = 0; i + 1 < pieces.GetSize(); i += 2)
+                kept += Distance(pieces[i], pieces[i + 1]);
+            ASSERT_NEAR(kept, LengthInsideCorners(from, to), 1e-6 * Distance(from, to) + tolerance)
+                << testing::PrintToString(std::vector{from, to});
+            all.Add(from);
+            all.Add(to);
+        }
+    }
+    for (const CDPoint odd :
+         {CDPoint(1e150, 3000), CDPoint(-1e150, 3001), CDPoint(kNaN, 0), CDPoint(4000, 4000)})
+        all.Add(odd);
+
+    for (const BOOL inside : {TRUE, FALSE}) {
+        const CDPointArray alone = ClippedOneByOne(all, area, inside);
+        CDPointArray together = all;
+        CVectorArray copy = area;
+        CRebarPlacing::GetLineArrayByCrossVectorArrayArea(together, copy, inside, FALSE);
+        ASSERT_EQ(together.GetSize(), alone.GetSize());
+        for (int i = 0; i < alone.GetSize(); ++i) {
+            // NaN is never equal to itself; the same bits are.
+            const CDPoint expected = alone[i];
+            const CDPoint actual = together[i];
+            ASSERT_EQ(std::memcmp(&actual, &expected, sizeof(CDPoint)), 0) << i;
+        }
+    }
+}
+
+TEST(AreaClip, GivesArcsOverManyEdgesThePiecesThatEachGetsAlone) {
+    // Arcs meet only the edges near their own boxes once the area has been asked enough: arcs
+    // across the polygon, from its corners, and along its circle a hair inside and outside.
+    std::vector<CDPoint> corners;
+    for (int corner = 0; corner < kCorners; ++corner) corners.push_back(CornerOf(corner));
+    const CTwinVectorArray area = ClosedPath(corners);
+    CTwinVectorArray arcs;
+    for (int corner = 0; corner < kCorners; corner += 9) {
+        const CDPoint start = CornerOf(corner);
+        const CDPoint other = CornerOf(corner * 5 + 37);
+        arcs.Add(ShortArc(start * 1.1 - kCircleCentre * 0.1, other, 0.6 * Distance(start, other)));
+        arcs.Add(ShortArc(other, start, -0.8 * Distance(start, other)));
+        for (const double radius : {kCircleRadius - 1e-3, kCircleRadius + 1e-3}) {
+            const CDPoint from = kCircleCentre + Direction(kCircleCentre, start) * radius;
+            const CDPoint to =
+                kCircleCentre + Direction(kCircleCentre, CornerOf(corner + 3)) * radius;
+            arcs.Add(ShortArc(from, to, radius));
+        }
+    }
+    for (const BOOL inside : {TRUE, FALSE}) {
+        CTwinVectorArray together = arcs;
+        CTwinVectorArray areaCopy = area;
+        CRebarPlacing().GetTvArrayByCrossTvArrayArea(together, areaCopy, inside, FALSE, FALSE);
+        CTwinVectorArray alone;
+        for (const CTwinVector& arc : arcs) {
+            CTwinVectorArray pieces;
+            pieces.Add(arc);
+            areaCopy = area;
+            CRebarPlacing().GetTvArrayByCrossTvArrayArea(pieces, areaCopy, inside, FALSE, FALSE);
+            alone.AddAll(pieces);
+        }
+        ASSERT_EQ(together.GetSize(), alone.GetSize());
+        for (int i = 0; i < alone.GetSize(); ++i) {
+            SCOPED_TRACE(i);
+            EXPECT_EQ(together[i].m_v1, alone[i].m_v1);
+            EXPECT_EQ(together[i].m_v2, alone[i].m_v2);
+        }
+    }
+}
+
 TEST(AreaHits, ListsHitsInTheOrderOfThePieces) {
     const CVectorArray quadrant{{0, -10, -1}, {10, 0, 10}};
     const CVectorArray corners{{0, 0, 2}, {10, 0, 5}, {10, 0, 2}, {10, 20, 5}};

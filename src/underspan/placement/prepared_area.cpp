@@ -94,6 +94,17 @@ EdgeSpan SpanOf(const AreaEdge& edge, auto coordinate) {
     return finite ? span : EdgeSpan{kAnywhere, kAnywhere};
 }
 
+/// Whether the edge's own extent across `heading`, widened by its margin, meets [low, high], as an
+/// index across that direction would tell.
+bool MeetsAcross(const AreaEdge& edge, CDPoint heading, double low, double high) {
+    const EdgeSpan span =
+        SpanOf(edge, [&](const CDPoint& point) { return heading.GetCrossProduct(point); });
+    return !(span.high < low) && !(high < span.low);
+}
+
+/// More candidates than this are worth asking an index to narrow down.
+constexpr std::size_t kFewCandidates = 8;
+
 /// Whether `point` lies within the edge's margin and `slack` more of its box; a NaN slack takes
 /// in every point.
 bool IsNearBox(const AreaEdge& edge, CDPoint point, double slack) {
@@ -614,9 +625,14 @@ void PreparedArea::Cut(Splitter& splitter, const CLineInfoApp* alignment, SideWa
         if (splitter.Curve()) slack += kSweepShare * splitter.Curve()->radius;
     }
     if (splitter.Curve()) {
-        for (const AreaEdge& edge : m_edges) {
+        // Every cut lies on the arc, within what rounding adds, and within an edge's margin of
+        // that edge's box.
+        const auto [lowest, highest] = BoxOf(piece, splitter.Curve());
+        const CDPoint within(kSameCutTolerance + slack, kSameCutTolerance + slack);
+        ForEachEdgeInBox(lowest - within, highest + within, [&](std::uint32_t index) {
+            const AreaEdge& edge = m_edges[index];
             if (edge.Bounds()) CutAtEdge(splitter, edge, slack);
-        }
+        });
         return;
     }
     ForEachEdgeNear(piece.start, piece.end, splitter.Length(), [&](std::uint32_t index) {
@@ -654,16 +670,15 @@ void PreparedArea::ForEachEdgeNear(CDPoint from, CDPoint to, double length, auto
     if (inColumn.size() < candidates.size()) candidates = inColumn;
 
     // A slanted piece reaches across many rows and columns, but across its own direction it
-    // takes up no more room than a level one does in a row. A few candidates are passed over
-    // sooner than the index is asked.
-    constexpr std::size_t kFewCandidates = 8;
+    // takes up no more room than a level one does in a row.
     constexpr std::size_t kMostBandsAcross = 4;
     const EdgeBands* across = nullptr;
     double lowAcross = 0;
     double highAcross = 0;
     const bool levelOrUpright = from.y == to.y || from.x == to.x;
     if (candidates.size() > kFewCandidates && !levelOrUpright) {
-        if (const Across* index = AcrossIndexFor(from, to)) {
+        const CDPoint heading = ChordOf(from, to).heading;
+        if (const Across* index = AcrossIndexFor(heading)) {
             const double fromLevel = index->heading.GetCrossProduct(from);
             const double toLevel = index->heading.GetCrossProduct(to);
             lowAcross = std::min(fromLevel, toLevel) - margin;
@@ -675,6 +690,28 @@ void PreparedArea::ForEachEdgeNear(CDPoint from, CDPoint to, double length, auto
                 across = &index->bands;
             }
         }
+        // Along the piece's own line, for a direction that no index serves or serves poorly.
+        if (candidates.size() > kFewCandidates) {
+            const double fromLevel = heading.GetCrossProduct(from);
+            const double toLevel = heading.GetCrossProduct(to);
+            const GridRegion region{left,
+                                    right,
+                                    bottom,
+                                    top,
+                                    heading,
+                                    std::min(fromLevel, toLevel) - margin,
+                                    std::max(fromLevel, toLevel) + margin};
+            const auto near = [&](std::uint32_t index) {
+                return bands->columns.Meets(index, left, right) &&
+                       bands->rows.Meets(index, bottom, top) &&
+                       MeetsAcross(m_edges[index], heading, region.lowAcross, region.highAcross);
+            };
+            // Pieces that an index across serves count for no grid of their own.
+            if (const auto inGrid = GridCandidates(region, candidates.size(), !across, near)) {
+                for (const std::uint32_t index : *inGrid) visit(index);
+                return;
+            }
+        }
     }
     for (const std::uint32_t index : candidates) {
         if (bands->columns.Meets(index, left, right) && bands->rows.Meets(index, bottom, top) &&
@@ -683,12 +720,72 @@ void PreparedArea::ForEachEdgeNear(CDPoint from, CDPoint to, double length, auto
     }
 }
 
-const PreparedArea::Across* PreparedArea::AcrossIndexFor(CDPoint from, CDPoint to) const {
+void PreparedArea::ForEachEdgeInBox(CDPoint lowest, CDPoint highest, auto visit) const {
+    const Bands* bands = BandsOnRepeat();
+    if (!bands || !IsSortable(lowest) || !IsSortable(highest)) {
+        for (const std::uint32_t index : EveryEdge(m_edges)) visit(index);
+        return;
+    }
+    std::span<const std::uint32_t> candidates = bands->rows.Candidates(lowest.y, highest.y);
+    const std::span<const std::uint32_t> inColumn = bands->columns.Candidates(lowest.x, highest.x);
+    if (inColumn.size() < candidates.size()) candidates = inColumn;
+    const auto inBox = [&](std::uint32_t index) {
+        return bands->columns.Meets(index, lowest.x, highest.x) &&
+               bands->rows.Meets(index, lowest.y, highest.y);
+    };
+    if (candidates.size() > kFewCandidates) {
+        const GridRegion box{lowest.x, highest.x, lowest.y, highest.y, CDPoint(), 0, 0};
+        if (const auto inGrid = GridCandidates(box, candidates.size(), true, inBox)) {
+            for (const std::uint32_t index : *inGrid) visit(index);
+            return;
+        }
+    }
+    for (const std::uint32_t index : candidates) {
+        if (inBox(index)) visit(index);
+    }
+}
+
+std::optional<std::span<const std::uint32_t>> PreparedArea::GridCandidates(const GridRegion& region,
+                                                                           std::size_t fewerThan,
+                                                                           bool asks,
+                                                                           auto passes) const {
+    const EdgeGrid* grid = GridOnRepeat(asks && fewerThan > EdgeGrid::CostAcross(m_edges.size()));
+    if (!grid) return std::nullopt;
+    const auto inGrid = grid->EdgesMeeting(region, fewerThan - 1);
+    if (!inGrid) return std::nullopt;
+    // Sorting the few that pass costs less than sorting all.
+    m_inGrid.clear();
+    for (const std::uint32_t index : *inGrid) {
+        if (passes(index)) m_inGrid.push_back(index);
+    }
+    std::ranges::sort(m_inGrid);
+    return std::span<const std::uint32_t>(m_inGrid);
+}
+
+const EdgeGrid* PreparedArea::GridOnRepeat(bool asks) const {
+    if (m_grid || !asks) return m_grid ? &*m_grid : nullptr;
+    // Below this many edges the rows and columns leave few to pass over.
+    constexpr std::size_t kFewestEdges = 64;
+    // More than the pieces that build the indexes across a few directions, which then ask no more.
+    constexpr int kAsksForGrid = 32;
+    if (m_edges.size() < kFewestEdges || ++m_gridAsks < kAsksForGrid) return nullptr;
+    std::vector<EdgeSpan> columns;
+    std::vector<EdgeSpan> rows;
+    columns.reserve(m_edges.size());
+    rows.reserve(m_edges.size());
+    for (const AreaEdge& edge : m_edges) {
+        columns.push_back(SpanOf(edge, [](const CDPoint& point) { return point.x; }));
+        rows.push_back(SpanOf(edge, [](const CDPoint& point) { return point.y; }));
+    }
+    m_grid.emplace(columns, rows);
+    return &*m_grid;
+}
+
+const PreparedArea::Across* PreparedArea::AcrossIndexFor(CDPoint heading) const {
     // Pieces whose directions differ by this little take up little more room across either.
     constexpr double kSameDirection = 1e-6;
     constexpr std::size_t kMostDirections = 4;
     constexpr int kPiecesForIndex = 8;
-    const CDPoint heading = ChordOf(from, to).heading;
     if (heading.IsZero() || !IsFinite(heading)) return nullptr;
     const auto runsAlike = [&](CDPoint other) {
         return std::abs(other.GetCrossProduct(heading)) <= kSameDirection;

@@ -9,6 +9,7 @@
 
 #include "underspan/outline/twin_vector_array.h"
 #include "underspan/placement/edge_bands.h"
+#include "underspan/placement/edge_grid.h"
 #include "underspan/placement/side_walk.h"
 #include "underspan/placement/splitter.h"
 
@@ -167,9 +168,21 @@ private:
     /// Calls `visit` in order with the edges that a straight piece between the two points, of
     /// that length, may cut, and with some others.
     void ForEachEdgeNear(CDPoint from, CDPoint to, double length, auto visit) const;
-    /// The edges sorted across the direction from `from` to `to`, once enough pieces have run
-    /// that way for sorting them to pay.
-    const Across* AcrossIndexFor(CDPoint from, CDPoint to) const;
+    /// Calls `visit` in order with the edges whose boxes, widened by their margins, meet the box
+    /// from `lowest` to `highest`, and with some others.
+    void ForEachEdgeInBox(CDPoint lowest, CDPoint highest, auto visit) const;
+    /// The grid's edges for the region that pass `passes`, in ascending order, when gathering
+    /// them costs less than passing over `fewerThan` candidates. A piece that `asks` counts
+    /// towards building the grid.
+    std::optional<std::span<const std::uint32_t>> GridCandidates(const GridRegion& region,
+                                                                 std::size_t fewerThan, bool asks,
+                                                                 auto passes) const;
+    /// The edges sorted across `heading`, once enough pieces have run that way for sorting them
+    /// to pay.
+    const Across* AcrossIndexFor(CDPoint heading) const;
+    /// The edges sorted into a grid, once enough pieces that the rows, the columns and the
+    /// indexes across serve poorly have asked for sorting them to pay.
+    const EdgeGrid* GridOnRepeat(bool asks) const;
 
     std::vector<AreaEdge> m_edges;
     /// What cutting asks of each edge, in their order.
@@ -185,6 +198,9 @@ private:
     /// The crossings of a ray that meets many edges.
     mutable std::vector<Crossing> m_crossings;
     mutable std::vector<Across> m_across;
+    mutable std::optional<EdgeGrid> m_grid;
+    /// Pieces that asked for the grid before there was one.
+    mutable int m_gridAsks = 0;
     /// Directions of recent pieces that no index serves, and how many ran each way. Pieces of
     /// two directions may come by turns, so each direction keeps its own count.
     struct Pending {
@@ -194,6 +210,8 @@ private:
     mutable std::vector<Pending> m_pending;
     /// The candidates of several bands.
     mutable std::vector<std::uint32_t> m_gathered;
+    /// The edges of the grid that a piece may cut.
+    mutable std::vector<std::uint32_t> m_inGrid;
     /// Whether point tests count crossings as the rings do (`RingsKeepApartAlong`), once asked.
     mutable std::optional<bool> m_ringsKeepApart;
     mutable SideWalk m_walk;
