@@ -69,9 +69,8 @@ void ClipOutline(benchmark::State& state, const Area& area, double degrees) {
     CheckLength(state, pieces.GetLength(), ExpectedLength(area, degrees, state.range(0)));
 }
 
-/// 1,000 bars in random directions over a star of that many corners.
-void ClipJagged(benchmark::State& state) {
-    const std::vector<Edge> star = JaggedStar(state.range(0));
+/// 1,000 bars in random directions over a star of that many corners, its edges straight or arcs.
+void ClipStar(benchmark::State& state, const std::vector<Edge>& star) {
     CTwinVectorArray bars;
     double expected = 0;
     for (const auto& [from, to] : RandomBars(1000)) {
@@ -80,6 +79,9 @@ void ClipJagged(benchmark::State& state) {
     }
     CheckLength(state, ClippedLength(state, star, bars), expected);
 }
+
+void ClipJagged(benchmark::State& state) { ClipStar(state, JaggedStar(state.range(0))); }
+void ClipJaggedArcs(benchmark::State& state) { ClipStar(state, JaggedArcStar(state.range(0))); }
 
 void OffsetOutline(benchmark::State& state, const Area& area) {
     const CTwinVectorArray inset =
@@ -103,6 +105,7 @@ BENCHMARK_CAPTURE(ClipOutline, notched_45, kNotched, 45)->Arg(1000)->UseManualTi
 BENCHMARK_CAPTURE(ClipOutline, rounded_30, kRounded, 30)->Arg(1000)->UseManualTime();
 BENCHMARK_CAPTURE(ClipOutline, rounded_45, kRounded, 45)->Arg(1000)->UseManualTime();
 BENCHMARK(ClipJagged)->Arg(1000)->Arg(10000)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(ClipJaggedArcs)->Arg(1000)->Arg(10000)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(OffsetOutline, notched, kNotched)->UseManualTime();
 BENCHMARK_CAPTURE(OffsetOutline, rounded, kRounded)->UseManualTime();
 
