@@ -10,13 +10,14 @@ namespace underspan {
 
 enum class Location { kOutside, kBoundary, kInside };
 
-/// Follows a straight piece's stretches in order, for a boundary whose point test counts crossings
-/// as its rings do (`RingsKeepApartAlong`). A stretch's middle lies on the side of an earlier
-/// middle when the edges cross the piece an even number of times between the two, and on the other
-/// side when they cross it an odd number of times, so long as no edge comes so near either middle,
-/// nor any end of an edge so near the piece between them, that rounding could tell otherwise. It
-/// lies on the boundary when an edge that comes near enough holds it. Elsewhere its side must be
-/// found afresh. Positions are distances along the piece.
+/// Follows a straight piece's stretches in order, for a boundary whose point test's answer changes
+/// where the piece crosses an edge, an arc or the line behind a ring's loose end
+/// (`PreparedArea::RingsKeepApart`). A stretch's middle lies on the side of an earlier middle when
+/// the piece crosses them an even number of times between the two, and on the other side when it
+/// crosses them an odd number of times, so long as no crossing comes so near either middle, nor
+/// anything that cannot be counted so near the piece between them, that rounding could tell
+/// otherwise. It lies on the boundary when an edge that comes near enough holds it. Elsewhere its
+/// side must be found afresh. Positions are distances along the piece.
 class SideWalk {
 public:
     void Clear();
