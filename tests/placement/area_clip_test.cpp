@@ -588,8 +588,7 @@ TEST(AreaClip, TellsTheSidesAlongBarsAcrossArcsAndOpenRings) {
                         const double at = length * (sample + 0.5) / kSamples;
                         // The side of the stretch between the meetings about it is that of its
                         // middle.
-                        const auto next = std::ranges::upper_bound(
-                            meetings, std::pair(at, true));
+                        const auto next = std::ranges::upper_bound(meetings, std::pair(at, true));
                         if (next == meetings.begin() || next == meetings.end()) continue;
                         const auto [low, lowNear] = *std::prev(next);
                         const auto [high, highNear] = *next;
@@ -601,8 +600,8 @@ TEST(AreaClip, TellsTheSidesAlongBarsAcrossArcsAndOpenRings) {
                         for (int i = 0; i < pieces.GetSize(); i += 2) {
                             const double start = run.GetDot(pieces[i] - from) / length;
                             const double end = run.GetDot(pieces[i + 1] - from) / length;
-                            nearEnd = nearEnd || std::abs(at - start) < 1e-3 ||
-                                      std::abs(at - end) < 1e-3;
+                            nearEnd =
+                                nearEnd || std::abs(at - start) < 1e-3 || std::abs(at - end) < 1e-3;
                             kept = kept || (std::min(start, end) < at && at < std::max(start, end));
                         }
                         const std::optional<bool> odd = RayMeetsOddly(middle, outline);

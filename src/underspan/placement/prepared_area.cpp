@@ -300,8 +300,7 @@ void NoteArc(SideWalk& walk, const Splitter& splitter, std::uint32_t index, cons
     const double across = std::abs(heading.GetCrossProduct(arc.centre - origin));
     const double blurred = blur + 4 * kRoundingShare * arc.radius;
     // The arc holds points within the tolerance of its circle, or of an end, which lies on it.
-    const double holdsWithin =
-        kTolerance + 2 * CRebarPlacing::GetCorrectLevelOfDouble() + blurred;
+    const double holdsWithin = kTolerance + 2 * CRebarPlacing::GetCorrectLevelOfDouble() + blurred;
     if (!std::isfinite(foot) || !std::isfinite(across) || !std::isfinite(holdsWithin))
         return walk.AddUnknown();
     if (across > arc.radius + holdsWithin) return;

@@ -40,8 +40,7 @@ void SideWalk::Clear() {
 }
 
 void SideWalk::AddCrossing(double distance, double blurredLow, double blurredHigh,
-                           double mayHoldLow, double mayHoldHigh, std::uint32_t edge,
-                           bool flips) {
+                           double mayHoldLow, double mayHoldHigh, std::uint32_t edge, bool flips) {
     if (!AreFinite({distance, blurredLow, blurredHigh, mayHoldLow, mayHoldHigh})) m_lost = true;
     m_crossings.push_back(
         {distance, blurredLow, blurredHigh, mayHoldLow, mayHoldHigh, edge, flips});
