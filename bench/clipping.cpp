@@ -69,7 +69,7 @@ void ClipOutline(benchmark::State& state, const Area& area, double degrees) {
     CheckLength(state, pieces.GetLength(), ExpectedLength(area, degrees, state.range(0)));
 }
 
-/// 1,000 bars in random directions over the edges, about `centre`.
+/// 1,000 bars in random directions over the edges, straight or arcs, about `centre`.
 void ClipRandomBars(benchmark::State& state, std::span<const Edge> edges, CDPoint centre = {}) {
     CTwinVectorArray bars;
     double expected = 0;
@@ -89,6 +89,11 @@ void ClipCircle(benchmark::State& state) { ClipRandomBars(state, Circle(state.ra
 /// Over the area, about the middle of its extent.
 void ClipRandom(benchmark::State& state, const Area& area) {
     ClipRandomBars(state, area.edges, {6500, 4500});
+}
+
+/// Over a star of that many corners, its edges arcs.
+void ClipJaggedArcs(benchmark::State& state) {
+    ClipRandomBars(state, JaggedArcStar(state.range(0)));
 }
 
 void OffsetOutline(benchmark::State& state, const Area& area) {
@@ -113,6 +118,7 @@ BENCHMARK_CAPTURE(ClipOutline, notched_45, kNotched, 45)->Arg(1000)->UseManualTi
 BENCHMARK_CAPTURE(ClipOutline, rounded_30, kRounded, 30)->Arg(1000)->UseManualTime();
 BENCHMARK_CAPTURE(ClipOutline, rounded_45, kRounded, 45)->Arg(1000)->UseManualTime();
 BENCHMARK(ClipJagged)->Arg(1000)->Arg(10000)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(ClipJaggedArcs)->Arg(1000)->Arg(10000)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(ClipRandom, notched, kNotched)->UseManualTime();
 BENCHMARK_CAPTURE(ClipRandom, rounded, kRounded)->UseManualTime();
 BENCHMARK(ClipCircle)->Arg(20000)->UseManualTime()->Unit(benchmark::kMillisecond);

@@ -81,6 +81,8 @@ constexpr struct {
     {"45 deg : level, outline, rounded", "ClipOutline/rounded_45/1000", "ClipOutline/rounded/1000",
      kAtMost, 1.3},
     {"10 x the star's edges, 1,000 bars", "ClipJagged/10000", "ClipJagged/1000", kAtMost, 12},
+    {"10 x the star's arcs, 1,000 bars", "ClipJaggedArcs/10000", "ClipJaggedArcs/1000", kAtMost,
+     12},
     {"GEOS : offset, notched", "GeosOffset/notched/", "OffsetOutline/notched/", kAtLeast, 3.5},
     {"GEOS : offset, rounded", "GeosOffset/rounded/", "OffsetOutline/rounded/", kAtLeast, 3.5},
     {"GEOS, 200 bars : slab schedule", "GeosClip/notched/200", "SlabSchedule/", kAtLeast, 1},

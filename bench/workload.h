@@ -197,6 +197,26 @@ inline std::vector<Edge> JaggedStar(long count) {
     return edges;
 }
 
+/// The same star with every edge an arc that bulges by 1 from its chord, by turns out of the star
+/// and into it, so that no two meet but at their ends even where the spikes are thinnest.
+inline std::vector<Edge> JaggedArcStar(long count) {
+    std::vector<Edge> edges = JaggedStar(count);
+    constexpr double kBulge = 1;
+    for (std::size_t k = 0; k < edges.size(); ++k) {
+        Edge& edge = edges[k];
+        const CDPoint chord = edge.to - edge.from;
+        const double halfChord = chord.GetLength() / 2;
+        const double radius = (halfChord * halfChord + kBulge * kBulge) / (2 * kBulge);
+        // The star runs counter-clockwise, so an arc with its centre on the left bulges out.
+        const bool out = k % 2 == 0;
+        const CDPoint left = CDPoint(-chord.y, chord.x) / (2 * halfChord);
+        const CDPoint middle = (edge.from + edge.to) / 2;
+        edge.radius = out ? radius : -radius;
+        edge.centre = middle + left * ((out ? 1 : -1) * (radius - kBulge));
+    }
+    return edges;
+}
+
 /// A circle of `count` straight edges about the origin, of radius 10,000: a bar across it crosses
 /// two of its many edges.
 inline std::vector<Edge> Circle(long count) {

@@ -570,6 +570,228 @@ TEST(AreaClip, GivesArcsOverManyEdgesThePiecesThatEachGetsAlone) {
     }
 }
 
+namespace {
+
+/// The comb, its teeth ending in arcs: by turns half circles, and arcs of radius 20 bulging out of
+/// the tooth and into it; that of tooth 7 so flat that it bulges by 5e-8.
+CTwinVectorArray ArcComb() {
+    CTwinVectorArray comb = CombOutline();
+    for (CTwinVector& element : comb) {
+        const CDPoint from = element.m_v1;
+        const CDPoint to = element.m_v2;
+        if (from.y != kTop || to.y != kTop) continue;
+        const int tooth = static_cast<int>(std::lround((to.x - kGap) / (kTooth + kGap)));
+        // The top runs from right to left, so a counter-clockwise arc bulges up.
+        double radius = tooth % 3 == 0 ? kTooth / 2 : tooth % 3 == 1 ? 20 : -20;
+        if (tooth == 7) radius = 1e9;
+        element = ShortArc(from, to, radius);
+    }
+    return comb;
+}
+
+/// The circle of an arc element, and whether a point of it lies in the arc's span.
+struct ElementArc {
+    explicit ElementArc(const CTwinVector& element)
+        : radius(std::abs(element.m_v2.z)),
+          centre(CRebarPlacing::GetXyCircleCenter(element.m_v1, element.m_v2, element.m_v2.z,
+                                                  element.m_v1.z == -1)),
+          first((CDPoint(element.m_v1) - centre).GetAngleDegree()),
+          last((CDPoint(element.m_v2) - centre).GetAngleDegree()) {
+        if (element.m_v2.z < 0) std::swap(first, last);
+        if (first > last) last += 360;
+    }
+    bool Spans(CDPoint onCircle) const {
+        const double degrees = (onCircle - centre).GetAngleDegree();
+        return (first <= degrees && degrees <= last) ||
+               (first <= degrees + 360 && degrees + 360 <= last);
+    }
+
+    double radius;
+    CDPoint centre;
+    double first;
+    double last;
+};
+
+/// Whether a point test's ray from `point`, at 3.34 degrees, meets the elements an odd number of
+/// times, meetings within 5e-5 of one another counted once. Nothing where the point lies within
+/// 1e-3 of an element, or the ray passes that near an element's end or the touch of an arc's
+/// circle, where rounding decides.
+std::optional<bool> RayMeetsOddly(CDPoint point, const CTwinVectorArray& outline) {
+    constexpr double kClear = 1e-3;
+    const CDPoint ray = ToDPointFromDegree(3.34);
+    std::vector<double> meetings;
+    for (const CTwinVector& element : outline) {
+        const CDPoint from = element.m_v1;
+        const CDPoint to = element.m_v2;
+        for (const CDPoint end : {from, to}) {
+            const CDPoint towards = end - point;
+            if (towards.GetDot(ray) > -kClear && std::abs(ray.GetCrossProduct(towards)) < kClear)
+                return std::nullopt;
+        }
+        if (element.m_v1.z == 0) {
+            const CDPoint run = to - from;
+            const double along = run.GetDot(point - from) / run.GetDot(run);
+            if (Distance(point, from + run * std::clamp(along, 0.0, 1.0)) < kClear)
+                return std::nullopt;
+            const double sine = ray.GetCrossProduct(run);
+            if (sine == 0) continue;
+            const double onRay = (from - point).GetCrossProduct(run) / sine;
+            const double onEdge = (from - point).GetCrossProduct(ray) / sine;
+            if (onRay > 0 && onEdge > 0 && onEdge < 1) meetings.push_back(onRay);
+            continue;
+        }
+        const ElementArc arc(element);
+        const double radius = arc.radius;
+        const CDPoint centre = arc.centre;
+        const auto inSpan = [&](CDPoint onCircle) { return arc.Spans(onCircle); };
+        if (std::abs(Distance(point, centre) - radius) < kClear && inSpan(point))
+            return std::nullopt;
+        const double foot = ray.GetDot(centre - point);
+        const double across = std::abs(ray.GetCrossProduct(centre - point));
+        if (std::abs(across - radius) < kClear) return std::nullopt;
+        if (across > radius) continue;
+        const double half = std::sqrt((radius - across) * (radius + across));
+        for (const double onRay : {foot - half, foot + half}) {
+            if (onRay > 0 && inSpan(point + ray * onRay)) meetings.push_back(onRay);
+        }
+    }
+    std::ranges::sort(meetings);
+    std::size_t count = 0;
+    for (std::size_t i = 0; i < meetings.size(); ++i) {
+        if (i == 0 || meetings[i] - meetings[i - 1] > 5e-5) ++count;
+    }
+    return count % 2 == 1;
+}
+
+/// Where along the bar it meets the elements, or passes within 2e-3 of an element's end or of
+/// touching an arc's circle, each with whether it does the latter, where rounding decides how the
+/// bar is cut. Ordered along the bar, from its start to its end.
+std::vector<std::pair<double, bool>> MeetingsAlong(CDPoint from, CDPoint to,
+                                                   const CTwinVectorArray& outline) {
+    constexpr double kNear = 2e-3;
+    const double length = Distance(from, to);
+    const CDPoint heading = (to - from) / length;
+    std::vector<std::pair<double, bool>> meetings{{0, false}, {length, false}};
+    for (const CTwinVector& element : outline) {
+        for (const CDPoint end : {CDPoint(element.m_v1), CDPoint(element.m_v2)}) {
+            if (std::abs(heading.GetCrossProduct(end - from)) < kNear)
+                meetings.push_back({heading.GetDot(end - from), true});
+        }
+        if (element.m_v1.z == 0) {
+            const CDPoint run = CDPoint(element.m_v2) - CDPoint(element.m_v1);
+            const double sine = heading.GetCrossProduct(run);
+            if (sine == 0) continue;
+            const CDPoint start = element.m_v1;
+            const double onBar = (start - from).GetCrossProduct(run) / sine;
+            const double onEdge = (start - from).GetCrossProduct(heading) / sine;
+            if (onEdge >= 0 && onEdge <= 1) meetings.push_back({onBar, false});
+            continue;
+        }
+        const ElementArc arc(element);
+        const double foot = heading.GetDot(arc.centre - from);
+        const double across = std::abs(heading.GetCrossProduct(arc.centre - from));
+        if (std::abs(across - arc.radius) < kNear) meetings.push_back({foot, true});
+        if (across >= arc.radius) continue;
+        const double half = std::sqrt((arc.radius - across) * (arc.radius + across));
+        for (const double onBar : {foot - half, foot + half}) {
+            if (arc.Spans(from + heading * onBar)) meetings.push_back({onBar, false});
+        }
+    }
+    std::ranges::sort(meetings);
+    return meetings;
+}
+
+}  // namespace
+
+TEST(AreaClip, TellsTheSidesAlongBarsAcrossArcsAndOpenRings) {
+    // Level bars across the arcs, along their chords and so through their ends, a hair above and
+    // below, and touching their tops or nearly; slanted and upright ones through ends and tops.
+    // The comb is also taken with a tooth's top left off, so that its ring is open and bars pass
+    // behind its loose ends, where a point test's ray passes them; with a side listed twice the
+    // same way, which a point test counts once; and with a side listed once more each way.
+    const double right = kCombWidth + 60;
+    const double semicircleTop = kTop + kTooth / 2;
+    const double shallowTop = kTop + 20 - std::sqrt(300.0);
+    std::vector<std::pair<CDPoint, CDPoint>> bars;
+    for (const double y : {-10.0, 50.0, kBase - 1, 250.0, kTop - 5, kTop - 1e-7, kTop, kTop + 1e-7,
+                           kTop + 1.5, shallowTop, shallowTop + 1e-4, semicircleTop - 1e-9,
+                           semicircleTop, semicircleTop + 1e-9, semicircleTop + 1e-4})
+        bars.push_back({{-60, y}, {right, y}});
+    bars.push_back({{-60, kTop - 30}, {right, kTop + 12}});
+    bars.push_back({{right, kTop + 8}, {-60, kTop - 80}});
+    bars.push_back({{-60, -80}, {right, kTop + 3}});
+    for (const int tooth : {3, 4, 5, 7}) {
+        const double left = ToothLeft(tooth);
+        bars.push_back({{left + kTooth / 2, -50}, {left + kTooth / 2, kTop + 50}});
+        bars.push_back({{left, -50}, {left, kTop + 50}});
+    }
+
+    const CTwinVectorArray comb = ArcComb();
+    CTwinVectorArray open = comb;
+    for (int i = 0; i < open.GetSize(); ++i) {
+        if (open[i].m_v1.x == ToothLeft(20) + kTooth && open[i].m_v1.y == kTop) {
+            open.RemoveAt(i);
+            break;
+        }
+    }
+    ASSERT_EQ(open.GetSize(), comb.GetSize() - 1);
+    CTwinVectorArray twice = comb;
+    twice.InsertAt(9, comb[9]);
+    CTwinVectorArray eachWay = comb;
+    eachWay.Add(comb[13]);
+    eachWay.Add(CTwinVector(comb[13].m_v2, comb[13].m_v1));
+    ASSERT_EQ(comb[9].m_v1.z, 0);
+    ASSERT_EQ(comb[13].m_v1.z, 0);
+
+    for (const CTwinVectorArray& outline : {comb, open, twice, eachWay}) {
+        for (const bool inverted : {false, true}) {
+            CVectorArray area = PolygonOf(outline);
+            if (inverted) CRebarPlacing::InvertVectorArray(area);
+            int told = 0;
+            for (const auto& [from, to] : bars) {
+                for (const BOOL inside : {TRUE, FALSE}) {
+                    SCOPED_TRACE(testing::PrintToString(std::vector{from, to}) +
+                                 (inside ? " inside " : " outside ") +
+                                 std::to_string(outline.GetSize()) + (inverted ? " inverted" : ""));
+                    const CDPointArray pieces = Clipped({from, to}, area, inside);
+                    ASSERT_EQ(pieces.GetSize() % 2, 0);
+                    const CDPoint run = to - from;
+                    const double length = run.GetLength();
+                    const auto meetings = MeetingsAlong(from, to, outline);
+                    constexpr int kSamples = 300;
+                    for (int sample = 0; sample < kSamples; ++sample) {
+                        const double at = length * (sample + 0.5) / kSamples;
+                        // The side of the stretch between the meetings about it is that of its
+                        // middle.
+                        const auto next = std::ranges::upper_bound(meetings, std::pair(at, true));
+                        if (next == meetings.begin() || next == meetings.end()) continue;
+                        const auto [low, lowNear] = *std::prev(next);
+                        const auto [high, highNear] = *next;
+                        if (lowNear || highNear || high - low < 1e-3) continue;
+                        const CDPoint point = from + run * (at / length);
+                        const CDPoint middle = from + run * ((low + high) / 2 / length);
+                        bool kept = false;
+                        bool nearEnd = false;
+                        for (int i = 0; i < pieces.GetSize(); i += 2) {
+                            const double start = run.GetDot(pieces[i] - from) / length;
+                            const double end = run.GetDot(pieces[i + 1] - from) / length;
+                            nearEnd =
+                                nearEnd || std::abs(at - start) < 1e-3 || std::abs(at - end) < 1e-3;
+                            kept = kept || (std::min(start, end) < at && at < std::max(start, end));
+                        }
+                        const std::optional<bool> odd = RayMeetsOddly(middle, outline);
+                        if (nearEnd || !odd) continue;
+                        ++told;
+                        ASSERT_EQ(kept, *odd == static_cast<bool>(inside))
+                            << point.x << " " << point.y;
+                    }
+                }
+            }
+            EXPECT_GT(told, 5000);
+        }
+    }
+}
+
 TEST(AreaHits, ListsHitsInTheOrderOfThePieces) {
     const CVectorArray quadrant{{0, -10, -1}, {10, 0, 10}};
     const CVectorArray corners{{0, 0, 2}, {10, 0, 5}, {10, 0, 2}, {10, 20, 5}};

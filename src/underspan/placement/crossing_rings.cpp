@@ -15,21 +15,6 @@ bool ComesFirst(const CDPoint& a, const CDPoint& b) {
 
 bool IsSame(const CDPoint& a, const CDPoint& b) { return a.x == b.x && a.y == b.y; }
 
-/// Every vertex is left as often as it is reached.
-bool IsClosed(std::span<const StraightEdge> edges) {
-    std::vector<CDPoint> starts;
-    std::vector<CDPoint> ends;
-    starts.reserve(edges.size());
-    ends.reserve(edges.size());
-    for (const StraightEdge& edge : edges) {
-        starts.push_back(edge.from);
-        ends.push_back(edge.to);
-    }
-    std::ranges::sort(starts, ComesFirst);
-    std::ranges::sort(ends, ComesFirst);
-    return std::ranges::equal(starts, ends, IsSame);
-}
-
 /// An edge in the frame of the ray: across it (the level) from `low` to `high`, and along it from
 /// `alongAtLow` to `alongAtHigh`. A ray at level v crosses it when low <= v < high.
 struct Span {
@@ -106,20 +91,39 @@ bool KeepApart(const std::vector<Span>& spans, double apart) {
 
 }  // namespace
 
-bool underspan::RingsKeepApartAlong(std::span<const StraightEdge> edges, CDPoint ray,
-                                    double apart) {
-    if (!IsClosed(edges)) return false;
+bool underspan::CrossingsKeepApartAlong(std::span<const StraightEdge> edges,
+                                        std::span<const StraightEdge> eitherWay, CDPoint ray,
+                                        double apart) {
     // Edges that rise across the ray and those that fall are kept apart from their own kind only:
-    // a rising and a falling crossing at one place cancel out however they are counted.
+    // a rising and a falling crossing at one place cancel out however they are counted. One of
+    // `eitherWay` is kept apart from both kinds.
     std::vector<Span> rising;
     std::vector<Span> falling;
-    for (const StraightEdge& edge : edges) {
+    const auto add = [&](const StraightEdge& edge, bool toBoth) {
         const double fromLevel = ray.GetCrossProduct(edge.from);
         const double toLevel = ray.GetCrossProduct(edge.to);
         const double fromAlong = ray.GetDot(edge.from);
         const double toAlong = ray.GetDot(edge.to);
-        if (fromLevel < toLevel) rising.push_back({fromLevel, toLevel, fromAlong, toAlong});
-        if (toLevel < fromLevel) falling.push_back({toLevel, fromLevel, toAlong, fromAlong});
-    }
+        const Span upward{fromLevel, toLevel, fromAlong, toAlong};
+        const Span downward{toLevel, fromLevel, toAlong, fromAlong};
+        if (fromLevel < toLevel) rising.push_back(upward);
+        if (toLevel < fromLevel) falling.push_back(downward);
+        if (toBoth && fromLevel < toLevel) falling.push_back(upward);
+        if (toBoth && toLevel < fromLevel) rising.push_back(downward);
+    };
+    for (const StraightEdge& edge : edges) add(edge, false);
+    for (const StraightEdge& edge : eitherWay) add(edge, true);
     return KeepApart(rising, apart) && KeepApart(falling, apart);
+}
+
+std::vector<CDPoint> underspan::OddEnds(std::vector<CDPoint> ends) {
+    std::ranges::sort(ends, ComesFirst);
+    std::vector<CDPoint> odd;
+    for (std::size_t first = 0; first < ends.size();) {
+        std::size_t next = first + 1;
+        while (next < ends.size() && IsSame(ends[next], ends[first])) ++next;
+        if ((next - first) % 2 != 0) odd.push_back(ends[first]);
+        first = next;
+    }
+    return odd;
 }

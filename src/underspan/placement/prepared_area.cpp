@@ -202,12 +202,17 @@ struct Offsets {
     double to;
 };
 
+Offsets OffsetsOf(const Splitter& splitter, const StraightLine& edge) {
+    const CDPoint origin = splitter.Piece().start;
+    return {splitter.Heading().GetCrossProduct(edge.from - origin),
+            splitter.Heading().GetCrossProduct(edge.to - origin)};
+}
+
 Offsets CutLineAtStraightEdge(Splitter& splitter, const StraightLine& edge) {
     const CDPoint origin = splitter.Piece().start;
     const CDPoint from = edge.from;
     const CDPoint to = edge.to;
-    const double fromOffset = splitter.Heading().GetCrossProduct(from - origin);
-    const double toOffset = splitter.Heading().GetCrossProduct(to - origin);
+    const auto [fromOffset, toOffset] = OffsetsOf(splitter, edge);
     const double nearer = std::min(std::abs(fromOffset), std::abs(toOffset));
     const double farther = std::max(std::abs(fromOffset), std::abs(toOffset));
 
@@ -249,9 +254,10 @@ std::pair<double, double> SpanBeside(const Splitter& splitter, const StraightLin
 }
 
 /// Tells `walk` where along the splitter's straight piece the edge comes near it. Within `blur`
-/// of an edge rounding may tell a point's side wrongly.
+/// of an edge rounding may tell a point's side wrongly. A crossing that does not `flip` the side
+/// still keeps the middles out of its blurred span.
 void NoteEdge(SideWalk& walk, const Splitter& splitter, std::uint32_t index,
-              const StraightLine& edge, Offsets offsets, double blur) {
+              const StraightLine& edge, Offsets offsets, double blur, bool flips) {
     // A point that the edge holds lies within a hundred-thousandth of its length of it, or within
     // the engine's tolerance of an end; `reach` is twice that and more.
     const double holdsWithin = edge.reach / 2 + 2 * CRebarPlacing::GetCorrectLevelOfDouble() + blur;
@@ -274,7 +280,126 @@ void NoteEdge(SideWalk& walk, const Splitter& splitter, std::uint32_t index,
     const double toAlong = splitter.Heading().GetDot(edge.to - origin);
     const double share = offsets.from / (offsets.from - offsets.to);
     walk.AddCrossing(fromAlong + share * (toAlong - fromAlong), blurredLow, blurredHigh, mayHoldLow,
-                     mayHoldHigh, index);
+                     mayHoldHigh, index, flips);
+}
+
+/// Tells `walk` where along the splitter's straight piece an arc may change a point test's
+/// answer, and where the arc may hold a middle.
+///
+/// A point test takes an arc as crossed by its ray when the ray crosses the arc's chord, or when
+/// the point lies in the arc's bulge (inside its circle, on the side of the chord where the arc
+/// runs), but not both: the chord and the arc close round the bulge, so a ray from inside it
+/// crosses the two an odd number of times in all, and one from outside an even number. Along the
+/// piece that answer changes where the piece crosses the chord, which changes both terms and so
+/// neither, where it crosses the circle on the bulge's side, which is where it crosses the arc,
+/// and where it passes behind an end of the arc, which changes the chord's term as it changes that
+/// of every other edge at that end. The answer at a middle is the one that rounding gives only when
+/// the middle lies clear of the circle, as it must lie clear of the chord: within `blur` of the
+/// chord and `blur` and a share of the radius of the circle rounding may tell a side wrongly. Where
+/// the piece crosses the circle too near the chord for the side of the crossing to be told, which
+/// is near an end of the arc, the sides that follow must be found afresh; where it touches the
+/// circle, or nearly, it crosses the arc twice or not at all.
+void NoteArc(SideWalk& walk, const Splitter& splitter, std::uint32_t index, const AreaEdge& edge,
+             double blur) {
+    const StraightLine chord = StraightLineOf(edge);
+    NoteEdge(walk, splitter, index, chord, OffsetsOf(splitter, chord), blur, false);
+
+    const ArcPiece& arc = *edge.arc;
+    const CDPoint origin = splitter.Piece().start;
+    const CDPoint heading = splitter.Heading();
+    const double foot = heading.GetDot(arc.centre - origin);
+    const double across = std::abs(heading.GetCrossProduct(arc.centre - origin));
+    const double blurred = blur + 4 * kRoundingShare * arc.radius;
+    // The arc holds points within the tolerance of its circle, or of an end, which lies on it.
+    const double holdsWithin = kTolerance + 2 * CRebarPlacing::GetCorrectLevelOfDouble() + blurred;
+    if (!std::isfinite(foot) || !std::isfinite(across) || !std::isfinite(holdsWithin))
+        return walk.AddUnknown();
+    if (across > arc.radius + holdsWithin) return;
+    // How far either way of the foot the piece's line lies within `within` of the centre.
+    const auto halfWithin = [&](double within) {
+        const double square = within * within - across * across;
+        return within > 0 && square > 0 ? std::sqrt(square) : 0.0;
+    };
+    const double holdsOuter = halfWithin(arc.radius + holdsWithin);
+    const double holdsInner = halfWithin(arc.radius - holdsWithin);
+    const double blurredOuter = halfWithin(arc.radius + blurred);
+    const double blurredInner = halfWithin(arc.radius - blurred);
+    // 1 when the piece's line lies on the bulge's side of the chord's line from `low` to `high`,
+    // -1 when on the other, 0 when it comes within `within` of that line.
+    const double chordAtOrigin = edge.heading.GetCrossProduct(origin - edge.piece.start);
+    const double chordRise = edge.heading.GetCrossProduct(heading);
+    const auto sideWithin = [&](double low, double high, double within) {
+        const double atLow = chordAtOrigin + low * chordRise;
+        const double atHigh = chordAtOrigin + high * chordRise;
+        const double sense = arc.clockwise ? 1 : -1;
+        if (atLow * sense > within && atHigh * sense > within) return 1;
+        if (atLow * sense < -within && atHigh * sense < -within) return -1;
+        return 0;
+    };
+    // Beyond the chord from the bulge the circle is not the arc's, and neither changes the answer
+    // nor holds a point, away from the arc's ends.
+    const auto isBeyondChord = [&](double low, double high) {
+        return sideWithin(low, high, holdsWithin) < 0;
+    };
+    const auto side = [&](double low, double high) { return sideWithin(low, high, blur); };
+    if (blurredOuter == 0) {
+        // Clear of the circle, yet near enough for the arc to hold a middle.
+        if (isBeyondChord(foot - holdsOuter, foot + holdsOuter)) return;
+        return walk.AddCrossing(foot, foot, foot, foot - holdsOuter, foot + holdsOuter, index,
+                                false);
+    }
+    if (blurredInner == 0) {
+        const double low = foot - blurredOuter;
+        const double high = foot + blurredOuter;
+        if (isBeyondChord(foot - holdsOuter, foot + holdsOuter)) return;
+        if (side(low, high) == 0)
+            return walk.AddNear(low, high, foot - holdsOuter, foot + holdsOuter, index);
+        return walk.AddCrossing(foot, low, high, foot - holdsOuter, foot + holdsOuter, index,
+                                false);
+    }
+    const double half = std::sqrt(arc.radius * arc.radius - across * across);
+    for (const double sense : {-1.0, 1.0}) {
+        const auto [low, high] =
+            std::minmax({foot + sense * blurredInner, foot + sense * blurredOuter});
+        const auto [holdsLow, holdsHigh] =
+            std::minmax({foot + sense * holdsInner, foot + sense * holdsOuter});
+        if (isBeyondChord(holdsLow, holdsHigh)) continue;
+        const int onSide = side(low, high);
+        if (onSide == 0) {
+            walk.AddNear(low, high, holdsLow, holdsHigh, index);
+        } else {
+            walk.AddCrossing(foot + sense * half, low, high, holdsLow, holdsHigh, index,
+                             onSide > 0);
+        }
+    }
+}
+
+/// Tells `walk` where the splitter's straight piece crosses the line behind an open end, along
+/// which a point test's ray passes through the end: the count of each edge at the end changes
+/// there, and the end has an odd number of them. A crossing too near the end, where rounding may
+/// tell whether the ray passes it, must find the sides after it afresh. Within `blur` across the
+/// ray rounding may tell a point's level wrongly; `leastSine` is that of the ray and a chord.
+void NoteOpenEnd(SideWalk& walk, const Splitter& splitter, CDPoint ray, CDPoint end,
+                 double endLevel, double leastSine, double blur, std::uint32_t anyEdge) {
+    const CDPoint origin = splitter.Piece().start;
+    const CDPoint heading = splitter.Heading();
+    const double rise = ray.GetCrossProduct(heading);
+    const double offset = endLevel - ray.GetCrossProduct(origin);
+    if (rise == 0) {
+        if (std::abs(offset) <= blur) walk.AddUnknown();
+        return;
+    }
+    const double at = offset / rise;
+    const double halfBlurred = blur / std::abs(rise) + blur;
+    if (!std::isfinite(at) || !std::isfinite(halfBlurred)) return walk.AddUnknown();
+    const double behind = ray.GetDot(end - (origin + heading * at));
+    // Rounding tells the side of each edge at the end from points beside the line this far
+    // behind the end.
+    const double clear = 2 * blur / leastSine + halfBlurred;
+    if (!std::isfinite(behind) || !std::isfinite(clear)) return walk.AddUnknown();
+    if (behind < -clear) return;
+    if (behind <= clear) return walk.AddNear(at - halfBlurred, at + halfBlurred, at, at, anyEdge);
+    walk.AddCrossing(at, at - halfBlurred, at + halfBlurred, at, at, anyEdge);
 }
 
 /// `slack` covers what rounding adds to points worked out from the splitter's piece.
@@ -538,11 +663,14 @@ std::span<const KeptStretch> PreparedArea::Clip(Splitter& splitter, bool inside,
     Cut(splitter, alignment, walks ? &m_walk : nullptr);
     metInside = false;
     const Bands* bands = BandsOnRepeat();
+    // As a point test asks whether the edge holds the point.
     const auto holds = [&](CDPoint point) {
         return [this, point](std::uint32_t index) {
             const RayEdge& edge = m_rayEdges[index];
-            return std::abs(edge.heading.GetCrossProduct(point - edge.start)) <= edge.reach &&
-                   m_edges[index].piece.Holds(point);
+            const bool near =
+                std::abs(edge.heading.GetCrossProduct(point - edge.start)) <= edge.reach ||
+                (edge.isArc && std::abs(Distance(edge.centre, point) - edge.radius) <= edge.reach);
+            return near && m_edges[index].piece.Holds(point);
         };
     };
     const auto keeps = [&](Location location) {
@@ -557,6 +685,15 @@ std::span<const KeptStretch> PreparedArea::Clip(Splitter& splitter, bool inside,
     // many again: stretch by stretch, the side follows from the one before wherever it can.
     // Beyond the area's own size rounding grows with the point's, and a point test there may
     // count otherwise than the rings do: such a middle is tested alone.
+    if (!m_openEnds.empty()) {
+        double slack = std::numeric_limits<double>::quiet_NaN();
+        const PolygonPiece& piece = splitter.Piece();
+        if (IsSortable(piece.start) && IsSortable(piece.end))
+            slack = kRoundingShare * std::max(SizeOf(piece.start), SizeOf(piece.end));
+        for (const OpenEnd& end : m_openEnds)
+            NoteOpenEnd(m_walk, splitter, m_ray, end.point, end.level, m_leastSine, m_blur + slack,
+                        0);
+    }
     m_walk.Start();
     return splitter.Keep([&](CDPoint midpoint, double from, double to) {
         if (!(SizeOf(midpoint) <= m_walkSize)) {
@@ -585,15 +722,27 @@ bool PreparedArea::WalksAlong(const Splitter& splitter) const {
 }
 
 bool PreparedArea::RingsKeepApart() const {
+    // A point test counts the straight edges that its ray crosses, those within a group's
+    // tolerance of each other along the ray as one group, which counts once when more of them
+    // rise across the ray than fall, or the other way round, and not at all when as many do
+    // each. Each arc it counts apart, as crossed or not (`NoteArc`). So long as no two straight
+    // edges that the ray may cross the same way come that near each other, a group holds at most
+    // one edge rising and one falling, and it counts as often as it has edges, give or take two:
+    // the answer is then the parity of the edges that the ray crosses. Copies of one edge lie at
+    // one place along any ray and count as one group of their own, so long as no other edge comes
+    // near them: they count as one edge, or as none when as many of them run each way. The parity
+    // changes along a straight piece where the piece crosses an edge that counts, and where it
+    // passes behind an end of edges, whose counts all change there: an even number at the ends
+    // where rings close, an odd number at those where they are left open.
     if (!m_rayIsClear) return false;
-    std::vector<StraightEdge> edges;
-    edges.reserve(m_edges.size());
+    const std::size_t count = m_edges.size();
     double size = 0;
     double leastSine = kEverywhere;
     for (const AreaEdge& edge : m_edges) {
-        if (!edge.piece.IsStraight() || edge.heading.IsZero() || std::isnan(edge.margin))
-            return false;
-        edges.push_back({edge.piece.start, edge.piece.end});
+        // An arc too short to have a circle counts as a straight edge, and one of any other code
+        // as nothing.
+        const bool sound = edge.piece.IsStraight() || (edge.piece.IsArc() && edge.arc);
+        if (!sound || edge.heading.IsZero() || std::isnan(edge.margin)) return false;
         size = std::max({size, SizeOf(edge.lowest), SizeOf(edge.highest)});
         leastSine = std::min(leastSine, std::abs(edge.acrossRay));
     }
@@ -603,11 +752,70 @@ bool PreparedArea::RingsKeepApart() const {
     constexpr double kRoundingAlong = 4e-15;
     const double misplaced = kRoundingAlong * size / leastSine;
     if (!(misplaced <= kSameCutTolerance)) return false;
-    m_walkSize = size;
-    m_blur = kRoundingShare * size + 4 * misplaced;
+
+    // The straight edges by their ends, whichever way they run, so that copies come together.
+    std::vector<std::uint32_t> straight;
+    for (std::uint32_t index = 0; index < count; ++index) {
+        if (!m_edges[index].arc) straight.push_back(index);
+    }
+    const auto runsForward = [&](std::uint32_t index) {
+        const PolygonPiece& piece = m_edges[index].piece;
+        return piece.start.x < piece.end.x ||
+               (piece.start.x == piece.end.x && piece.start.y < piece.end.y);
+    };
+    const auto endsOf = [&](std::uint32_t index) {
+        const CDPoint from = m_edges[index].piece.start;
+        const CDPoint to = m_edges[index].piece.end;
+        return runsForward(index) ? std::tuple(from.x, from.y, to.x, to.y)
+                                  : std::tuple(to.x, to.y, from.x, from.y);
+    };
+    std::ranges::sort(straight, [&](std::uint32_t a, std::uint32_t b) {
+        return std::pair(endsOf(a), a) < std::pair(endsOf(b), b);
+    });
+    m_crossingFlips.assign(count, true);
+    std::vector<StraightEdge> single;
+    std::vector<StraightEdge> repeated;
+    const auto edgeOf = [&](std::uint32_t index) {
+        return StraightEdge{m_edges[index].piece.start, m_edges[index].piece.end};
+    };
+    for (std::size_t first = 0; first < straight.size();) {
+        std::size_t next = first + 1;
+        while (next < straight.size() && endsOf(straight[next]) == endsOf(straight[first])) ++next;
+        const std::span<const std::uint32_t> copies(straight.data() + first, next - first);
+        int net = 0;
+        for (const std::uint32_t index : copies) net += runsForward(index) ? 1 : -1;
+        // One edge, or one each way, is counted as it stands.
+        if (copies.size() == 1 || (copies.size() == 2 && net == 0)) {
+            for (const std::uint32_t index : copies) single.push_back(edgeOf(index));
+        } else {
+            repeated.push_back(edgeOf(copies.front()));
+            for (const std::uint32_t index : copies.subspan(1)) m_crossingFlips[index] = false;
+            m_crossingFlips[copies.front()] = net != 0;
+        }
+        first = next;
+    }
     // Crossings apart by more than a group's tolerance and what rounding may take off are never
     // grouped.
-    return RingsKeepApartAlong(edges, m_ray, kSameCutTolerance + 3 * misplaced);
+    if (!CrossingsKeepApartAlong(single, repeated, m_ray, kSameCutTolerance + 3 * misplaced))
+        return false;
+
+    std::vector<CDPoint> ends;
+    ends.reserve(2 * count);
+    for (std::uint32_t index = 0; index < count; ++index) {
+        if (!m_crossingFlips[index]) continue;
+        ends.push_back(m_edges[index].piece.start);
+        ends.push_back(m_edges[index].piece.end);
+    }
+    // Each piece passes every open end, so they must be few.
+    constexpr std::size_t kMostOpenEnds = 16;
+    const std::vector<CDPoint> open = OddEnds(std::move(ends));
+    if (open.size() > kMostOpenEnds) return false;
+    m_openEnds.clear();
+    for (const CDPoint& end : open) m_openEnds.push_back({end, m_ray.GetCrossProduct(end)});
+    m_leastSine = leastSine;
+    m_walkSize = size;
+    m_blur = kRoundingShare * size + 4 * misplaced;
+    return true;
 }
 
 void PreparedArea::Cut(Splitter& splitter, const CLineInfoApp* alignment, SideWalk* walk) const {
@@ -640,11 +848,12 @@ void PreparedArea::Cut(Splitter& splitter, const CLineInfoApp* alignment, SideWa
         if (!line.bounds) return;
         if (line.isArc) {
             CutAtEdge(splitter, m_edges[index], slack);
+            if (walk) NoteArc(*walk, splitter, index, m_edges[index], m_blur + slack);
         } else if (!walk) {
             CutLineAtStraightEdge(splitter, line);
         } else {
             NoteEdge(*walk, splitter, index, line, CutLineAtStraightEdge(splitter, line),
-                     m_blur + slack);
+                     m_blur + slack, m_crossingFlips[index]);
         }
     });
 }

@@ -150,6 +150,9 @@ private:
     void Prepare(PolygonPieces pieces);
     /// Whether the sides of the splitter's stretches may be told along it (`SideWalk`).
     bool WalksAlong(const Splitter& splitter) const;
+    /// Whether a point test's answer changes along a straight piece exactly where the piece
+    /// crosses an edge or passes behind an open end, once those that would not count are set
+    /// aside; works out what the side walk needs to tell them.
     bool RingsKeepApart() const;
     void Cut(Splitter& splitter, const CLineInfoApp* alignment, SideWalk* walk) const;
     /// Nothing for the first few questions, which are answered sooner by going through every
@@ -212,8 +215,21 @@ private:
     mutable std::vector<std::uint32_t> m_gathered;
     /// The edges of the grid that a piece may cut.
     mutable std::vector<std::uint32_t> m_inGrid;
-    /// Whether point tests count crossings as the rings do (`RingsKeepApartAlong`), once asked.
+    /// Whether the sides along a straight piece may be told from one another (`RingsKeepApart`),
+    /// once asked.
     mutable std::optional<bool> m_ringsKeepApart;
+    /// Then, for each edge, whether a piece that crosses it crosses to the other side: not so for
+    /// all but one of the copies of an edge listed many times, nor for that one when as many of
+    /// them run each way.
+    mutable std::vector<bool> m_crossingFlips;
+    /// And the ends where rings are left open, with how far across the ray they lie.
+    struct OpenEnd {
+        CDPoint point;
+        double level = 0;
+    };
+    mutable std::vector<OpenEnd> m_openEnds;
+    /// And the least sine between the ray and an edge's chord.
+    mutable double m_leastSine = 0;
     mutable SideWalk m_walk;
     /// Within this of an edge rounding may tell a point's side wrongly, for points no farther than
     /// `m_walkSize` out along either axis.

@@ -40,9 +40,10 @@ void SideWalk::Clear() {
 }
 
 void SideWalk::AddCrossing(double distance, double blurredLow, double blurredHigh,
-                           double mayHoldLow, double mayHoldHigh, std::uint32_t edge) {
+                           double mayHoldLow, double mayHoldHigh, std::uint32_t edge, bool flips) {
     if (!AreFinite({distance, blurredLow, blurredHigh, mayHoldLow, mayHoldHigh})) m_lost = true;
-    m_crossings.push_back({distance, blurredLow, blurredHigh, mayHoldLow, mayHoldHigh, edge});
+    m_crossings.push_back(
+        {distance, blurredLow, blurredHigh, mayHoldLow, mayHoldHigh, edge, flips});
 }
 
 void SideWalk::AddNear(double blurredLow, double blurredHigh, double mayHoldLow, double mayHoldHigh,
@@ -71,6 +72,9 @@ void SideWalk::Start() {
         LowestFromHere(count, [&](std::size_t i) { return m_crossings[i].blurredLow; });
     m_holdHighest = HighestSoFar(count, [&](std::size_t i) { return m_crossings[i].mayHoldHigh; });
     m_holdLowest = LowestFromHere(count, [&](std::size_t i) { return m_crossings[i].mayHoldLow; });
+    m_flipsBefore.assign(count + 1, 0);
+    for (std::size_t i = 0; i < count; ++i)
+        m_flipsBefore[i + 1] = m_flipsBefore[i] + (m_crossings[i].flips ? 1 : 0);
     m_nearHighest = HighestSoFar(m_near.size(), [&](std::size_t i) { return m_near[i].high; });
     m_blurredNearHighest =
         HighestSoFar(m_blurred.size(), [&](std::size_t i) { return m_blurred[i].high; });

@@ -10,20 +10,23 @@ namespace underspan {
 
 enum class Location { kOutside, kBoundary, kInside };
 
-/// Follows a straight piece's stretches in order, for a boundary whose point test counts crossings
-/// as its rings do (`RingsKeepApartAlong`). A stretch's middle lies on the side of an earlier
-/// middle when the edges cross the piece an even number of times between the two, and on the other
-/// side when they cross it an odd number of times, so long as no edge comes so near either middle,
-/// nor any end of an edge so near the piece between them, that rounding could tell otherwise. It
-/// lies on the boundary when an edge that comes near enough holds it. Elsewhere its side must be
-/// found afresh. Positions are distances along the piece.
+/// Follows a straight piece's stretches in order, for a boundary whose point test's answer changes
+/// where the piece crosses an edge, an arc or the line behind a ring's loose end
+/// (`PreparedArea::RingsKeepApart`). A stretch's middle lies on the side of an earlier middle when
+/// the piece crosses them an even number of times between the two, and on the other side when it
+/// crosses them an odd number of times, so long as no crossing comes so near either middle, nor
+/// anything that cannot be counted so near the piece between them, that rounding could tell
+/// otherwise. It lies on the boundary when an edge that comes near enough holds it. Elsewhere its
+/// side must be found afresh. Positions are distances along the piece.
 class SideWalk {
 public:
     void Clear();
     /// An edge that passes the piece's line at `distance`, its ends clearly on either side. The
-    /// middles must keep out of `blurred`, and only within `mayHold` can the edge hold one.
+    /// middles must keep out of `blurred`, and only within `mayHold` can the edge hold one. One
+    /// that does not `flip` the side, as where a point test's count changes twice at one place,
+    /// only keeps the middles out and may hold them.
     void AddCrossing(double distance, double blurredLow, double blurredHigh, double mayHoldLow,
-                     double mayHoldHigh, std::uint32_t edge);
+                     double mayHoldHigh, std::uint32_t edge, bool flips = true);
     /// An edge that does not clearly cross the piece's line but may hold middles within
     /// `mayHold`, and comes too near the piece within `blurred` (an empty span when it does not)
     /// for middles there, or the piece between two middles, to be told.
@@ -49,6 +52,7 @@ private:
         double mayHoldLow;
         double mayHoldHigh;
         std::uint32_t edge;
+        bool flips;
     };
     struct Near {
         double low;
@@ -75,6 +79,8 @@ private:
     std::vector<double> m_blurredLowest;
     std::vector<double> m_holdHighest;
     std::vector<double> m_holdLowest;
+    /// How many of the crossings before each flip the side.
+    std::vector<std::size_t> m_flipsBefore;
     /// By their low ends, with the highest end of each and those before it.
     std::vector<Near> m_near;
     std::vector<double> m_nearHighest;
@@ -90,6 +96,7 @@ private:
 
     struct Middle {
         double distance = 0;
+        /// Of those that flip the side.
         std::size_t crossingsBefore = 0;
         bool clear = false;
     };
@@ -104,11 +111,11 @@ private:
 
 std::optional<Location> SideWalk::Follow(double middle, auto holds) {
     m_pending = {middle, 0, IsClear(middle)};
-    m_pending.crossingsBefore = m_passed;
+    m_pending.crossingsBefore = m_lost ? 0 : m_flipsBefore[m_passed];
     if (!m_pending.clear || !m_known || IsBlurredSince(m_known->middle.distance))
         return std::nullopt;
     if (IsHeld(middle, holds)) return Location::kBoundary;
-    const bool flips = (m_passed - m_known->middle.crossingsBefore) % 2 != 0;
+    const bool flips = (m_pending.crossingsBefore - m_known->middle.crossingsBefore) % 2 != 0;
     if (!flips) return m_known->location;
     return m_known->location == Location::kInside ? Location::kOutside : Location::kInside;
 }
