@@ -1,6 +1,8 @@
 // Chaining loose elements into a path.
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <cstdint>
 #include <cmath>
 #include <optional>
 #include <span>
@@ -14,8 +16,12 @@ using namespace underspan;
 
 namespace {
 
-/// Below this many elements a walk over the outline costs less than building the index.
-constexpr int kFewestToIndex = 48;
+/// Indexing the end points costs about as much as this many steps of a walk over the outline for
+/// each element, so the searches walk until they have taken that many, and as many for the
+/// outlines of fewer elements: an outline in order, an open path or a short outline is chained
+/// without the index.
+constexpr long long kWalkStepsPerElement = 32;
+constexpr long long kFewestElementsToIndex = 128;
 
 /// The end points of an outline's elements in square cells, so that the elements that may touch a
 /// joint are found among a few rather than the whole outline. Elements are known by the slot they
@@ -29,9 +35,9 @@ public:
         CDPoint point;
         int element;
     };
-    /// The end points in the cells about a point, in up to three runs.
+    /// The end points in the cells about a point, a run to a cell.
     struct Near {
-        std::array<std::span<const EndPoint>, 3> runs;
+        std::array<std::span<const EndPoint>, 9> runs;
         size_t count = 0;
     };
 
@@ -49,25 +55,36 @@ public:
         Near near;
         if (m_cells == Cells::none || !IsFinite(point)) return near;  // nothing touches it
         const auto [cellX, cellY] = CellOf(point);
-        const int reach = m_cells == Cells::squares ? 1 : 0;
-        const double lowY = cellY - reach;
-        const double highY = cellY + reach;
+        const auto around = [&](double coordinate, double cell) {
+            int below = m_cells == Cells::squares ? 1 : 0;
+            int above = below;
+            // A coordinate farther than an eighth of a cell, and the rounding of the division,
+            // from its cell's sides touches only coordinates in its own cell. Far out, where the
+            // division rounds by more, both neighbours are looked at.
+            if (below && std::abs(cell) < kCellsRoundedFinely) {
+                const double within = coordinate / m_width - cell;
+                below = within < kNearSide ? 1 : 0;
+                above = within > 1 - kNearSide ? 1 : 0;
+            }
+            // Beyond 2^53 a step of one cell is lost to rounding, and the same cell would come
+            // again.
+            std::array<double, 3> cells{};
+            size_t count = 0;
+            for (int step = -below; step <= above; ++step) {
+                if (count == 0 || cells[count - 1] != cell + step) cells[count++] = cell + step;
+            }
+            return std::pair(cells, count);
+        };
+        const auto [columns, columnCount] = around(point.x, cellX);
+        const auto [rows, rowCount] = around(point.y, cellY);
         size_t run = 0;
-        for (int dx = -reach; dx <= reach; ++dx) {
-            const double x = cellX + dx;
-            // Beyond 2^53 a step of one cell is lost to rounding and the same column comes again.
-            if (run > 0 && near.runs[run - 1].front().cellX == x) continue;
-            const auto first = std::lower_bound(
-                m_endPoints.begin(), m_endPoints.end(), std::pair(x, lowY),
-                [](const EndPoint& end, std::pair<double, double> cell) {
-                    return end.cellX < cell.first ||
-                           (end.cellX == cell.first && end.cellY < cell.second);
-                });
-            auto last = first;
-            while (last != m_endPoints.end() && last->cellX == x && last->cellY <= highY) ++last;
-            if (first == last) continue;
-            near.runs[run++] = std::span<const EndPoint>(first, last);
-            near.count += static_cast<size_t>(last - first);
+        for (size_t column = 0; column < columnCount; ++column) {
+            for (size_t row = 0; row < rowCount; ++row) {
+                const std::span<const EndPoint> cell = CellAt(columns[column], rows[row]);
+                if (cell.empty()) continue;
+                near.runs[run++] = cell;
+                near.count += cell.size();
+            }
         }
         return near;
     }
@@ -89,6 +106,10 @@ private:
     // large that the division no longer tells neighbouring cells apart lie more than a tolerance
     // apart, so that only equal ones touch there, and those share a cell.
     static constexpr double kTolerancesToACell = 8;
+    // Below 2^40 cells the division rounds by less than 2^-13 of a cell, so two coordinates within
+    // a tolerance lie less than 9/64 of a cell apart after it.
+    static constexpr double kCellsRoundedFinely = 0x1p40;
+    static constexpr double kNearSide = 9.0 / 64;
 
     static bool IsFinite(CDPoint point) { return std::isfinite(point.x) && std::isfinite(point.y); }
 
@@ -112,6 +133,61 @@ private:
         std::sort(m_endPoints.begin(), m_endPoints.end(), [](const EndPoint& a, const EndPoint& b) {
             return a.cellX < b.cellX || (a.cellX == b.cellX && a.cellY < b.cellY);
         });
+        MapCells();
+    }
+
+    /// Where each cell's run of end points lies, in a table of open addressing.
+    struct Run {
+        double cellX = 0;
+        double cellY = 0;
+        size_t begin = 0;
+        size_t end = 0;  // 0 for a free place
+    };
+
+    static bool SameCell(const EndPoint& a, const EndPoint& b) {
+        return a.cellX == b.cellX && a.cellY == b.cellY;
+    }
+
+    static size_t HashOf(double cellX, double cellY) {
+        // Adding 0 turns -0 into 0, which is the same cell.
+        // Whole numbers leave the low bits of a double empty, so every bit is stirred into all.
+        const auto stir = [](std::uint64_t bits) {
+            bits = (bits ^ (bits >> 33)) * 0xFF51AFD7ED558CCDull;
+            bits = (bits ^ (bits >> 33)) * 0xC4CEB9FE1A85EC53ull;
+            return bits ^ (bits >> 33);
+        };
+        const auto x = std::bit_cast<std::uint64_t>(cellX + 0.0);
+        const auto y = std::bit_cast<std::uint64_t>(cellY + 0.0);
+        return static_cast<size_t>(stir(x ^ stir(y)));
+    }
+
+    void MapCells() {
+        size_t cellCount = 0;
+        for (size_t i = 0; i < m_endPoints.size(); ++i) {
+            if (i == 0 || !SameCell(m_endPoints[i - 1], m_endPoints[i])) ++cellCount;
+        }
+        size_t places = 2;
+        while (places < 2 * cellCount) places *= 2;
+        m_runs.assign(places, Run{});
+        m_mask = places - 1;
+        for (size_t begin = 0, end = 0; begin < m_endPoints.size(); begin = end) {
+            while (end < m_endPoints.size() && SameCell(m_endPoints[begin], m_endPoints[end])) ++end;
+            const double cellX = m_endPoints[begin].cellX;
+            const double cellY = m_endPoints[begin].cellY;
+            size_t place = HashOf(cellX, cellY) & m_mask;
+            while (m_runs[place].end != 0) place = (place + 1) & m_mask;
+            m_runs[place] = {cellX, cellY, begin, end};
+        }
+    }
+
+    std::span<const EndPoint> CellAt(double cellX, double cellY) const {
+        for (size_t place = HashOf(cellX, cellY) & m_mask;; place = (place + 1) & m_mask) {
+            const Run& run = m_runs[place];
+            if (run.end == 0) return {};
+            if (run.cellX == cellX && run.cellY == cellY) {
+                return {m_endPoints.data() + run.begin, run.end - run.begin};
+            }
+        }
     }
 
     std::pair<double, double> CellOf(CDPoint point) const {
@@ -123,6 +199,8 @@ private:
     Cells m_cells;
     double m_width;
     std::vector<EndPoint> m_endPoints;  // by cell, x first
+    std::vector<Run> m_runs;
+    size_t m_mask = 0;
     std::vector<int> m_slotOf;
     std::vector<int> m_elementIn;
 };
@@ -131,9 +209,11 @@ private:
 class Chainer {
 public:
     Chainer(CTwinVectorArray& outline, double tolerance, bool byID)
-        : m_outline(outline), m_tolerance(tolerance), m_byID(byID) {
-        if (outline.GetSize() >= kFewestToIndex) m_ends = EndPointIndex::Of(outline, tolerance);
-    }
+        : m_outline(outline),
+          m_tolerance(tolerance),
+          m_byID(byID),
+          m_stepsBeforeIndexing(kWalkStepsPerElement *
+                                std::max<long long>(outline.GetSize(), kFewestElementsToIndex)) {}
 
     /// Brings the first element with exactly one free end to the front, starting at that end.
     /// The last element is not examined: a path always has an earlier one.
@@ -179,8 +259,22 @@ private:
 
     /// The slot of the first other element from `from` on that meets the element in `slot` at
     /// `joint`, or -1.
-    int FindNeighbour(int slot, CDPoint joint, int from) const {
-        if (!m_ends) return Walk(slot, joint, from, m_outline.GetSize());
+    int FindNeighbour(int slot, CDPoint joint, int from) {
+        if (m_ends) return FindThroughIndex(slot, joint, from);
+        const int size = m_outline.GetSize();
+        const int walked =
+            from + static_cast<int>(std::clamp<long long>(m_stepsBeforeIndexing, 0, size - from));
+        const int found = Walk(slot, joint, from, walked);
+        m_stepsBeforeIndexing -= (found >= 0 ? found + 1 : walked) - from;
+        if (found >= 0 || walked == size) return found;
+        if (!m_indexTried) {
+            m_indexTried = true;
+            m_ends = EndPointIndex::Of(m_outline, m_tolerance);
+        }
+        return m_ends ? FindThroughIndex(slot, joint, walked) : Walk(slot, joint, walked, size);
+    }
+
+    int FindThroughIndex(int slot, CDPoint joint, int from) const {
         const EndPointIndex::Near near = m_ends->NearTo(joint);
         // In an outline already in order the neighbour is often the next slot. A walk of as many
         // slots as the cells hold end points finds it at no more than the cost of the cells.
@@ -217,7 +311,9 @@ private:
     CTwinVectorArray& m_outline;
     double m_tolerance;
     bool m_byID;
+    long long m_stepsBeforeIndexing;
     std::optional<EndPointIndex> m_ends;
+    bool m_indexTried = false;
 };
 
 }  // namespace
