@@ -52,7 +52,11 @@ TEST(Chaining, JoinsEndsExactlyTheToleranceApartInXAndY) {
     // The segments lie from last to first, two loose elements after each, so that each neighbour
     // is some slots away.
     const auto corner = [](int k) { return 2.0 * k - 60; };
-    const struct { const char* what; double tolerance; bool joined; } cases[] = {
+    const struct {
+        const char* what;
+        double tolerance;
+        bool joined;
+    } cases[] = {
         {"gap equal to the tolerance", 0.5, true},
         {"gap a hair beyond it", std::nextafter(0.5, 0.0), false},
     };
@@ -90,7 +94,10 @@ TEST(Chaining, TakesTheLowestSlotWhereTwoElementsMeetAJoint) {
     const CTwinVector a = Segment({0, 0}, {100, 0});
     const CTwinVector b = Segment({100, 0}, {100, 50});
     const CTwinVector c = Segment({100, 0}, {200, 0});
-    const struct { const char* what; CTwinVector at60, at90; } cases[] = {
+    const struct {
+        const char* what;
+        CTwinVector at60, at90;
+    } cases[] = {
         {"B first", b, c},
         {"C first", c, b},
     };

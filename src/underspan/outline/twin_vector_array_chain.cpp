@@ -2,8 +2,8 @@
 #include <algorithm>
 #include <array>
 #include <bit>
-#include <cstdint>
 #include <cmath>
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <vector>
@@ -93,7 +93,8 @@ public:
 
     /// The elements in two slots have changed places.
     void Exchange(int slot, int otherSlot) {
-        std::swap(m_elementIn[static_cast<size_t>(slot)], m_elementIn[static_cast<size_t>(otherSlot)]);
+        std::swap(m_elementIn[static_cast<size_t>(slot)],
+                  m_elementIn[static_cast<size_t>(otherSlot)]);
         m_slotOf[static_cast<size_t>(m_elementIn[static_cast<size_t>(slot)])] = slot;
         m_slotOf[static_cast<size_t>(m_elementIn[static_cast<size_t>(otherSlot)])] = otherSlot;
     }
@@ -171,7 +172,8 @@ private:
         m_runs.assign(places, Run{});
         m_mask = places - 1;
         for (size_t begin = 0, end = 0; begin < m_endPoints.size(); begin = end) {
-            while (end < m_endPoints.size() && SameCell(m_endPoints[begin], m_endPoints[end])) ++end;
+            while (end < m_endPoints.size() && SameCell(m_endPoints[begin], m_endPoints[end]))
+                ++end;
             const double cellX = m_endPoints[begin].cellX;
             const double cellY = m_endPoints[begin].cellY;
             size_t place = HashOf(cellX, cellY) & m_mask;
@@ -278,8 +280,8 @@ private:
         const EndPointIndex::Near near = m_ends->NearTo(joint);
         // In an outline already in order the neighbour is often the next slot. A walk of as many
         // slots as the cells hold end points finds it at no more than the cost of the cells.
-        const int walked = static_cast<int>(std::min(
-            static_cast<size_t>(from) + near.count, static_cast<size_t>(m_outline.GetSize())));
+        const int walked = static_cast<int>(std::min(static_cast<size_t>(from) + near.count,
+                                                     static_cast<size_t>(m_outline.GetSize())));
         if (const int found = Walk(slot, joint, from, walked); found >= 0) return found;
 
         int first = -1;
