@@ -81,6 +81,22 @@ void ClipJagged(benchmark::State& state) {
     CheckLength(state, ClippedLength(state, star, bars), expected);
 }
 
+/// The same bars as outline elements over a star of 20,000 corners, which the clip chains first.
+void ClipJaggedOutline(benchmark::State& state) {
+    const std::vector<Edge> star = JaggedStar(state.range(0));
+    CTwinVectorArray bars;
+    double expected = 0;
+    for (const auto& [from, to] : RandomBars(1000)) {
+        bars.Add(Segment(from, to));
+        expected += InsideLengthOf(star, from, to);
+    }
+    const CTwinVectorArray pieces = TimeOnCopies(state, bars, [&](CTwinVectorArray& copy) {
+        CTwinVectorArray outline = Outline(star);
+        CRebarPlacing().GetTvArrayByCrossTvArrayArea(copy, outline, TRUE, FALSE, FALSE);
+    });
+    CheckLength(state, pieces.GetLength(), expected);
+}
+
 void OffsetOutline(benchmark::State& state, const Area& area) {
     const CTwinVectorArray inset =
         TimeOnCopies(state, Outline(area.edges), [](CTwinVectorArray& copy) {
@@ -103,6 +119,7 @@ BENCHMARK_CAPTURE(ClipOutline, notched_45, kNotched, 45)->Arg(1000)->UseManualTi
 BENCHMARK_CAPTURE(ClipOutline, rounded_30, kRounded, 30)->Arg(1000)->UseManualTime();
 BENCHMARK_CAPTURE(ClipOutline, rounded_45, kRounded, 45)->Arg(1000)->UseManualTime();
 BENCHMARK(ClipJagged)->Arg(1000)->Arg(10000)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(ClipJaggedOutline)->Arg(20000)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(OffsetOutline, notched, kNotched)->UseManualTime();
 BENCHMARK_CAPTURE(OffsetOutline, rounded, kRounded)->UseManualTime();
 
