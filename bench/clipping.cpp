@@ -96,6 +96,22 @@ void ClipJaggedArcs(benchmark::State& state) {
     ClipRandomBars(state, JaggedArcStar(state.range(0)));
 }
 
+/// The same bars as outline elements over a star of 20,000 corners, which the clip chains first.
+void ClipJaggedOutline(benchmark::State& state) {
+    const std::vector<Edge> star = JaggedStar(state.range(0));
+    CTwinVectorArray bars;
+    double expected = 0;
+    for (const auto& [from, to] : RandomBars(1000)) {
+        bars.Add(Segment(from, to));
+        expected += InsideLengthOf(star, from, to);
+    }
+    const CTwinVectorArray pieces = TimeOnCopies(state, bars, [&](CTwinVectorArray& copy) {
+        CTwinVectorArray outline = Outline(star);
+        CRebarPlacing().GetTvArrayByCrossTvArrayArea(copy, outline, TRUE, FALSE, FALSE);
+    });
+    CheckLength(state, pieces.GetLength(), expected);
+}
+
 void OffsetOutline(benchmark::State& state, const Area& area) {
     const CTwinVectorArray inset =
         TimeOnCopies(state, Outline(area.edges), [](CTwinVectorArray& copy) {
@@ -122,6 +138,7 @@ BENCHMARK(ClipJaggedArcs)->Arg(1000)->Arg(10000)->UseManualTime()->Unit(benchmar
 BENCHMARK_CAPTURE(ClipRandom, notched, kNotched)->UseManualTime();
 BENCHMARK_CAPTURE(ClipRandom, rounded, kRounded)->UseManualTime();
 BENCHMARK(ClipCircle)->Arg(20000)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(ClipJaggedOutline)->Arg(20000)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(OffsetOutline, notched, kNotched)->UseManualTime();
 BENCHMARK_CAPTURE(OffsetOutline, rounded, kRounded)->UseManualTime();
 

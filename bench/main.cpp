@@ -127,6 +127,8 @@ int main(int argc, char** argv) {
     }
     std::printf("%-64s", "Milliseconds, 1,000 bars over a star of 10,000 edges");
     PrintVerdict(times.Microseconds("ClipJagged/10000") / 1e3, kAtMost, 500);
+    std::printf("%-64s%7.1f\n", "Milliseconds, the same as outline elements, 20,000 edges",
+                times.Microseconds("ClipJaggedOutline/20000") / 1e3);
     std::printf("%-64s", "Peak MB, clipping 100,000 outline elements");
     PrintVerdict(peak, kAtMost, 200);
 }
