@@ -307,6 +307,79 @@ double CircleX(CDPoint centre, double radius, double y, bool greater) {
     return greater ? centre.x + half : centre.x - half;
 }
 
+TEST(ArcBaseLine, ASideViewWhoseCoversAlongTheSlabOverlapHoldsNoBars) {
+    // The chord 14000 long skewed 78 degrees off square, under an arc of 4.3 chords bulging away
+    // from the slab, with a haunch 200 long: the far end runs along the chord through the arc's
+    // middle, 3500 on, so the slab is 3500 - sagitta / cos 78 long along x at both ends of the
+    // base line, and the side view is taken at the chord's far end P. There the line along the
+    // slab enters the cover circle (the base line's, 100 smaller) at the nearer of its two
+    // meetings, and the far end's cover along the slab is 100 / cos 78. On a slab 3300 long the
+    // two covers overlap and the side view's cover outline runs inside out: no stirrup, shear
+    // bar, distribution bar or haunch bar stands in it at its covers. On one 6000 long the
+    // stirrups stand on the start cover line and one lower distribution spacing on, and the shear
+    // bars between the cover lines.
+    constexpr double kWidth = 14000;
+    const double radius = 4.3 * kWidth;
+    const double skew = -78 * std::numbers::pi / 180;
+    const CDPoint end(kWidth * std::sin(skew), kWidth * std::cos(skew));
+    const CDPoint along = end * (1 / kWidth);
+    const CDPoint centre =
+        end * 0.5 + CDPoint(-along.y, along.x) * std::sqrt(radius * radius - kWidth * kWidth / 4);
+    const CDPoint offset = end - centre;
+    const double coverRadius = radius - 100;
+    // |P + t (-1, 0) - centre| = coverRadius, the nearer root.
+    const double startCover =
+        offset.x -
+        std::sqrt(offset.x * offset.x - (offset.GetDot(offset) - coverRadius * coverRadius));
+    const double endCover = 100 / std::cos(78 * std::numbers::pi / 180);
+    const double sagitta = radius - std::sqrt(radius * radius - kWidth * kWidth / 4);
+    for (const double lenHor1 : {3300.0, 6000.0}) {
+        SCOPED_TRACE(lenHor1);
+        auto slab = mat_slabs::SlabFrom({{u8"기준면", {0, 0}, end}}, 0, [&](CApsApp& arc) {
+            SetUsualCoversAndSpacings(arc);
+            SetSideSection(arc, {.lenHor1 = lenHor1,
+                                 .lenSlope = 0,
+                                 .lenHor2 = 200,
+                                 .thick = 400,
+                                 .heightHunch = 300});
+            arc.m_tvArrInput[0].m_v1.z = -1;
+            arc.m_tvArrInput[0].m_v2.z = radius;
+        });
+        ASSERT_GT(slab->m_tvArrPlan.GetSize(), 0);
+        const double length = lenHor1 + 200 - sagitta / std::cos(78 * std::numbers::pi / 180);
+        const bool insideOut = startCover + endCover > length;
+        EXPECT_EQ(insideOut, lenHor1 < 5000);
+
+        CTwinVectorArray stirrups;
+        slab->GetTvRebarSideStrup(stirrups);
+        CTwinVectorArray shear;
+        slab->GetTvRebarSideShear(shear);
+        CTwinVectorArray haunchBar;
+        slab->GetTvRebarSideHunch(haunchBar);
+        CDPointArray upper;
+        slab->GetXyRebarSideSup(upper, TRUE);
+        CDPointArray lower;
+        slab->GetXyRebarSideSup(lower, FALSE);
+        EXPECT_EQ(haunchBar.GetSize(), 0);
+        if (insideOut) {
+            EXPECT_EQ(stirrups.GetSize(), 0);
+            EXPECT_EQ(shear.GetSize(), 0);
+            EXPECT_EQ(upper.GetSize(), 0);
+            EXPECT_EQ(lower.GetSize(), 0);
+            continue;
+        }
+        // The side view runs toward -x from the start face at x = 0.
+        ASSERT_EQ(stirrups.GetSize(), 2);
+        EXPECT_NEAR(stirrups[0].m_v1.x, -startCover, 1e-6);
+        EXPECT_NEAR(stirrups[1].m_v1.x, -startCover - 150, 1e-6);
+        EXPECT_GT(shear.GetSize(), 0);
+        for (const CTwinVector& bar : shear) {
+            EXPECT_LE(bar.m_v1.x, -startCover + 1e-5);
+            EXPECT_GE(bar.m_v1.x, endCover - length - 1e-5);
+        }
+    }
+}
+
 TEST(ArcBaseLine, ZonesBesideTheStripFollowTheArcToTheFootOfANarrowerFarEnd) {
     // The left side follows a wing wall along (-0.8, 0.6), so the far end is narrower on the
     // left: the strip starts at the foot of the far end's left corner on the cover arc, and the

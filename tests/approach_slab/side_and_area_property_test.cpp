@@ -18,9 +18,11 @@
 namespace underspan::test {
 namespace {
 
+using plan_figures::CentreOf;
 using plan_figures::DistanceAlongTo;
 using plan_figures::DistancePassingBy;
 using plan_figures::EnclosedArea;
+using plan_figures::SweepOf;
 
 /// How far inside its cover a bar may stand short, in millimetres.
 constexpr double kCoverTolerance = 0.01;
@@ -56,10 +58,11 @@ CTwinVector Named(CDPoint from, CDPoint to, const char8_t* name, double code = 0
 /// bar, 22.5, between them has no room for its two mats. With `nearlyAlong` the base line is an
 /// arc of 1.25 to 4 chords that bulges away from the slab and, at one end, runs within 5 to 10
 /// degrees of the slab: the line along the slab from that end may pass by the cover arc's circle.
-/// Lower face 1 is then at least 6000 long, so that the covers along so skewed a slab, up to some
-/// 23 side covers at the end that runs nearly along it, leave its side view room.
-bool DrawSlab(Draw& draw, CApsApp& slab, CBasicConcInfo& code, bool arcs,
-              bool nearlyAlong = false) {
+/// Lower face 1 is then at least 6000 long (`roomy`), so that the covers along so skewed a slab,
+/// up to some 23 side covers at the end that runs nearly along it, leave its side view room;
+/// without `roomy` the covers along some of these slabs overlap in their side views.
+bool DrawSlab(Draw& draw, CApsApp& slab, CBasicConcInfo& code, bool arcs, bool nearlyAlong = false,
+              bool roomy = true) {
     SetDefaults(slab, &code);
     slab.m_dCoverUpper = draw.Between(40, 120);
     slab.m_dCoverLower = draw.Between(40, 120);
@@ -75,7 +78,7 @@ bool DrawSlab(Draw& draw, CApsApp& slab, CBasicConcInfo& code, bool arcs,
                           .lenHor2 = lenHor2,
                           .thick = draw.Between(250, 600),
                           .heightHunch = draw.Chance(0.15) ? 0 : draw.Between(50, 600)});
-    if (nearlyAlong) slab.m_dLenHor1 = std::max(slab.m_dLenHor1, 6000.0);
+    if (nearlyAlong && roomy) slab.m_dLenHor1 = std::max(slab.m_dLenHor1, 6000.0);
     slab.m_dExtLeft = draw.Chance(0.5) ? 0 : draw.Between(-300, 500);
     slab.m_dExtRight = draw.Chance(0.5) ? 0 : draw.Between(-300, 500);
     slab.m_dDistStt = draw.Chance(0.5) ? 0 : draw.Between(0, 100);
@@ -203,7 +206,7 @@ struct FaceCover {
     double cover;
 };
 
-/// The covers along the slab in closed form: from the concrete edge's point along `m_xyDir` to
+/// The covers along the slab in closed form: from the concrete edge's point into the slab to
 /// the cover outline's own element, line or arc, or, where the line passes by an arc's circle
 /// without meeting it, the tangent from the point to that circle. `passing` tells which.
 std::optional<double> CoverAlong(CApsApp& slab, const CString& name, bool atEnd,
@@ -216,9 +219,11 @@ std::optional<double> CoverAlong(CApsApp& slab, const CString& name, bool atEnd,
         return std::nullopt;
     }
     const CDPoint point = atEnd ? concrete.m_v2 : concrete.m_v1;
-    const std::optional<double> passes = DistancePassingBy(point, slab.m_xyDir, inner);
+    // Into the slab: along it from the base line, back along it from the far end.
+    const CDPoint inward = name == slab_names::EndEdge() ? slab.m_xyDir * -1 : slab.m_xyDir;
+    const std::optional<double> passes = DistancePassingBy(point, inward, inner);
     if (passing) *passing = passes.has_value();
-    return passes ? passes : DistanceAlongTo(point, slab.m_xyDir, inner);
+    return passes ? passes : DistanceAlongTo(point, inward, inner);
 }
 
 /// What fails the side view's property, or nothing. `passing` tells whether the side view's start
@@ -272,6 +277,84 @@ std::optional<std::string> SideViewFault(CApsApp& slab, bool* passing = nullptr)
     return std::nullopt;
 }
 
+/// Whether the side view's covers along the slab, at its start face and its far-end face, add up
+/// to more than its length between those faces, so that no bar of it stands at its covers, or
+/// nothing where they come within the cover tolerance of it.
+std::optional<bool> HasNoRoom(CApsApp& slab) {
+    const double left = slab.GetWidth(0);
+    const double right = slab.GetWidth(1);
+    const bool atRightEnd = std::abs(left - right) <= 1e-5 ? slab.m_bStt != 0 : right < left;
+    const std::optional<double> startCover = CoverAlong(slab, slab_names::BaseLine(), atRightEnd);
+    const std::optional<double> endCover = CoverAlong(slab, slab_names::EndEdge(), false);
+    if (!startCover || !endCover) return std::nullopt;
+    CTwinVectorArray cover;
+    slab.GetTvRebarSideOut(cover, TRUE);
+    const CTwinVectorArray& side = slab.m_tvArrSide;
+    const double length = std::abs(side.GetTvByInfo(slab_names::EndFace()).m_v1.x -
+                                   side.GetTvByInfo(slab_names::StartFace()).m_v1.x);
+    const double overlap = *startCover + *endCover - length;
+    if (std::abs(overlap) <= kCoverTolerance) return std::nullopt;
+    return overlap > 0;
+}
+
+/// How far the arc reaches along the unit `toward`, as a dot product: at the point where its
+/// radius points that way if the arc holds it, else at an end.
+double ArcReach(const CTwinVector& arc, CDPoint toward) {
+    const CDPoint centre = CentreOf(arc);
+    double reach = std::max(toward.GetDot(arc.m_v1), toward.GetDot(arc.m_v2));
+    const double sweep = SweepOf(arc);
+    const CDPoint fromCentre = CDPoint(arc.m_v1) - centre;
+    const double turn = std::atan2(toward.y, toward.x) - std::atan2(fromCentre.y, fromCentre.x);
+    const double turned = std::remainder(sweep > 0 ? turn : -turn, 2 * std::numbers::pi);
+    const double onArc = turned < 0 ? turned + 2 * std::numbers::pi : turned;
+    if (onArc <= std::abs(sweep))
+        reach = std::max(reach, toward.GetDot(centre) + fromCentre.GetLength());
+    return reach;
+}
+
+/// What fails where the side view has no room, or nothing: it holds no stirrup, shear bar or
+/// distribution position, and the plan's distribution bars of either layer, parallel to the far
+/// end, still come as near the cover arc's point farthest from the far end as the row's end step
+/// lets them: half of at most a spacing and 100 left over, and the end gap, the lower spacing.
+std::optional<std::string> NoRoomFault(CApsApp& slab) {
+    CTwinVectorArray bars;
+    slab.GetTvRebarSideStrup(bars);
+    if (bars.GetSize()) return std::to_string(bars.GetSize()) + " stirrups";
+    slab.GetTvRebarSideShear(bars);
+    if (bars.GetSize()) return std::to_string(bars.GetSize()) + " shear bars";
+    for (const BOOL upper : {TRUE, FALSE}) {
+        CDPointArray positions;
+        slab.GetXyRebarSideSup(positions, upper);
+        if (positions.GetSize()) return std::to_string(positions.GetSize()) + " positions";
+    }
+    CTwinVectorArray cover;
+    slab.GetTvRebarPlanOut(cover);
+    const CTwinVector coverArc = cover.GetTvByInfo(slab_names::BaseLine());
+    if (!plan_figures::IsArcElement(coverArc)) return "a straight base line";
+    const CTwinVector end = cover.GetTvByInfo(slab_names::EndEdge());
+    CDPoint back = CDPoint(CDPoint(end.m_v2) - CDPoint(end.m_v1)).Unit().Rotate90();
+    if (back.GetDot(CDPoint(coverArc.m_v1) - CDPoint(end.m_v1)) < 0) back = back * -1;
+    const double arcReach = ArcReach(coverArc, back);
+    for (const BOOL upper : {TRUE, FALSE}) {
+        double barReach = -INFINITY;
+        for (const long zone : {3L, 4L}) {
+            slab.GetTvRebarPlanSup(bars, zone, upper);
+            for (const CTwinVector& bar : bars) {
+                if (plan_figures::IsArcElement(bar)) continue;
+                barReach = std::max({barReach, back.GetDot(bar.m_v1), back.GetDot(bar.m_v2)});
+            }
+        }
+        const double spacing = slab.m_dCTCSup[upper ? 0 : 1];
+        const double most = (spacing + 100) / 2 + slab.m_dCTCSup[1] + 0.5;
+        if (!(arcReach - barReach <= most) || barReach > arcReach + kCoverTolerance) {
+            return "distribution bars " + std::to_string(upper) + " reach " +
+                   std::to_string(barReach) + " where the cover arc reaches " +
+                   std::to_string(arcReach);
+        }
+    }
+    return std::nullopt;
+}
+
 /// What fails the concrete areas' property in this frame, or nothing; `figureArea` gets the
 /// area of each margin's figure, 0 where there is none.
 std::optional<std::string> AreaFault(CApsApp& slab, double (&figureArea)[3]) {
@@ -298,15 +381,27 @@ std::optional<std::string> AreaFault(CApsApp& slab, double (&figureArea)[3]) {
 constexpr bool kSideViewOnArcs = true;
 
 /// Holds the side view's property on the slab of `seed`; counts the slabs with a haunch main bar
-/// in `withHaunchBars` and those whose start cover was measured where the slab's line passes by
-/// the cover arc's circle in `passing`.
-void CheckSideView(unsigned long long seed, bool nearlyAlong, int& withHaunchBars, int& passing) {
+/// in `withHaunchBars`, those whose start cover was measured where the slab's line passes by the
+/// cover arc's circle in `passing` and those whose side view has no room in `noRoom`. A side view
+/// with room holds its distribution positions; one without holds no bar.
+void CheckSideView(unsigned long long seed, bool nearlyAlong, int& withHaunchBars, int& passing,
+                   bool roomy = true, int* noRoom = nullptr) {
     CBasicConcInfo code(TRUE);
     Draw draw(seed);
     CApsApp slab;
-    const bool drawn = DrawSlab(draw, slab, code, kSideViewOnArcs, nearlyAlong);
+    const bool drawn = DrawSlab(draw, slab, code, kSideViewOnArcs, nearlyAlong, roomy);
     slab.SetDataDefaultRebarJewon();
     if (!drawn || slab.m_tvArrPlan.GetSize() == 0) return;
+    const std::optional<bool> hasNoRoom = HasNoRoom(slab);
+    if (hasNoRoom == true) {
+        const std::optional<std::string> fault = NoRoomFault(slab);
+        EXPECT_FALSE(fault) << "slab " << seed << " without room: " << fault.value_or("");
+        if (noRoom) ++*noRoom;
+    } else if (hasNoRoom == false) {
+        CDPointArray positions;
+        slab.GetXyRebarSideSup(positions, TRUE);
+        EXPECT_GT(positions.GetSize(), 0) << "slab " << seed;
+    }
     CTwinVectorArray bar;
     slab.GetTvRebarSideHunch(bar);
     withHaunchBars += bar.GetSize() > 0;
@@ -351,6 +446,17 @@ TEST(SlabProperty, HaunchBarsStandInsideTheSideOutlineWhereTheSlabRunsNearlyAlon
     // Some of these side views start where the slab's line passes by the cover arc's circle.
     EXPECT_GT(withHaunchBars, 150) << withHaunchBars;
     EXPECT_GT(passing, 5) << passing;
+}
+
+TEST(SlabProperty, SideViewsWhoseCoversAlongTheSlabOverlapHoldNoBars) {
+    int withHaunchBars = 0;
+    int passing = 0;
+    int noRoom = 0;
+    for (unsigned long long seed = 1; seed <= 400; ++seed) {
+        CheckSideView(seed, true, withHaunchBars, passing, false, &noRoom);
+    }
+    // Some of these side views have no room.
+    EXPECT_GT(noRoom, 5) << noRoom;
 }
 
 TEST(SlabProperty, ConcreteAreasAddUpToTheirPlanInEveryFrame) {

@@ -160,7 +160,10 @@ public:
     /// is not finite. The side view is measured at the base line's ends; where an arc base line
     /// runs farther along the slab between them, the positions reach the line parallel to the
     /// far end through the cover arc's farthest point, beyond the side view's start face, so that
-    /// the bars in plan reach the ground that the arc takes in.
+    /// the bars in plan reach the ground that the arc takes in. None where the side view's covers
+    /// along the slab at its two faces overlap, so that its cover outline runs inside out (as on
+    /// an arc base line that runs nearly along the slab at that end); the plan's bars are still
+    /// laid from the row, over the ground the plan has.
     void GetXyRebarSideSup(CDPointArray& xyArr, BOOL bUpper);
     /// The layer's distribution bar lines in plan, parallel to the far end, clipped to zone
     /// `nIdxArea` and named "1", "2", ...: the far end edge first, then toward the base line, and
@@ -237,13 +240,15 @@ public:
     /// The closed stirrups' lines in side view, from the start of the upper cover line down
     /// through the haunch's depth: two lines, `m_dCTCSup`[1] apart. Rewrites `m_placeStirrup`'s
     /// blocks to that one bar at that spacing, whatever the host had there. Nothing, and the
-    /// blocks untouched, unless `IsRebarHunch`.
+    /// blocks untouched, unless `IsRebarHunch`; nothing where the side view's cover outline runs
+    /// inside out, its covers along the slab at its two faces overlapping.
     void GetTvRebarSideStrup(CTwinVectorArray& tvArr);
     /// The shear bars' lines in side view, between the cover lines, every `m_dCTCShear` from the
     /// second upper distribution bar to the start face's cover line, that included: a step within
     /// 1e-5 of it is a bar, so the count does not depend on the slab's frame. None unless the
-    /// spacing is above 1e-5, nor with fewer than two distribution bars, nor where more than
-    /// `kMaxPositions` spacings reach the start face.
+    /// spacing is above 1e-5, nor with fewer than two distribution bars (so none where the side
+    /// view's cover outline runs inside out), nor where more than `kMaxPositions` spacings reach
+    /// the start face.
     void GetTvRebarSideShear(CTwinVectorArray& tvArr);
     /// The shear bars in plan, "전단철근", along the end edge on a staggered lattice from where the
     /// second upper main bar crosses the second upper distribution bar: columns `m_dCTCShear`

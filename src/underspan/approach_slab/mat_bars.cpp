@@ -550,11 +550,13 @@ int CApsApp::GetTvRebarPlanMain(CTwinVectorArray& tvArr, long nIdxArea, BOOL bUp
 void CApsApp::GetXyRebarSideSup(CDPointArray& xyArr, BOOL bUpper) {
     CTwinVectorArray sideCover;
     GetTvRebarSideOut(sideCover, TRUE);
+    xyArr.RemoveAll();
+    // The plan's rows are laid from the same positions, over the ground the plan has.
+    if (IsSideCoverInsideOut(sideCover, m_bStt)) return;
     CTwinVectorArray planCover;
     GetTvRebarPlanOut(planCover);
     Positions positions;
     LaySideSup(*this, sideCover, planCover, bUpper, positions);
-    xyArr.RemoveAll();
     xyArr.AddAll(positions);
 }
 

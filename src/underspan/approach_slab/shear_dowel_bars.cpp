@@ -179,6 +179,8 @@ void CApsApp::GetTvRebarSideStrup(CTwinVectorArray& tvArr) {
 
     CTwinVectorArray cover;
     GetTvRebarSideOut(cover, TRUE);
+    // Where the covers along the slab overlap, no stirrup stands at its covers.
+    if (IsSideCoverInsideOut(cover, m_bStt)) return;
     const CTwinVector top = cover.GetTvByInfo(names::TopFace());
     const CDPoint along = top.GetXyDir(FALSE);
     const double depth = m_dThick + m_dHeightHunch - m_dCoverUpper - m_dCoverLower;

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "underspan/approach_slab/aps_app.h"
+#include "underspan/approach_slab/element_names.h"
 #include "underspan/geometry/compare.h"
 #include "underspan/geometry/intersections.h"
 #include "underspan/outline/element.h"
@@ -41,6 +42,18 @@ inline double ReachAlong(const CTwinVector& element, CDPoint toward) {
     const CDPoint apex = arc.centre + toward.Unit() * arc.radius;
     if (arc.Faces(apex)) reach = std::max(reach, toward.GetDot(apex));
     return reach;
+}
+
+/// Whether the side view's cover outline `sideCover` runs inside out: its start face's cover line
+/// lies beyond the far-end face's, as where the covers along the slab at an arc base line that
+/// runs nearly along the slab at an end add up to more than the side. Every point of such a side
+/// view then lies within the cover of one face or the other, and no bar stands in it at its
+/// covers. The slab lies toward smaller x at the start of the bridge (`atStart`).
+inline bool IsSideCoverInsideOut(const CTwinVectorArray& sideCover, BOOL atStart) {
+    CTwinVector top;
+    if (!sideCover.GetTvByInfo(aps_names::TopFace(), top)) return false;
+    const double run = atStart ? top.m_v1.x - top.m_v2.x : top.m_v2.x - top.m_v1.x;
+    return run < 0;
 }
 
 /// Whether the slab is longer along its left side than along its right; for sides of one length,
