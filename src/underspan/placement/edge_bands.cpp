@@ -47,7 +47,6 @@ EdgeBands::EdgeBands(std::vector<EdgeSpan> spans, const std::vector<double>& ran
         m_bandsPerUnit = 0;
     }
     m_lastBand = bands - 1;
-    m_lastPlace = static_cast<double>(m_lastBand);
 
     const auto forEachListing = [&](auto list) {
         for (std::uint32_t edge = 0; edge < count; ++edge) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -17,6 +18,16 @@ struct EdgeSpan {
     double low = 0;
     double high = 0;
 };
+
+/// Which of the slots 0 to `last`, each 1 / `perUnit` wide from `origin`, holds `value`: never
+/// decreases as `value` grows, so that a span and a value inside it share a slot. NaN and what
+/// lies before the first slot take the first, what lies beyond the last the last.
+inline std::size_t SlotOf(double value, double origin, double perUnit, std::size_t last) {
+    const double place = (value - origin) * perUnit;
+    if (!(place > 0)) return 0;
+    if (place >= static_cast<double>(last)) return last;
+    return static_cast<std::size_t>(place);
+}
 
 /// The indices 0, 1, ... of `count` edges, in order.
 struct EdgeIndices {
@@ -75,12 +86,8 @@ public:
     }
 
 private:
-    /// Never decreases as `value` grows, so that a span and a value inside it share a band.
     std::size_t BandOf(double value) const {
-        const double place = (value - m_origin) * m_bandsPerUnit;
-        if (!(place > 0)) return 0;
-        if (place >= m_lastPlace) return m_lastBand;
-        return static_cast<std::size_t>(place);
+        return SlotOf(value, m_origin, m_bandsPerUnit, m_lastBand);
     }
 
     std::vector<EdgeSpan> m_spans;
@@ -88,8 +95,6 @@ private:
     double m_origin = 0;
     double m_bandsPerUnit = 0;
     std::size_t m_lastBand = 0;
-    /// `m_lastBand` as a place.
-    double m_lastPlace = 0;
     /// Band b lists m_members[m_firstMember[b]] up to m_members[m_firstMember[b + 1]].
     std::vector<std::uint32_t> m_firstMember;
     std::vector<std::uint32_t> m_members;

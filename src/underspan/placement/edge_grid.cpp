@@ -107,10 +107,10 @@ EdgeGrid::EdgeGrid(std::span<const EdgeSpan> columns, std::span<const EdgeSpan> 
             const EdgeSpan& x = columns[edge];
             const EdgeSpan& y = rows[edge];
             if (IsNowhere(x) || IsNowhere(y) || !IsFiniteSpan(x) || !IsFiniteSpan(y)) continue;
-            const std::size_t firstColumn = CellOf(x.low, m_left, m_columnsPerUnit, m_lastColumn);
-            const std::size_t lastColumn = CellOf(x.high, m_left, m_columnsPerUnit, m_lastColumn);
-            const std::size_t firstRow = CellOf(y.low, m_bottom, m_rowsPerUnit, m_lastRow);
-            const std::size_t lastRow = CellOf(y.high, m_bottom, m_rowsPerUnit, m_lastRow);
+            const std::size_t firstColumn = SlotOf(x.low, m_left, m_columnsPerUnit, m_lastColumn);
+            const std::size_t lastColumn = SlotOf(x.high, m_left, m_columnsPerUnit, m_lastColumn);
+            const std::size_t firstRow = SlotOf(y.low, m_bottom, m_rowsPerUnit, m_lastRow);
+            const std::size_t lastRow = SlotOf(y.high, m_bottom, m_rowsPerUnit, m_lastRow);
             for (std::size_t row = firstRow; row <= lastRow; ++row) {
                 for (std::size_t column = firstColumn; column <= lastColumn; ++column)
                     list(row * columnCount + column, edge);
@@ -126,13 +126,6 @@ EdgeGrid::EdgeGrid(std::span<const EdgeSpan> columns, std::span<const EdgeSpan> 
         [&](std::size_t cell, std::uint32_t edge) { m_listings[filled[cell]++] = edge; });
 }
 
-std::size_t EdgeGrid::CellOf(double value, double origin, double perUnit, std::size_t last) {
-    const double place = (value - origin) * perUnit;
-    if (!(place > 0)) return 0;
-    if (place >= static_cast<double>(last)) return last;
-    return static_cast<std::size_t>(place);
-}
-
 std::size_t EdgeGrid::CostAcross(std::size_t edges) {
     // The cells are about square, so a grid has about the square root of its cells as rows.
     const double rows = std::ceil(std::sqrt(kCellsPerEdge * static_cast<double>(edges)));
@@ -143,8 +136,8 @@ std::size_t EdgeGrid::RowsMeeting(const GridRegion& region) const {
     const double bottom = region.bottom - m_rounding;
     const double top = region.top + m_rounding;
     if (!(bottom <= top)) return 0;
-    return CellOf(top, m_bottom, m_rowsPerUnit, m_lastRow) -
-           CellOf(bottom, m_bottom, m_rowsPerUnit, m_lastRow) + 1;
+    return SlotOf(top, m_bottom, m_rowsPerUnit, m_lastRow) -
+           SlotOf(bottom, m_bottom, m_rowsPerUnit, m_lastRow) + 1;
 }
 
 void EdgeGrid::ForEachRun(const GridRegion& region, auto run) const {
@@ -161,8 +154,8 @@ void EdgeGrid::ForEachRun(const GridRegion& region, auto run) const {
     const double lowAcross = region.lowAcross - rounding;
     const double highAcross = region.highAcross + rounding;
     const std::size_t columnCount = m_lastColumn + 1;
-    const std::size_t firstRow = CellOf(bottom, m_bottom, m_rowsPerUnit, m_lastRow);
-    const std::size_t lastRow = CellOf(top, m_bottom, m_rowsPerUnit, m_lastRow);
+    const std::size_t firstRow = SlotOf(bottom, m_bottom, m_rowsPerUnit, m_lastRow);
+    const std::size_t lastRow = SlotOf(top, m_bottom, m_rowsPerUnit, m_lastRow);
     const double rowHeight = m_rowsPerUnit > 0 ? 1 / m_rowsPerUnit : kInfinity;
     for (std::size_t row = firstRow; row <= lastRow; ++row) {
         // The heights that the row takes, as far as the region reaches.
@@ -191,8 +184,8 @@ void EdgeGrid::ForEachRun(const GridRegion& region, auto run) const {
             if (highLevel < lowAcross || lowLevel > highAcross) continue;
         }
         const std::size_t rowStart = row * columnCount;
-        run(rowStart + CellOf(from, m_left, m_columnsPerUnit, m_lastColumn),
-            rowStart + CellOf(to, m_left, m_columnsPerUnit, m_lastColumn));
+        run(rowStart + SlotOf(from, m_left, m_columnsPerUnit, m_lastColumn),
+            rowStart + SlotOf(to, m_left, m_columnsPerUnit, m_lastColumn));
     }
 }
 

@@ -47,8 +47,6 @@ public:
                                                                std::size_t mostCost) const;
 
 private:
-    /// Never decreases as `value` grows, so that a span and a value inside it share a cell.
-    static std::size_t CellOf(double value, double origin, double perUnit, std::size_t last);
     /// How many rows of cells the region's box reaches.
     std::size_t RowsMeeting(const GridRegion& region) const;
     /// Calls `run(first, last)` for each row of cells that meets the region, with the first and
