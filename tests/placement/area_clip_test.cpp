@@ -713,9 +713,10 @@ TEST(AreaClip, TellsTheSidesAlongBarsAcrossArcsAndOpenRings) {
     const double semicircleTop = kTop + kTooth / 2;
     const double shallowTop = kTop + 20 - std::sqrt(300.0);
     std::vector<std::pair<CDPoint, CDPoint>> bars;
-    for (const double y : {-10.0, 50.0, kBase - 1, 250.0, kTop - 5, kTop - 1e-7, kTop, kTop + 1e-7,
-                           kTop + 1.5, shallowTop, shallowTop + 1e-4, semicircleTop - 1e-9,
-                           semicircleTop, semicircleTop + 1e-9, semicircleTop + 1e-4})
+    for (const double y :
+         {-10.0, 50.0, kBase - 1, 250.0, kTop - 6, kTop - 5, kTop - 1e-7, kTop, kTop + 1e-7,
+          kTop + 1.5, shallowTop, shallowTop + 1e-4, semicircleTop - 1e-9, semicircleTop,
+          semicircleTop + 1e-9, semicircleTop + 1e-4})
         bars.push_back({{-60, y}, {right, y}});
     bars.push_back({{-60, kTop - 30}, {right, kTop + 12}});
     bars.push_back({{right, kTop + 8}, {-60, kTop - 80}});
@@ -788,6 +789,45 @@ TEST(AreaClip, TellsTheSidesAlongBarsAcrossArcsAndOpenRings) {
                 }
             }
             EXPECT_GT(told, 5000);
+        }
+    }
+}
+
+TEST(AreaClip, TellsTheSidesAlongBarsAcrossArcsWhoseEndsMissTheirCircles) {
+    // An arc whose radius falls short of half its chord, or lies within the tolerance of it, has
+    // its centre at the chord's middle and its ends off its circle, and a point test's answer
+    // changes where a bar crosses the chord outside the circle. Bars through the teeth's tops,
+    // arcs of radius 5 and 9, there get what point tests alone give them: their pieces over the
+    // comb with two sides far behind every ray, a hair apart and running the same way, which no
+    // point test meets but which keep the sides from being told along a bar.
+    for (const double radius : {5.0, 9.0}) {
+        CTwinVectorArray comb = CombOutline();
+        for (CTwinVector& element : comb) {
+            if (element.m_v1.y == kTop && element.m_v2.y == kTop)
+                element = ShortArc(element.m_v1, element.m_v2, radius);
+        }
+        CTwinVectorArray pointTested = comb;
+        pointTested.Add(Segment({-1e6, 0}, {-1e6, 1000}));
+        pointTested.Add(Segment({-1e6 + 1e-7, 0}, {-1e6 + 1e-7, 1000}));
+        const CVectorArray area = PolygonOf(comb);
+        const CVectorArray alone = PolygonOf(pointTested);
+        for (int tooth = 0; tooth < kTeeth; ++tooth) {
+            const double left = ToothLeft(tooth);
+            for (const double x : {left + 0.5, left + kTooth - 0.5}) {
+                for (const double slope : {0.02, -0.5, 3.0}) {
+                    const CDPoint from(x - 1000, kTop - 1000 * slope);
+                    const CDPoint to(x + 1000, kTop + 1000 * slope);
+                    for (const BOOL inside : {TRUE, FALSE}) {
+                        SCOPED_TRACE(testing::PrintToString(std::vector{from, to}) +
+                                     (inside ? " inside " : " outside ") + std::to_string(radius));
+                        const CDPointArray pieces = Clipped({from, to}, area, inside);
+                        const CDPointArray expected = Clipped({from, to}, alone, inside);
+                        ASSERT_EQ(pieces.GetSize(), expected.GetSize());
+                        for (int i = 0; i < pieces.GetSize(); ++i)
+                            ASSERT_EQ(pieces[i], expected[i]) << i;
+                    }
+                }
+            }
         }
     }
 }

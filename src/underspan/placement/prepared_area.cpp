@@ -374,6 +374,14 @@ void NoteArc(SideWalk& walk, const Splitter& splitter, std::uint32_t index, cons
     }
 }
 
+/// Whether the arc's ends lie on its circle within a share of its radius and its centre's size,
+/// which is less than `NoteArc` keeps the middles clear of.
+bool EndsLieOnCircle(const ArcPiece& arc) {
+    const double within = kRoundingShare * std::max(arc.radius, SizeOf(arc.centre));
+    return std::abs(Distance(arc.centre, arc.from) - arc.radius) <= within &&
+           std::abs(Distance(arc.centre, arc.to) - arc.radius) <= within;
+}
+
 /// Tells `walk` where the splitter's straight piece crosses the line behind an open end, along
 /// which a point test's ray passes through the end: the count of each edge at the end changes
 /// there, and the end has an odd number of them. A crossing too near the end, where rounding may
@@ -743,6 +751,11 @@ bool PreparedArea::RingsKeepApart() const {
         // as nothing.
         const bool sound = edge.piece.IsStraight() || (edge.piece.IsArc() && edge.arc);
         if (!sound || edge.heading.IsZero() || std::isnan(edge.margin)) return false;
+        // `NoteArc` takes the ends to lie on the circle, within what it keeps the middles clear
+        // of. An arc whose radius falls short of half its chord, or within the tolerance of it,
+        // has its centre at the chord's middle, and its ends may lie off the circle: a piece
+        // that crosses the chord outside the circle then changes the point test's answer.
+        if (edge.arc && !EndsLieOnCircle(*edge.arc)) return false;
         size = std::max({size, SizeOf(edge.lowest), SizeOf(edge.highest)});
         leastSine = std::min(leastSine, std::abs(edge.acrossRay));
     }
