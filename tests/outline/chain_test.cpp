@@ -47,25 +47,33 @@ void AddLooseElements(CTwinVectorArray& outline, int count) {
 bool IsLoose(const CTwinVector& element) { return StartOf(element).x >= 1000; }
 
 TEST(Chaining, JoinsEndsExactlyTheToleranceApartInXAndY) {
-    // Segment k runs diagonally from (2k - 60, 2k - 60) for 1.5 on each axis, so that each joint
-    // is a gap of exactly 0.5 in x and in y, and many such gaps straddle a multiple of 4 or of 8.
-    // The segments lie from last to first, two loose elements after each, so that each neighbour
-    // is some slots away.
-    const auto corner = [](int k) { return 2.0 * k - 60; };
+    // Segment k runs diagonally from (c, c), c = direction * (2k - 60) + shift, for 1.5 on each
+    // axis the same way, so that each joint is a gap of exactly 0.5 in x and in y. The path is
+    // followed against the direction, so each joint looks for the next end 0.5 back along it. With
+    // a tolerance of 0.5 the ends are filed in squares 4 wide, and the shifts put every other
+    // joint within an eighth of a square of a side with its neighbour across it: below, just
+    // inside the eighth, and above, exactly an eighth from the side. The segments lie from last
+    // to first, two loose elements after each, so that each neighbour is some slots away.
+    const double kHair = 1.0 / 1024;
     const struct {
         const char* what;
-        double tolerance;
+        double direction, shift, tolerance;
         bool joined;
     } cases[] = {
-        {"gap equal to the tolerance", 0.5, true},
-        {"gap a hair beyond it", std::nextafter(0.5, 0.0), false},
+        {"gap equal to the tolerance", 1, 0, 0.5, true},
+        {"gap a hair beyond it", 1, 0, std::nextafter(0.5, 0.0), false},
+        {"neighbour across the side below", 1, 0.5 - kHair, 0.5, true},
+        {"neighbour across the side above", -1, -0.5, 0.5, true},
+        {"above, gap a hair beyond the tolerance", -1, -0.5, std::nextafter(0.5, 0.0), false},
     };
-    for (const auto& [what, tolerance, joined] : cases) {
+    for (const auto& [what, direction, shift, tolerance, joined] : cases) {
         SCOPED_TRACE(what);
+        const auto corner = [&](int k) { return direction * (2.0 * k - 60) + shift; };
+        const double run = 1.5 * direction;
         CTwinVectorArray loose;
         AddLooseElements(loose, 20);
         for (int k = 59; k >= 0; --k) {
-            loose.Add(Segment({corner(k), corner(k)}, {corner(k) + 1.5, corner(k) + 1.5}));
+            loose.Add(Segment({corner(k), corner(k)}, {corner(k) + run, corner(k) + run}));
             AddLooseElements(loose, 2);
         }
         const CTwinVectorArray before = loose;
@@ -82,7 +90,7 @@ TEST(Chaining, JoinsEndsExactlyTheToleranceApartInXAndY) {
         for (int j = 0; j < 60; ++j) {
             SCOPED_TRACE(j);
             const int k = 59 - j;
-            EXPECT_EQ(StartOf(loose[j]), CDPoint(corner(k) + 1.5, corner(k) + 1.5));
+            EXPECT_EQ(StartOf(loose[j]), CDPoint(corner(k) + run, corner(k) + run));
             EXPECT_EQ(EndOf(loose[j]), CDPoint(corner(k), corner(k)));
         }
         for (int j = 60; j < loose.GetSize(); ++j) EXPECT_TRUE(IsLoose(loose[j])) << j;
@@ -125,6 +133,30 @@ TEST(Chaining, TakesTheLowestSlotWhereTwoElementsMeetAJoint) {
         EXPECT_EQ(outline[60], secondLoose);
         EXPECT_EQ(outline[90], at90);
     }
+}
+
+TEST(Chaining, WithNoToleranceMinusZeroMeetsZero) {
+    // A, in slot 20, ends at (-0, 0), where B, in slot 60, starts at (0, -0). With no tolerance
+    // only equal coordinates touch, and -0 equals 0.
+    const CTwinVector a = Segment({5, 5}, {-0.0, 0.0});
+    const CTwinVector b = Segment({0.0, -0.0}, {0, -5});
+    CTwinVectorArray outline;
+    AddLooseElements(outline, 20);
+    outline.Add(a);
+    AddLooseElements(outline, 39);
+    outline.Add(b);
+    AddLooseElements(outline, 69);
+    const CTwinVector firstLoose = outline[0];
+    const CTwinVector secondLoose = outline[1];
+
+    outline.Sort(0, FALSE);
+
+    // A has the first free end, its start: it trades places with slot 0, and B follows it,
+    // trading places with slot 1.
+    EXPECT_EQ(outline[0], a);
+    EXPECT_EQ(outline[1], b);
+    EXPECT_EQ(outline[20], firstLoose);
+    EXPECT_EQ(outline[60], secondLoose);
 }
 
 TEST(Chaining, AnEndOfNoNumberIsFree) {
