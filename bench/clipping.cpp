@@ -69,14 +69,20 @@ void ClipOutline(benchmark::State& state, const Area& area, double degrees) {
     CheckLength(state, pieces.GetLength(), ExpectedLength(area, degrees, state.range(0)));
 }
 
-/// 1,000 bars in random directions over the edges, straight or arcs, about `centre`.
-void ClipRandomBars(benchmark::State& state, std::span<const Edge> edges, CDPoint centre = {}) {
+/// 1,000 bars in random directions over the edges, straight or arcs, about `centre`, and how much
+/// of them lies inside.
+std::pair<CTwinVectorArray, double> RandomBarsOver(std::span<const Edge> edges, CDPoint centre) {
     CTwinVectorArray bars;
-    double expected = 0;
+    double inside = 0;
     for (const auto& [from, to] : RandomBars(1000, centre)) {
         bars.Add(Segment(from, to));
-        expected += InsideLengthOf(edges, from, to);
+        inside += InsideLengthOf(edges, from, to);
     }
+    return {bars, inside};
+}
+
+void ClipRandomBars(benchmark::State& state, std::span<const Edge> edges, CDPoint centre = {}) {
+    const auto [bars, expected] = RandomBarsOver(edges, centre);
     CheckLength(state, ClippedLength(state, edges, bars), expected);
 }
 
@@ -99,17 +105,12 @@ void ClipJaggedArcs(benchmark::State& state) {
 /// The same bars as outline elements over a star of 20,000 corners, which the clip chains first.
 void ClipJaggedOutline(benchmark::State& state) {
     const std::vector<Edge> star = JaggedStar(state.range(0));
-    CTwinVectorArray bars;
-    double expected = 0;
-    for (const auto& [from, to] : RandomBars(1000)) {
-        bars.Add(Segment(from, to));
-        expected += InsideLengthOf(star, from, to);
-    }
-    const CTwinVectorArray pieces = TimeOnCopies(state, bars, [&](CTwinVectorArray& copy) {
+    const auto [bars, expected] = RandomBarsOver(star, {});
+    const CTwinVectorArray clipped = TimeOnCopies(state, bars, [&](CTwinVectorArray& copy) {
         CTwinVectorArray outline = Outline(star);
         CRebarPlacing().GetTvArrayByCrossTvArrayArea(copy, outline, TRUE, FALSE, FALSE);
     });
-    CheckLength(state, pieces.GetLength(), expected);
+    CheckLength(state, clipped.GetLength(), expected);
 }
 
 void OffsetOutline(benchmark::State& state, const Area& area) {
