@@ -52,8 +52,8 @@ public:
     }
 
     Near NearTo(CDPoint point) const {
-        Near near;
-        if (m_cells == Cells::none || !IsFinite(point)) return near;  // nothing touches it
+        Near nearby;
+        if (m_cells == Cells::none || !IsFinite(point)) return nearby;  // nothing touches it
         const auto [cellX, cellY] = CellOf(point);
         const auto around = [&](double coordinate, double cell) {
             int below = m_cells == Cells::squares ? 1 : 0;
@@ -82,11 +82,11 @@ public:
             for (size_t row = 0; row < rowCount; ++row) {
                 const std::span<const EndPoint> cell = CellAt(columns[column], rows[row]);
                 if (cell.empty()) continue;
-                near.runs[run++] = cell;
-                near.count += cell.size();
+                nearby.runs[run++] = cell;
+                nearby.count += cell.size();
             }
         }
-        return near;
+        return nearby;
     }
 
     int SlotOf(int element) const { return m_slotOf[static_cast<size_t>(element)]; }
@@ -277,15 +277,15 @@ private:
     }
 
     int FindThroughIndex(int slot, CDPoint joint, int from) const {
-        const EndPointIndex::Near near = m_ends->NearTo(joint);
+        const EndPointIndex::Near nearby = m_ends->NearTo(joint);
         // In an outline already in order the neighbour is often the next slot. A walk of as many
         // slots as the cells hold end points finds it at no more than the cost of the cells.
-        const int walked = static_cast<int>(std::min(static_cast<size_t>(from) + near.count,
+        const int walked = static_cast<int>(std::min(static_cast<size_t>(from) + nearby.count,
                                                      static_cast<size_t>(m_outline.GetSize())));
         if (const int found = Walk(slot, joint, from, walked); found >= 0) return found;
 
         int first = -1;
-        for (const auto& run : near.runs) {
+        for (const auto& run : nearby.runs) {
             for (const auto& end : run) {
                 const int other = m_ends->SlotOf(end.element);
                 if (other < walked || other == slot || (first >= 0 && other >= first)) continue;

@@ -675,10 +675,10 @@ std::span<const KeptStretch> PreparedArea::Clip(Splitter& splitter, bool inside,
     const auto holds = [&](CDPoint point) {
         return [this, point](std::uint32_t index) {
             const RayEdge& edge = m_rayEdges[index];
-            const bool near =
+            const bool within =
                 std::abs(edge.heading.GetCrossProduct(point - edge.start)) <= edge.reach ||
                 (edge.isArc && std::abs(Distance(edge.centre, point) - edge.radius) <= edge.reach);
-            return near && m_edges[index].piece.Holds(point);
+            return within && m_edges[index].piece.Holds(point);
         };
     };
     const auto keeps = [&](Location location) {
@@ -923,13 +923,13 @@ void PreparedArea::ForEachEdgeNear(CDPoint from, CDPoint to, double length, auto
                                     heading,
                                     std::min(fromLevel, toLevel) - margin,
                                     std::max(fromLevel, toLevel) + margin};
-            const auto near = [&](std::uint32_t index) {
+            const auto mayCut = [&](std::uint32_t index) {
                 return bands->columns.Meets(index, left, right) &&
                        bands->rows.Meets(index, bottom, top) &&
                        MeetsAcross(m_edges[index], heading, region.lowAcross, region.highAcross);
             };
             // Pieces that an index across serves count for no grid of their own.
-            if (const auto inGrid = GridCandidates(region, candidates.size(), !across, near)) {
+            if (const auto inGrid = GridCandidates(region, candidates.size(), !across, mayCut)) {
                 for (const std::uint32_t index : *inGrid) visit(index);
                 return;
             }
