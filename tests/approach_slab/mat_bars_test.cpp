@@ -238,38 +238,36 @@ TEST(PlanMainLines, FillTheStripAndTheZonesBesideIt) {
     EXPECT_EQ(MainLines(*skewed, 0, FALSE).GetSize(), 87);
 }
 
-TEST(PlanMainLines, ReachTheBaseLineOfAWideSlabSkewedFarFromSquare) {
-    // A base line 26000 long at 68 degrees off square runs 24107 along a slab 2500 long: the
-    // strip reaches farther from the far end than ten slab lengths. Every bar of the strip still
-    // runs from cover line to cover line, the slab's length less a side cover over cos 68 degrees
-    // at each end.
-    const double skew = 68 * std::numbers::pi / 180;
-    auto slab = SlabFrom(SkewedInput({26000 * std::sin(skew), 26000 * std::cos(skew)}), 0,
-                         [](CApsApp& skewed) { skewed.m_dLenHor1 = 1800; });
-    const double expected = 2500 - 200 / std::cos(skew);
-    for (const BOOL upper : {TRUE, FALSE}) {
-        const CTwinVectorArray strip = MainLines(*slab, 0, upper);
-        ASSERT_GT(strip.GetSize(), 0);
-        for (const double length : Lengths(strip)) EXPECT_NEAR(length, expected, 1e-6);
-    }
-}
-
-TEST(PlanMainLines, StartOnTheFarEndsCoverLineWhereItLeansOffSquareByAHair) {
-    // A base line 26000 long that leans `lean` over its length leaves the far end's cover line,
-    // 25800 long, off square by as little: bars laid from its farthest point stand that far
-    // beyond it at its other end, less than the clip's reach along so long an edge. Each bar of
-    // the strip still runs from cover line to cover line, the slab's length less a side cover
-    // over the cosine of the skew at each end, to within the joint tolerance of 0.001.
-    for (const double lean : {0.02, 0.1, 0.4}) {
-        SCOPED_TRACE(lean);
-        const double skew = std::asin(lean / 26000);
-        auto slab = SlabFrom(SkewedInput({26000 * std::sin(skew), 26000 * std::cos(skew)}), 0,
+TEST(PlanMainLines, RunFromCoverLineToCoverLineOnAWideSlabAtAnySkew) {
+    // A base line 26000 long along a slab 2500 long. Every bar of the strip runs from cover line
+    // to cover line, the slab's length less a side cover over the cosine of the skew at each end.
+    struct Case {
+        const char* name;
+        double skew;
+        /// How near each bar's length must come.
+        double within;
+    };
+    const Case cases[] = {
+        // At 68 degrees off square the base line runs 24107 along the slab: the strip reaches
+        // farther from the far end than ten slab lengths.
+        {"skewed far from square", 68 * std::numbers::pi / 180, 1e-6},
+        // Leaning 0.02 to 0.4 over its length, it leaves the far end's cover line, 25800 long,
+        // off square by as little: bars laid from its farthest point stood that far beyond it at
+        // its other end, less than the clip's reach along so long an edge. They keep to the joint
+        // tolerance of 0.001.
+        {"leaning 0.02", std::asin(0.02 / 26000), 1e-3},
+        {"leaning 0.1", std::asin(0.1 / 26000), 1e-3},
+        {"leaning 0.4", std::asin(0.4 / 26000), 1e-3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto slab = SlabFrom(SkewedInput({26000 * std::sin(c.skew), 26000 * std::cos(c.skew)}), 0,
                              [](CApsApp& skewed) { skewed.m_dLenHor1 = 1800; });
-        const double expected = 2500 - 200 / std::cos(skew);
+        const double expected = 2500 - 200 / std::cos(c.skew);
         for (const BOOL upper : {TRUE, FALSE}) {
             const CTwinVectorArray strip = MainLines(*slab, 0, upper);
             ASSERT_GT(strip.GetSize(), 0);
-            for (const double length : Lengths(strip)) EXPECT_NEAR(length, expected, 1e-3);
+            for (const double length : Lengths(strip)) EXPECT_NEAR(length, expected, c.within);
         }
     }
 }

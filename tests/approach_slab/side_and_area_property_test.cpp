@@ -10,6 +10,7 @@
 #include <numbers>
 #include <optional>
 #include <random>
+#include <utility>
 #include <vector>
 
 #include "approach_slab/plan_figures.h"
@@ -427,22 +428,25 @@ void CheckSideView(unsigned long long seed, bool nearlyAlong, int& withHaunchBar
     EXPECT_EQ(supRow.m_nCount, sups.GetSize());
 }
 
-TEST(SlabProperty, HaunchBarsStandInsideTheSideOutlineAtTheirCovers) {
+/// `CheckSideView` over the slabs of seeds 1 to 400: how many have haunch bars, and how many of
+/// those start where the slab's line passes by the cover arc's circle.
+std::pair<int, int> CheckSideViews(bool nearlyAlong) {
     int withHaunchBars = 0;
     int passing = 0;
     for (unsigned long long seed = 1; seed <= 400; ++seed) {
-        CheckSideView(seed, false, withHaunchBars, passing);
+        CheckSideView(seed, nearlyAlong, withHaunchBars, passing);
     }
+    return {withHaunchBars, passing};
+}
+
+TEST(SlabProperty, HaunchBarsStandInsideTheSideOutlineAtTheirCovers) {
+    const int withHaunchBars = CheckSideViews(false).first;
     // The property is not held vacuously.
     EXPECT_GT(withHaunchBars, 250) << withHaunchBars;
 }
 
 TEST(SlabProperty, HaunchBarsStandInsideTheSideOutlineWhereTheSlabRunsNearlyAlongItsArc) {
-    int withHaunchBars = 0;
-    int passing = 0;
-    for (unsigned long long seed = 1; seed <= 400; ++seed) {
-        CheckSideView(seed, true, withHaunchBars, passing);
-    }
+    const auto [withHaunchBars, passing] = CheckSideViews(true);
     // Some of these side views start where the slab's line passes by the cover arc's circle.
     EXPECT_GT(withHaunchBars, 150) << withHaunchBars;
     EXPECT_GT(passing, 5) << passing;

@@ -1,5 +1,7 @@
 #include <cmath>
+#include <initializer_list>
 #include <random>
+#include <utility>
 #include <vector>
 
 #include "support/shapes.h"
@@ -45,6 +47,19 @@ void AddLooseElements(CTwinVectorArray& outline, int count) {
 }
 
 bool IsLoose(const CTwinVector& element) { return StartOf(element).x >= 1000; }
+
+/// An outline of `size` slots, each element of `placed` in its slot (in rising order) and loose
+/// elements in all the others.
+CTwinVectorArray AmongLooseElements(std::initializer_list<std::pair<int, CTwinVector>> placed,
+                                    int size) {
+    CTwinVectorArray outline;
+    for (const auto& [slot, element] : placed) {
+        AddLooseElements(outline, slot - outline.GetSize());
+        outline.Add(element);
+    }
+    AddLooseElements(outline, size - outline.GetSize());
+    return outline;
+}
 
 TEST(Chaining, JoinsEndsExactlyTheToleranceApartInXAndY) {
     // Segment k runs diagonally from (c, c), c = direction * (2k - 60) + shift, for 1.5 on each
@@ -111,14 +126,7 @@ TEST(Chaining, TakesTheLowestSlotWhereTwoElementsMeetAJoint) {
     };
     for (const auto& [what, at60, at90] : cases) {
         SCOPED_TRACE(what);
-        CTwinVectorArray outline;
-        AddLooseElements(outline, 20);
-        outline.Add(a);
-        AddLooseElements(outline, 39);
-        outline.Add(at60);
-        AddLooseElements(outline, 29);
-        outline.Add(at90);
-        AddLooseElements(outline, 39);
+        CTwinVectorArray outline = AmongLooseElements({{20, a}, {60, at60}, {90, at90}}, 130);
         const CTwinVector firstLoose = outline[0];
         const CTwinVector secondLoose = outline[1];
 
@@ -140,12 +148,7 @@ TEST(Chaining, WithNoToleranceMinusZeroMeetsZero) {
     // only equal coordinates touch, and -0 equals 0.
     const CTwinVector a = Segment({5, 5}, {-0.0, 0.0});
     const CTwinVector b = Segment({0.0, -0.0}, {0, -5});
-    CTwinVectorArray outline;
-    AddLooseElements(outline, 20);
-    outline.Add(a);
-    AddLooseElements(outline, 39);
-    outline.Add(b);
-    AddLooseElements(outline, 69);
+    CTwinVectorArray outline = AmongLooseElements({{20, a}, {60, b}}, 130);
     const CTwinVector firstLoose = outline[0];
     const CTwinVector secondLoose = outline[1];
 
