@@ -278,10 +278,85 @@ std::optional<std::string> SideViewFault(CApsApp& slab, bool* passing = nullptr)
     return std::nullopt;
 }
 
-/// Whether the side view's covers along the slab, at its start face and its far-end face, add up
-/// to more than its length between those faces, so that no bar of it stands at its covers, or
-/// nothing where they come within the cover tolerance of it.
-std::optional<bool> HasNoRoom(CApsApp& slab) {
+/// What fails the side view's other bars, or nothing: every line of the stirrups and the side
+/// shear bars and every distribution position of either layer lies inside the side outline at
+/// the covers of `SideViewFault`. A distribution row on an arc base line runs on past the start
+/// face, over the ground that the arc takes in along the slab between the base line's ends, where
+/// the side view is taken, and its middle: its positions keep the covers of every other face.
+std::optional<std::string> SideBarsFault(CApsApp& slab) {
+    CTwinVectorArray sideCover;
+    slab.GetTvRebarSideOut(sideCover, TRUE);
+    const double left = slab.GetWidth(0);
+    const double right = slab.GetWidth(1);
+    const bool atRightEnd = std::abs(left - right) <= 1e-5 ? slab.m_bStt != 0 : right < left;
+    const std::optional<double> startCover =
+        CoverAlong(slab, slab_names::BaseLine(), atRightEnd);
+    const std::optional<double> endCover = CoverAlong(slab, slab_names::EndEdge(), false);
+    if (!startCover || !endCover) return std::nullopt;
+    const CTwinVectorArray& side = slab.m_tvArrSide;
+    const FaceCover start = {side.GetTvByInfo(slab_names::StartFace()), *startCover};
+    std::vector<FaceCover> faces = {
+        {side.GetTvByInfo(slab_names::LowerFace2()), slab.m_dCoverLower},
+        {side.GetTvByInfo(slab_names::LowerSlope()), slab.m_dCoverLower},
+        {side.GetTvByInfo(slab_names::LowerFace1()), slab.m_dCoverLower},
+        {side.GetTvByInfo(slab_names::EndFace()), *endCover},
+        {side.GetTvByInfo(slab_names::TopFace()), slab.m_dCoverUpper},
+    };
+    const auto fault = [&](CDPoint point, const std::string& what,
+                           bool startToo) -> std::optional<std::string> {
+        std::vector<FaceCover> held = faces;
+        if (startToo) held.push_back(start);
+        for (const FaceCover& face : held) {
+            const double distance = DistanceToSegment(point, face.face.m_v1, face.face.m_v2);
+            if (distance < face.cover - kCoverTolerance) {
+                return testing::PrintToString(point) + " of " + what + " lies " +
+                       std::to_string(distance) + " from " + ToUtf8(face.face.m_strInfo) +
+                       ", within its cover " + std::to_string(face.cover);
+            }
+        }
+        if (startToo && !IsInside(point, side)) {
+            return testing::PrintToString(point) + " of " + what + " lies outside the slab";
+        }
+        return std::nullopt;
+    };
+    const auto lineFault = [&](const CTwinVectorArray& lines,
+                               const char* what) -> std::optional<std::string> {
+        for (long i = 0; i < lines.GetSize(); ++i) {
+            const CTwinVector& line = lines[i];
+            for (int j = 0; j <= 10; ++j) {
+                const CDPoint at =
+                    CDPoint(line.m_v1) + (CDPoint(line.m_v2) - CDPoint(line.m_v1)) * (j / 10.0);
+                if (auto found = fault(at, what + std::string(" ") + std::to_string(i), true)) {
+                    return found;
+                }
+            }
+        }
+        return std::nullopt;
+    };
+    CTwinVectorArray lines;
+    slab.GetTvRebarSideStrup(lines);
+    for (long i = 0; i < lines.GetSize(); ++i) {
+        // A stirrup's top end stands on the upper cover line between the two faces' cover lines.
+        if (auto found = fault(lines[i].m_v1, "stirrup " + std::to_string(i), true)) return found;
+    }
+    slab.GetTvRebarSideShear(lines);
+    if (auto found = lineFault(lines, "side shear bar")) return found;
+    const bool straight = !plan_figures::IsArcElement(slab.m_tvArrPlan.GetTvByInfo(slab_names::BaseLine()));
+    for (const BOOL upper : {TRUE, FALSE}) {
+        CDPointArray positions;
+        slab.GetXyRebarSideSup(positions, upper);
+        for (long i = 0; i < positions.GetSize(); ++i) {
+            const std::string what = std::string(upper ? "upper" : "lower") +
+                                     " distribution position " + std::to_string(i);
+            if (auto found = fault(positions[i], what, straight)) return found;
+        }
+    }
+    return std::nullopt;
+}
+
+/// The side view's room between its covers along the slab: its length between the start face and
+/// the far-end face less the covers along the slab at both, below 0 where they overlap.
+std::optional<double> RoomBetweenCovers(CApsApp& slab) {
     const double left = slab.GetWidth(0);
     const double right = slab.GetWidth(1);
     const bool atRightEnd = std::abs(left - right) <= 1e-5 ? slab.m_bStt != 0 : right < left;
@@ -293,9 +368,16 @@ std::optional<bool> HasNoRoom(CApsApp& slab) {
     const CTwinVectorArray& side = slab.m_tvArrSide;
     const double length = std::abs(side.GetTvByInfo(slab_names::EndFace()).m_v1.x -
                                    side.GetTvByInfo(slab_names::StartFace()).m_v1.x);
-    const double overlap = *startCover + *endCover - length;
-    if (std::abs(overlap) <= kCoverTolerance) return std::nullopt;
-    return overlap > 0;
+    return length - *startCover - *endCover;
+}
+
+/// Whether the side view's covers along the slab, at its start face and its far-end face, add up
+/// to more than its length between those faces, so that no bar of it stands at its covers, or
+/// nothing where they come within the cover tolerance of it.
+std::optional<bool> HasNoRoom(CApsApp& slab) {
+    const std::optional<double> room = RoomBetweenCovers(slab);
+    if (!room || std::abs(*room) <= kCoverTolerance) return std::nullopt;
+    return *room < 0;
 }
 
 /// How far the arc reaches along the unit `toward`, as a dot product: at the point where its
@@ -386,7 +468,7 @@ constexpr bool kSideViewOnArcs = true;
 /// cover arc's circle in `passing` and those whose side view has no room in `noRoom`. A side view
 /// with room holds its distribution positions; one without holds no bar.
 void CheckSideView(unsigned long long seed, bool nearlyAlong, int& withHaunchBars, int& passing,
-                   bool roomy = true, int* noRoom = nullptr) {
+                   bool roomy = true, int* noRoom = nullptr, int* littleRoom = nullptr) {
     CBasicConcInfo code(TRUE);
     Draw draw(seed);
     CApsApp slab;
@@ -399,6 +481,7 @@ void CheckSideView(unsigned long long seed, bool nearlyAlong, int& withHaunchBar
         EXPECT_FALSE(fault) << "slab " << seed << " without room: " << fault.value_or("");
         if (noRoom) ++*noRoom;
     } else if (hasNoRoom == false) {
+        if (littleRoom && *RoomBetweenCovers(slab) < slab.m_dCTCSup[1]) ++*littleRoom;
         CDPointArray positions;
         slab.GetXyRebarSideSup(positions, TRUE);
         EXPECT_GT(positions.GetSize(), 0) << "slab " << seed;
@@ -410,6 +493,8 @@ void CheckSideView(unsigned long long seed, bool nearlyAlong, int& withHaunchBar
     const std::optional<std::string> fault = SideViewFault(slab, &passes);
     EXPECT_FALSE(fault) << "slab " << seed << ": " << fault.value_or("");
     passing += passes;
+    const std::optional<std::string> barsFault = SideBarsFault(slab);
+    EXPECT_FALSE(barsFault) << "slab " << seed << ": " << barsFault.value_or("");
 
     // The haunch rows hold the bars laid: the legs of the side view, and as many bars as the plan
     // lays. A slab without a haunch leaves them empty.
@@ -461,6 +546,20 @@ TEST(SlabProperty, SideViewsWhoseCoversAlongTheSlabOverlapHoldNoBars) {
     }
     // Some of these side views have no room.
     EXPECT_GT(noRoom, 5) << noRoom;
+}
+
+TEST(SlabProperty, SideViewBarsStandBetweenTheCoversWhereTheyLeaveLittleRoom) {
+    // Some 6 in 1,000 of these slabs keep less room than one lower distribution spacing between
+    // their covers along the slab, where the second distribution bar, from which the side shear
+    // bars start, and the second stirrup may stand within a cover.
+    int withHaunchBars = 0;
+    int passing = 0;
+    int noRoom = 0;
+    int littleRoom = 0;
+    for (unsigned long long seed = 401; seed <= 5000; ++seed) {
+        CheckSideView(seed, true, withHaunchBars, passing, false, &noRoom, &littleRoom);
+    }
+    EXPECT_GT(littleRoom, 15) << littleRoom;
 }
 
 TEST(SlabProperty, ConcreteAreasAddUpToTheirPlanInEveryFrame) {

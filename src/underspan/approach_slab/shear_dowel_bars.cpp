@@ -146,6 +146,15 @@ void CApsApp::GetTvRebarSideShear(CTwinVectorArray& tvArr) {
     }
     const double depth = m_dThick - m_dCoverUpper - m_dCoverLower;
     CRebarPlacing::MakePointArrayToLineArray(stations, tvArr, CDPoint(0, -1), depth, FALSE);
+    // The distribution row of an arc base line runs on past the start face, over the ground that
+    // the arc takes in along the slab between its ends, where the side view is taken. Where the
+    // side view keeps little room between its covers along the slab, the second distribution
+    // bar, and the stations from it, may stand there, within the start face's cover: no bar is
+    // laid that does not stand between the two faces' cover lines.
+    const CTwinVector upper = cover.GetTvByInfo(names::TopFace());
+    for (long i = tvArr.GetUpperBound(); i >= 0; --i) {
+        if (!StandsOver(upper, tvArr[i].m_v1.x)) tvArr.RemoveAt(i);
+    }
 }
 
 void CApsApp::GetTvRebarFrontShear(CTwinVectorArray& tvArr) {
@@ -185,8 +194,14 @@ void CApsApp::GetTvRebarSideStrup(CTwinVectorArray& tvArr) {
     const CDPoint along = top.GetXyDir(FALSE);
     const double depth = m_dThick + m_dHeightHunch - m_dCoverUpper - m_dCoverLower;
 
+    // One lower distribution spacing on, the second stirrup stands past the far end's cover line
+    // where the side view keeps less room than a spacing between its covers along the slab:
+    // there it would stand within that cover, and it is not laid.
+    const auto addInside = [&](const CTwinVector& stirrup) {
+        if (StandsOver(top, stirrup.m_v1.x)) tvArr.Add(stirrup);
+    };
     CTwinVector stirrup = Segment(StartOf(top), StartOf(top) - CDPoint(0, depth));
-    tvArr.Add(stirrup);
+    addInside(stirrup);
     const long blocks = std::min<long>(m_placeStirrup.m_nCountBlock,
                                        static_cast<long>(m_placeStirrup.m_xyArrBlock.GetSize()));
     for (long block = 0; block < blocks; ++block) {
@@ -195,7 +210,7 @@ void CApsApp::GetTvRebarSideStrup(CTwinVectorArray& tvArr) {
         for (long bar = 0; bar < barsAndSpacing.x; ++bar) {
             stirrup.m_v1 += along * barsAndSpacing.y;
             stirrup.m_v2.x = stirrup.m_v1.x;
-            tvArr.Add(stirrup);
+            addInside(stirrup);
         }
     }
 }

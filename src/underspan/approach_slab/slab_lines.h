@@ -56,6 +56,20 @@ inline bool IsSideCoverInsideOut(const CTwinVectorArray& sideCover, BOOL atStart
     return run < 0;
 }
 
+/// How far an upright bar of the side view may stand past the end of the element that it must
+/// stand over and still count as standing over it, in millimetres: its stations come out of the
+/// plan's crossings, so that rounding may set a bar on a cover line a little past it, differently
+/// in every frame.
+inline constexpr double kSideStationReach = kChainTolerance;
+
+/// Whether an upright bar of the side view at `x` stands over `element`: within its stretch along
+/// x, ends included, within `kSideStationReach`.
+inline bool StandsOver(const CTwinVector& element, double x) {
+    const double from = std::min(element.m_v1.x, element.m_v2.x);
+    const double to = std::max(element.m_v1.x, element.m_v2.x);
+    return AtLeast(x, from, kSideStationReach) && AtMost(x, to, kSideStationReach);
+}
+
 /// Whether the slab is longer along its left side than along its right; for sides of one length,
 /// whether it lies on the start side of its base line. This picks the end of the base line at
 /// which the covers along the slab are measured.
