@@ -9,6 +9,7 @@
 
 #include <cmath>
 #include <limits>
+#include <numbers>
 #include <set>
 
 #include "approach_slab/slabs.h"
@@ -288,3 +289,60 @@ TEST(ShearBars, OnlyTheLowerBarsOfASlabWithoutHaunchEndInLegs) {
 }
 
 }  // namespace
+
+TEST(ShearBars, SideViewWithLessRoomThanASpacingLaysNoBarWithinACover) {
+    // The chord 14000 long skewed 78 degrees off square under an arc of 4.3 chords that bulges
+    // away from the slab, the far end along the chord through the arc's middle, a haunch 200
+    // long: the side view is taken at the chord's far end P, 3500 - sagitta / cos 78 shorter
+    // along x than the slab's lower faces. The start face's cover along the slab runs from P
+    // along -x to where that line enters the cover circle (radius 100 less), the far end's is
+    // 100 / cos 78. Lower face 1 is drawn so that the side view keeps 75 between the two cover
+    // lines, half the lower distribution spacing of 150. The first stirrup stands on the start
+    // face's cover line; the second, 150 on, would stand 75 past the far end's cover line and is
+    // not laid. The distribution row starts on the far end's cover line and its second bar stands
+    // an end gap of at least one lower spacing, 150, on from it, past the start face's cover line:
+    // the shear bars, which start there, stand within that cover, and none is laid.
+    constexpr double kWidth = 14000;
+    constexpr double kRoom = 75;
+    const double radius = 4.3 * kWidth;
+    const double skew = -78 * std::numbers::pi / 180;
+    const CDPoint end(kWidth * std::sin(skew), kWidth * std::cos(skew));
+    const CDPoint along = end * (1 / kWidth);
+    const CDPoint centre =
+        end * 0.5 + CDPoint(-along.y, along.x) * std::sqrt(radius * radius - kWidth * kWidth / 4);
+    const CDPoint offset = end - centre;
+    const double coverRadius = radius - 100;
+    // |P + t (-1, 0) - centre| = coverRadius, the nearer root.
+    const double startCover =
+        offset.x -
+        std::sqrt(offset.x * offset.x - (offset.GetDot(offset) - coverRadius * coverRadius));
+    const double endCover = 100 / std::cos(78 * std::numbers::pi / 180);
+    const double sagitta = radius - std::sqrt(radius * radius - kWidth * kWidth / 4);
+    const double shortening = sagitta / std::cos(78 * std::numbers::pi / 180);
+    const double lenHor1 = startCover + endCover + kRoom + shortening - 200;
+    auto slab = mat_slabs::SlabFrom({{u8"기준면", {0, 0}, end}}, 0, [&](CApsApp& arc) {
+        SetUsualCoversAndSpacings(arc);
+        SetSideSection(arc, {.lenHor1 = lenHor1,
+                             .lenSlope = 0,
+                             .lenHor2 = 200,
+                             .thick = 400,
+                             .heightHunch = 300});
+        arc.m_tvArrInput[0].m_v1.z = -1;
+        arc.m_tvArrInput[0].m_v2.z = radius;
+    });
+    ASSERT_GT(slab->m_tvArrPlan.GetSize(), 0);
+    ASSERT_EQ(slab->m_dCTCSup[1], 150);
+
+    // The side view runs toward -x from the start face at x = 0.
+    CTwinVectorArray stirrups;
+    slab->GetTvRebarSideStrup(stirrups);
+    ASSERT_EQ(stirrups.GetSize(), 1);
+    EXPECT_NEAR(stirrups[0].m_v1.x, -startCover, 1e-6);
+    CDPointArray upper;
+    slab->GetXyRebarSideSup(upper, TRUE);
+    ASSERT_GE(upper.GetSize(), 2);
+    EXPECT_GE(upper[1].x, -startCover - kRoom + 150 - 1e-6);
+    CTwinVectorArray shear;
+    slab->GetTvRebarSideShear(shear);
+    EXPECT_EQ(shear.GetSize(), 0);
+}
