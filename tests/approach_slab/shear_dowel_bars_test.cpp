@@ -290,20 +290,27 @@ TEST(ShearBars, OnlyTheLowerBarsOfASlabWithoutHaunchEndInLegs) {
 
 }  // namespace
 
-TEST(ShearBars, SideViewWithLessRoomThanASpacingLaysNoBarWithinACover) {
+TEST(ShearBars, SideViewBarsStandOnlyBetweenTheCoversAlongTheSlab) {
     // The chord 14000 long skewed 78 degrees off square under an arc of 4.3 chords that bulges
     // away from the slab, the far end along the chord through the arc's middle, a haunch 200
     // long: the side view is taken at the chord's far end P, 3500 - sagitta / cos 78 shorter
     // along x than the slab's lower faces. The start face's cover along the slab runs from P
     // along -x to where that line enters the cover circle (radius 100 less), the far end's is
-    // 100 / cos 78. Lower face 1 is drawn so that the side view keeps 75 between the two cover
-    // lines, half the lower distribution spacing of 150. The first stirrup stands on the start
+    // 100 / cos 78. Lower face 1 is drawn so that the side view keeps the room given between the
+    // two cover lines.
+    //
+    // With 75, half the lower distribution spacing of 150, the first stirrup stands on the start
     // face's cover line; the second, 150 on, would stand 75 past the far end's cover line and is
     // not laid. The distribution row starts on the far end's cover line and its second bar stands
     // an end gap of at least one lower spacing, 150, on from it, past the start face's cover line:
-    // the shear bars, which start there, stand within that cover, and none is laid.
+    // the shear bars, which start there, would stand within that cover, and none is laid.
+    //
+    // Where the covers overlap by 1300, more than the start face's cover, over a haunch that is a
+    // slope alone, 300 long and 50 deep, every point of the side view lies within one of them:
+    // the slope's cover line, 80 √(1 + 1/36) above it, climbs to the upper cover line, 370, at
+    // 6 (370 - 80 √(37/36)) = 1733.4 from the start face, beyond the start face's cover line, but
+    // no leg of the haunch main bar stands at its covers, and its row holds none.
     constexpr double kWidth = 14000;
-    constexpr double kRoom = 75;
     const double radius = 4.3 * kWidth;
     const double skew = -78 * std::numbers::pi / 180;
     const CDPoint end(kWidth * std::sin(skew), kWidth * std::cos(skew));
@@ -319,30 +326,52 @@ TEST(ShearBars, SideViewWithLessRoomThanASpacingLaysNoBarWithinACover) {
     const double endCover = 100 / std::cos(78 * std::numbers::pi / 180);
     const double sagitta = radius - std::sqrt(radius * radius - kWidth * kWidth / 4);
     const double shortening = sagitta / std::cos(78 * std::numbers::pi / 180);
-    const double lenHor1 = startCover + endCover + kRoom + shortening - 200;
-    auto slab = mat_slabs::SlabFrom({{u8"기준면", {0, 0}, end}}, 0, [&](CApsApp& arc) {
-        SetUsualCoversAndSpacings(arc);
-        SetSideSection(arc, {.lenHor1 = lenHor1,
-                             .lenSlope = 0,
-                             .lenHor2 = 200,
-                             .thick = 400,
-                             .heightHunch = 300});
-        arc.m_tvArrInput[0].m_v1.z = -1;
-        arc.m_tvArrInput[0].m_v2.z = radius;
-    });
-    ASSERT_GT(slab->m_tvArrPlan.GetSize(), 0);
-    ASSERT_EQ(slab->m_dCTCSup[1], 150);
 
-    // The side view runs toward -x from the start face at x = 0.
-    CTwinVectorArray stirrups;
-    slab->GetTvRebarSideStrup(stirrups);
-    ASSERT_EQ(stirrups.GetSize(), 1);
-    EXPECT_NEAR(stirrups[0].m_v1.x, -startCover, 1e-6);
-    CDPointArray upper;
-    slab->GetXyRebarSideSup(upper, TRUE);
-    ASSERT_GE(upper.GetSize(), 2);
-    EXPECT_GE(upper[1].x, -startCover - kRoom + 150 - 1e-6);
-    CTwinVectorArray shear;
-    slab->GetTvRebarSideShear(shear);
-    EXPECT_EQ(shear.GetSize(), 0);
+    const struct {
+        const char* what;
+        double room, lenSlope, lenHor2, heightHunch;
+        long stirrups;
+    } cases[] = {
+        {"half a spacing of room", 75, 0, 200, 300, 1},
+        {"covers that overlap over a slope alone", -1300, 300, 0, 50, 0},
+    };
+    for (const auto& [what, room, lenSlope, lenHor2, heightHunch, stirrupCount] : cases) {
+        SCOPED_TRACE(what);
+        const double lenHor1 = startCover + endCover + room + shortening - lenSlope - lenHor2;
+        auto slab = mat_slabs::SlabFrom({{u8"기준면", {0, 0}, end}}, 0, [&](CApsApp& arc) {
+            SetUsualCoversAndSpacings(arc);
+            SetSideSection(arc, {.lenHor1 = lenHor1,
+                                 .lenSlope = lenSlope,
+                                 .lenHor2 = lenHor2,
+                                 .thick = 400,
+                                 .heightHunch = heightHunch});
+            arc.m_tvArrInput[0].m_v1.z = -1;
+            arc.m_tvArrInput[0].m_v2.z = radius;
+        });
+        slab->SetDataDefaultRebarJewon();
+        ASSERT_GT(slab->m_tvArrPlan.GetSize(), 0);
+        ASSERT_EQ(slab->m_dCTCSup[1], 150);
+
+        // The side view runs toward -x from the start face at x = 0.
+        CTwinVectorArray stirrups;
+        slab->GetTvRebarSideStrup(stirrups);
+        EXPECT_EQ(stirrups.GetSize(), stirrupCount);
+        if (stirrupCount > 0 && stirrups.GetSize() > 0) {
+            EXPECT_NEAR(stirrups[0].m_v1.x, -startCover, 1e-6);
+        }
+        CTwinVectorArray shear;
+        slab->GetTvRebarSideShear(shear);
+        EXPECT_EQ(shear.GetSize(), 0);
+        CTwinVectorArray haunchBar;
+        slab->GetTvRebarSideHunch(haunchBar);
+        if (room < 0) {
+            EXPECT_EQ(haunchBar.GetSize(), 0);
+            EXPECT_EQ(slab->m_pArrRebar[kApsHunchMain]->m_nCount, 0);
+            continue;
+        }
+        CDPointArray upper;
+        slab->GetXyRebarSideSup(upper, TRUE);
+        ASSERT_GE(upper.GetSize(), 2);
+        EXPECT_GE(upper[1].x, -startCover - room + 150 - 1e-6);
+    }
 }

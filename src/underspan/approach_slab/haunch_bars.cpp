@@ -97,6 +97,11 @@ void CApsApp::GetTvRebarSideHunch(CTwinVectorArray& tvArr) {
     CRebarPlacing::Offset(slope.m_v1, slope.m_v2, sign * m_dCoverLower);
     CRebarPlacing::Offset(endFace.m_v1, endFace.m_v2, sign * coverEnd);
 
+    // Where the covers along the slab overlap, every point of the side view lies within the cover
+    // of one end face or the other, and no leg fits. A lower face 2 of no length meets no slope in
+    // a knee that could tell.
+    if (BeyondStartCover(StartOf(startFace), endFace, m_bStt != 0) < -kTolerance) return;
+
     // Where the slope's cover line reaches the upper cover line before the start face's, the
     // whole haunch lies within the start face's cover: no leg fits, and the lower bars serve.
     // A point on the cover line keeps its cover.
