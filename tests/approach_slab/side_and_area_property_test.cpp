@@ -227,6 +227,16 @@ std::optional<double> CoverAlong(CApsApp& slab, const CString& name, bool atEnd,
     return passes ? passes : DistanceAlongTo(point, inward, inner);
 }
 
+/// The cover along the slab at the side view's start face, at the base line's end that the side
+/// view is taken at: picked by which of the slab's sides is longer, or by its orientation where
+/// both are as long.
+std::optional<double> StartCoverAlong(CApsApp& slab, bool* passing = nullptr) {
+    const double left = slab.GetWidth(0);
+    const double right = slab.GetWidth(1);
+    const bool atRightEnd = std::abs(left - right) <= 1e-5 ? slab.m_bStt != 0 : right < left;
+    return CoverAlong(slab, slab_names::BaseLine(), atRightEnd, passing);
+}
+
 /// What fails the side view's property, or nothing. `passing` tells whether the side view's start
 /// cover was measured where the slab's line passes by the cover arc's circle.
 std::optional<std::string> SideViewFault(CApsApp& slab, bool* passing = nullptr) {
@@ -236,11 +246,7 @@ std::optional<std::string> SideViewFault(CApsApp& slab, bool* passing = nullptr)
     slab.GetXyRebarSideHunchSup(stations, TRUE, TRUE);
     if (bar.GetSize() == 0 && stations.GetSize() == 0) return std::nullopt;
 
-    const double left = slab.GetWidth(0);
-    const double right = slab.GetWidth(1);
-    const bool atRightEnd = std::abs(left - right) <= 1e-5 ? slab.m_bStt != 0 : right < left;
-    const std::optional<double> startCover =
-        CoverAlong(slab, slab_names::BaseLine(), atRightEnd, passing);
+    const std::optional<double> startCover = StartCoverAlong(slab, passing);
     const std::optional<double> endCover = CoverAlong(slab, slab_names::EndEdge(), false);
     const CTwinVectorArray& side = slab.m_tvArrSide;
     const std::vector<FaceCover> faces = {
@@ -278,19 +284,17 @@ std::optional<std::string> SideViewFault(CApsApp& slab, bool* passing = nullptr)
     return std::nullopt;
 }
 
-/// What fails the side view's other bars, or nothing: every line of the stirrups and the side
-/// shear bars and every distribution position of either layer lies inside the side outline at
-/// the covers of `SideViewFault`. A distribution row on an arc base line runs on past the start
-/// face, over the ground that the arc takes in along the slab between the base line's ends, where
-/// the side view is taken, and its middle: its positions keep the covers of every other face.
+/// What fails the side view's other bars, or nothing: every side shear bar, the top end of every
+/// stirrup and every distribution position of either layer lies inside the side outline at the
+/// covers of `SideViewFault`. A stirrup runs down through the haunch's full depth wherever it
+/// stands, as the schedule sizes it; only where it stands along the slab is held here. A
+/// distribution row on an arc base line runs on past the start face, over the ground that the arc
+/// takes in along the slab between the base line's ends, where the side view is taken, and its
+/// middle: its positions keep the covers of every other face.
 std::optional<std::string> SideBarsFault(CApsApp& slab) {
     CTwinVectorArray sideCover;
     slab.GetTvRebarSideOut(sideCover, TRUE);
-    const double left = slab.GetWidth(0);
-    const double right = slab.GetWidth(1);
-    const bool atRightEnd = std::abs(left - right) <= 1e-5 ? slab.m_bStt != 0 : right < left;
-    const std::optional<double> startCover =
-        CoverAlong(slab, slab_names::BaseLine(), atRightEnd);
+    const std::optional<double> startCover = StartCoverAlong(slab);
     const std::optional<double> endCover = CoverAlong(slab, slab_names::EndEdge(), false);
     if (!startCover || !endCover) return std::nullopt;
     const CTwinVectorArray& side = slab.m_tvArrSide;
@@ -341,7 +345,8 @@ std::optional<std::string> SideBarsFault(CApsApp& slab) {
     }
     slab.GetTvRebarSideShear(lines);
     if (auto found = lineFault(lines, "side shear bar")) return found;
-    const bool straight = !plan_figures::IsArcElement(slab.m_tvArrPlan.GetTvByInfo(slab_names::BaseLine()));
+    const bool straight =
+        !plan_figures::IsArcElement(slab.m_tvArrPlan.GetTvByInfo(slab_names::BaseLine()));
     for (const BOOL upper : {TRUE, FALSE}) {
         CDPointArray positions;
         slab.GetXyRebarSideSup(positions, upper);
@@ -357,10 +362,7 @@ std::optional<std::string> SideBarsFault(CApsApp& slab) {
 /// The side view's room between its covers along the slab: its length between the start face and
 /// the far-end face less the covers along the slab at both, below 0 where they overlap.
 std::optional<double> RoomBetweenCovers(CApsApp& slab) {
-    const double left = slab.GetWidth(0);
-    const double right = slab.GetWidth(1);
-    const bool atRightEnd = std::abs(left - right) <= 1e-5 ? slab.m_bStt != 0 : right < left;
-    const std::optional<double> startCover = CoverAlong(slab, slab_names::BaseLine(), atRightEnd);
+    const std::optional<double> startCover = StartCoverAlong(slab);
     const std::optional<double> endCover = CoverAlong(slab, slab_names::EndEdge(), false);
     if (!startCover || !endCover) return std::nullopt;
     CTwinVectorArray cover;
