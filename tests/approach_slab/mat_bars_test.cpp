@@ -207,6 +207,51 @@ TEST(SideSupPositions, LowerBarsPairWithTheUpperOnesUnlessTheSpacingsAgree) {
     for (const double x : Coordinates(above, false)) EXPECT_TRUE(Contains(lowerX, x)) << x;
 }
 
+TEST(SideSupPositions, EndBarsStayBetweenTheCoversOfAVeryShortSlab) {
+    // A slab without a haunch whose side view keeps `room` between the start face's cover line,
+    // 100 from it, and the far end's: the row runs that long from the far end's cover line. No
+    // spacing fits, so the end gaps share it: a bar at each end and one in the middle. Each end
+    // bar moves in by 22.5, or by the row's whole length where it is shorter, onto its other
+    // end; it never stands past a cover line. Both orientations mirror each other in x = 0.
+    const struct {
+        const char* what;
+        double room;
+        std::vector<double> fromStart;  // distances of the bars from the start face
+    } cases[] = {
+        {"room for the offset", 30, {107.5, 115, 122.5}},
+        {"less room than the offset", 10, {100, 105, 110}},
+        {"a millimetre of room", 1, {100, 100.5, 101}},
+        // The row is divided as if it were 10 long, whole millimetres: its middle bar stands 5
+        // from the far end's cover line and its last one 10, which moves onto that line.
+        {"room that is no whole number of millimetres", 10.4, {100, 105.4, 110.4}},
+    };
+    for (const auto& [what, room, fromStart] : cases) {
+        for (const BOOL atStart : {TRUE, FALSE}) {
+            SCOPED_TRACE(std::string(what) + (atStart ? ", at the start" : ", at the end"));
+            const CDPoint baseFrom = atStart ? CDPoint(0, 0) : CDPoint(0, 10000);
+            const CDPoint baseTo = atStart ? CDPoint(0, 10000) : CDPoint(0, 0);
+            auto slab = SlabFrom({{u8"기준면", baseFrom, baseTo}}, 0, [&](CApsApp& shortSlab) {
+                SetSideSection(shortSlab, {.lenHor1 = room,
+                                           .lenSlope = 0,
+                                           .lenHor2 = 200,
+                                           .thick = 400,
+                                           .heightHunch = 0});
+                if (!atStart) {
+                    shortSlab.m_bStt = FALSE;
+                    shortSlab.m_xyDir = {1, 0};
+                }
+            });
+            std::vector<double> x = fromStart;
+            for (double& value : x) value *= atStart ? -1 : 1;
+            CDPointArray above, below;
+            slab->GetXyRebarSideSup(above, TRUE);
+            slab->GetXyRebarSideSup(below, FALSE);
+            ExpectValues(Coordinates(above, false), x);
+            ExpectValues(Coordinates(below, false), x);
+        }
+    }
+}
+
 TEST(PlanMainLines, FillTheStripAndTheZonesBesideIt) {
     // Square slab: main bars lie at y = 250 + 250k above and 250 + 125k below; the strip spans
     // y from 380 + 120√2 to 10620 - 120√2 and x from -5920 to -120. Beside it a bar at y reaches

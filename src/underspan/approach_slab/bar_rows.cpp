@@ -1,5 +1,7 @@
 #include "underspan/approach_slab/bar_rows.h"
 
+#include <algorithm>
+
 #include "underspan/geometry/intersections.h"
 #include "underspan/outline/element.h"
 #include "underspan/placement/arc_piece.h"
@@ -8,8 +10,14 @@
 namespace underspan::approach_slab {
 
 void PullRowEndsIn(std::vector<CDPoint>& positions, const CTwinVector& row) {
-    if (!positions.empty()) positions.front() += row.GetXyDir(FALSE) * kBarOffset;
-    if (positions.size() > 1) positions.back() += row.GetXyDir(TRUE) * kBarOffset;
+    // On a row shorter than the offset, as between the covers along a very short slab, an end
+    // bar pulled in by the whole offset would stand past the row's other end, within the cover
+    // there: it stops on that end.
+    const auto pullToward = [](CDPoint& position, CDPoint otherEnd, CDPoint direction) {
+        position += direction * std::min(kBarOffset, Distance(position, otherEnd));
+    };
+    if (!positions.empty()) pullToward(positions.front(), EndOf(row), row.GetXyDir(FALSE));
+    if (positions.size() > 1) pullToward(positions.back(), StartOf(row), row.GetXyDir(TRUE));
 }
 
 std::optional<CDPoint> MeetingWithArc(CDPoint point, CDPoint direction,

@@ -87,7 +87,8 @@ inline SpacingFit FitSpacings(double length, double spacing) {
 }
 
 /// Moves the first position `kBarOffset` along the straight `row` and, when there are more, the
-/// last one `kBarOffset` back: the end bars of a row stand clear of the row's ends.
+/// last one `kBarOffset` back: the end bars of a row stand clear of the row's ends. An end bar
+/// nearer than `kBarOffset` to the row's other end moves onto that end.
 void PullRowEndsIn(std::vector<CDPoint>& positions, const CTwinVector& row);
 
 /// Where the line through `point` along `direction` meets an arc's circle, beyond the arc's ends
