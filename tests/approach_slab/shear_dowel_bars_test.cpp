@@ -288,13 +288,11 @@ TEST(ShearBars, OnlyTheLowerBarsOfASlabWithoutHaunchEndInLegs) {
     }
 }
 
-}  // namespace
-
 TEST(ShearBars, SideViewBarsStandOnlyBetweenTheCoversAlongTheSlab) {
     // The chord 14000 long skewed 78 degrees off square under an arc of 4.3 chords that bulges
     // away from the slab, the far end along the chord through the arc's middle, a haunch 200
-    // long: the side view is taken at the chord's far end P, 3500 - sagitta / cos 78 shorter
-    // along x than the slab's lower faces. The start face's cover along the slab runs from P
+    // long: the side view is taken at the chord's far end P, sagitta / cos 78 shorter along x
+    // than the slab's lower faces. The start face's cover along the slab runs from P
     // along -x to where that line enters the cover circle (radius 100 less), the far end's is
     // 100 / cos 78. Lower face 1 is drawn so that the side view keeps the room given between the
     // two cover lines.
@@ -375,3 +373,5 @@ TEST(ShearBars, SideViewBarsStandOnlyBetweenTheCoversAlongTheSlab) {
         EXPECT_GE(upper[1].x, -startCover - room + 150 - 1e-6);
     }
 }
+
+}  // namespace
