@@ -362,8 +362,9 @@ bool IsInProportion(const CTwinVectorArray& plan, CDPoint from, double most) {
 /// Whether the cover outline's base line keeps to the slab's side of its end edge: a slab thinner
 /// between its base line and its end edge than their two covers, as one that runs almost along its
 /// base line or lies under an arc that bulges toward its end, has its covers overlap there, and no
-/// bar can stand at its cover in what the cover outline then holds. An end edge that runs along
-/// the slab is not judged.
+/// bar can stand at its cover in what the cover outline then holds; nor can one where the covers
+/// meet, the base line's cover lying along the end's. An end edge that runs along the slab is not
+/// judged.
 bool CoversLeaveRoom(const CTwinVectorArray& cover, CDPoint along) {
     const auto base = Find(cover, names::BaseLine());
     const auto end = Find(cover, names::EndEdge());
@@ -372,9 +373,14 @@ bool CoversLeaveRoom(const CTwinVectorArray& cover, CDPoint along) {
     const double facing = beyondEnd.GetDot(along);
     if (!(facing != 0)) return true;
     if (facing < 0) beyondEnd = beyondEnd * -1;
-    const double past =
-        approach_slab::ReachAlong(*base, beyondEnd) - beyondEnd.GetDot(StartOf(*end));
-    return !(past > kChainTolerance);
+    const double endLevel = beyondEnd.GetDot(StartOf(*end));
+    const double past = approach_slab::ReachAlong(*base, beyondEnd) - endLevel;
+    // A base line that lies along the end's cover line, within the tolerance all along, leaves
+    // the cover outline no area between them, and the zones no room for a bar: the clip of a
+    // line across an outline of no area keeps what it should not.
+    const double nearest = -approach_slab::ReachAlong(*base, beyondEnd * -1);
+    const double behind = endLevel - nearest;
+    return !(past > kChainTolerance) && !(behind <= kChainTolerance);
 }
 
 /// Makes the plan four-sided: each haunch becomes a point where its side's line meets the base
