@@ -383,6 +383,34 @@ bool CoversLeaveRoom(const CTwinVectorArray& cover, CDPoint along) {
     return !(past > kChainTolerance) && !(behind <= kChainTolerance);
 }
 
+/// Whether the cover outline's sides keep apart across the slab, the way the plan's own sides
+/// lie, at the base line or at the far end: on a slab narrower than its two side covers the
+/// covers of its sides cross, or meet, at both, and every bar laid between them stands within a
+/// side's cover. A far end that the covers shrink to a point, as on a slab that narrows toward
+/// it, leaves room at the base line. Across is along y, the plan standing in its normal frame.
+bool SidesLeaveRoom(const CTwinVectorArray& cover, const CTwinVectorArray& plan) {
+    const auto left = Find(cover, names::LeftSide());
+    const auto right = Find(cover, names::RightSide());
+    const auto planLeft = Find(plan, names::LeftSide());
+    const auto planRight = Find(plan, names::RightSide());
+    if (!left || !right || !planLeft || !planRight) return true;
+    const auto leftHaunch = Find(cover, names::LeftHaunch());
+    const auto rightHaunch = Find(cover, names::RightHaunch());
+    // The plan's sides run from the base line to the far end. The cover outline's left side does
+    // too and its right side back, its left haunch from the base line outward and its right
+    // haunch inward.
+    const CDPoint baseLeft = leftHaunch ? StartOf(*leftHaunch) : StartOf(*left);
+    const CDPoint baseRight = rightHaunch ? EndOf(*rightHaunch) : EndOf(*right);
+    const auto apart = [](CDPoint planLeftPoint, CDPoint planRightPoint, CDPoint leftPoint,
+                          CDPoint rightPoint) {
+        const double planWidth = planRightPoint.y - planLeftPoint.y;
+        const double width = rightPoint.y - leftPoint.y;
+        return (planWidth > 0 ? width : -width) > kChainTolerance;
+    };
+    return apart(StartOf(*planLeft), StartOf(*planRight), baseLeft, baseRight) ||
+           apart(EndOf(*planLeft), EndOf(*planRight), EndOf(*left), StartOf(*right));
+}
+
 /// Makes the plan four-sided: each haunch becomes a point where its side's line meets the base
 /// line's, and the sides and the base line start there. Where the lines are parallel the
 /// points stay.
@@ -481,7 +509,8 @@ void CApsApp::GetTvPlan(int bRotateBack, int bAreaShape, int bMarginAll, int bMa
     if (inProportion) {
         CTwinVectorArray cover;
         GetTvRebarPlanOut(cover);
-        inProportion = isInProportion(cover) && CoversLeaveRoom(cover, m_xyDir);
+        inProportion = isInProportion(cover) && CoversLeaveRoom(cover, m_xyDir) &&
+                       SidesLeaveRoom(cover, m_tvArrPlan);
     }
     // Nor is a slab whose covers along it, or whose length along a side, reach far beyond the
     // record's lengths: the side view runs as far as they do. A cover along the slab is the side
