@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <numbers>
+#include <vector>
 
 #include "approach_slab/slabs.h"
 
@@ -119,6 +121,88 @@ TEST(BarZones, AFarEndNarrowerOnTheLeftMovesTheStripToItsFoot) {
     EXPECT_TRUE(Near(StartOf(left), {-100, 200}, 1e-6));
     EXPECT_TRUE(Near(EndOf(left), {-5900, 4550}, 1e-6));
     EXPECT_EQ(left.m_strInfo, "접속슬래브좌측"_kr);
+}
+
+TEST(BarZones, AFarEndNarrowerOnlyWithinTheCoversMovesTheStripToItsFoot) {
+    // The base line x = 0 from y = 0 to 10000, a right haunch to (-100, 10100) on x + y = 10000
+    // and a right side that follows its wall along (-1, -1/80) to the end edge x = -6000, where
+    // it ends at y = 10100 - 5900 / 80 = 10026.25: outside the base line's end, y = 10000. Moved
+    // in by the covers of 100 the haunch lies on x + y = 10000 - 100√2 and meets the base line's
+    // cover x = -100 at y = 10100 - 100√2 = 9958.58, while the side's cover, y = 10100 +
+    // (x + 100) / 80 - 100√(1 + 1/6400), meets the end's cover x = -5900 at 9927.49, inside it:
+    // the strip stops at that level, or its bars would leave the cover outline by the far end.
+    const double slope = 1.0 / 80;
+    const double farRight = 10100 - 5800 * slope - 100 * std::sqrt(1 + slope * slope);
+    const SlabInput input = {
+        {u8"기준면", {0, 0}, {0, 10000}},
+        {u8"우측날개벽헌치", {0, 10000}, {-100, 10100}},
+        {u8"좌측날개벽", {0, 0}, {-5000, 0}},
+        {u8"우측날개벽", {-100, 10100}, {-5100, 10100 - 5000 * slope}},
+    };
+    auto slab = SlabFrom(input, 0, [](CApsApp& record) {
+        record.m_bWingDir = record.m_bWingDirRight = TRUE;
+        record.m_bWingDirLeft = FALSE;
+    });
+    ExpectEdges(Zone(*slab, 0), {{{-100, 100}, {-100, farRight}, "기준면"_kr},
+                                 {{-100, 100}, {-5900, 100}, "좌측면"_kr},
+                                 {{-5900, 100}, {-5900, farRight}, "끝면"_kr},
+                                 {{-5900, farRight}, {-100, farRight}, "우측면"_kr}});
+    for (const BOOL upper : {TRUE, FALSE}) {
+        CTwinVectorArray bars;
+        slab->GetTvRebarPlanMain(bars, 0, upper);
+        ASSERT_GT(bars.GetSize(), 30);
+        for (const CTwinVector& bar : bars) EXPECT_LE(bar.m_v1.y, farRight + 1e-6);
+    }
+}
+
+TEST(BarZones, AFarEndWhollyBesideTheBaseLineLeavesNoStripAndPartsTheZonesBesideIt) {
+    // The base line x = 0 from y = 0 to 10000 and both sides along their walls, (-1, -2), to the
+    // end edge x = -6000, which then lies wholly beside the base line, from y = -12000 to -2000.
+    // Moved in by the covers of 100: the base line to x = -100, the end to x = -5900, the left
+    // side to y = 2x + 100√5 and the right side to y = 2x + 10000 - 100√5. No main bar runs
+    // from the base line to the far end; the line along the slab through the base line's start,
+    // y = 100√5 - 200, parts the two zones beside each other on the right side at
+    // x = 100√5 - 5100.
+    const double root5 = std::sqrt(5.0);
+    const CDPoint baseStart(-100, 100 * root5 - 200), baseEnd(-100, 9800 - 100 * root5);
+    const CDPoint farLeft(-5900, 100 * root5 - 11800), farRight(-5900, -1800 - 100 * root5);
+    const CDPoint parting(100 * root5 - 5100, baseStart.y);
+    const SlabInput input = {
+        {u8"기준면", {0, 0}, {0, 10000}},
+        {u8"좌측날개벽", {0, 0}, {-5000, -10000}},
+        {u8"우측날개벽", {0, 10000}, {-5000, 0}},
+    };
+    auto slab = SlabFrom(input, 0, [](CApsApp& record) {
+        record.m_bWingDir = record.m_bWingDirLeft = record.m_bWingDirRight = TRUE;
+    });
+    EXPECT_EQ(Zone(*slab, 0).GetSize(), 0);
+    ExpectEdges(Zone(*slab, 1), {{baseStart, farLeft, "좌측면"_kr},
+                                 {farLeft, farRight, "끝면"_kr},
+                                 {farRight, parting, "우측면"_kr},
+                                 {parting, baseStart, "우측면"_kr}});
+    ExpectEdges(Zone(*slab, 2), {{parting, baseEnd, "우측면"_kr},
+                                 {baseEnd, baseStart, "기준면"_kr},
+                                 {baseStart, parting, "좌측면"_kr}});
+    // Every main bar runs across the whole cover outline at its level, in one zone of the two.
+    for (const BOOL upper : {TRUE, FALSE}) {
+        CTwinVectorArray bars;
+        EXPECT_FALSE(slab->GetTvRebarPlanMain(bars, 0, upper));
+        std::vector<double> levels;
+        for (const long zone : {1L, 2L}) {
+            slab->GetTvRebarPlanMain(bars, zone, upper);
+            ASSERT_GT(bars.GetSize(), 5);
+            for (const CTwinVector& bar : bars) {
+                const double y = bar.m_v1.y;
+                const auto [farX, nearX] = std::minmax(bar.m_v1.x, bar.m_v2.x);
+                EXPECT_NEAR(farX, std::max(-5900.0, (y - 10000 + 100 * root5) / 2), 1e-6);
+                EXPECT_NEAR(nearX, std::min(-100.0, (y - 100 * root5) / 2), 1e-6);
+                EXPECT_EQ(zone == 1, y <= baseStart.y + 1e-6) << y;
+                levels.push_back(y);
+            }
+        }
+        std::sort(levels.begin(), levels.end());
+        EXPECT_EQ(std::adjacent_find(levels.begin(), levels.end()), levels.end());
+    }
 }
 
 TEST(BarZones, ASquareEndOfASkewedSlabIsCutSquareToTheSlab) {

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "approach_slab/drawn_slabs.h"
 #include "approach_slab/plan_figures.h"
 #include "approach_slab/slabs.h"
 
@@ -458,6 +459,23 @@ std::string CheckDistributionReach(CApsApp& slab, const CTwinVectorArray& coverO
     return out.str();
 }
 
+/// What is wrong with the slab's main and distribution bars and their rows, or nothing.
+std::string PlanBarFaults(CApsApp& slab) {
+    CTwinVectorArray coverOutline;
+    slab.GetTvRebarPlanOut(coverOutline);
+    const Region cover(coverOutline);
+    const Region concrete(slab.m_tvArrPlan);
+    std::string problems;
+    for (const long zone : {0L, 1L, 2L, 3L, 4L}) {
+        for (const BOOL upper : {TRUE, FALSE}) {
+            problems += CheckZone(slab, cover, concrete, zone, upper);
+        }
+    }
+    problems += CheckRows(slab);
+    problems += CheckDistributionReach(slab, coverOutline);
+    return problems;
+}
+
 void ExpectSoundPlanBars(bool arcs, int count, unsigned seed) {
     std::mt19937_64 random(seed);
     CBasicConcInfo code;
@@ -469,21 +487,24 @@ void ExpectSoundPlanBars(bool arcs, int count, unsigned seed) {
         slab.SetDataDefaultRebarJewon();
         // Every slab within the envelope gets its plan.
         ASSERT_GT(slab.m_tvArrPlan.GetSize(), 0) << "slab " << i << " has no plan";
-
-        CTwinVectorArray coverOutline;
-        slab.GetTvRebarPlanOut(coverOutline);
-        const Region cover(coverOutline);
-        const Region concrete(slab.m_tvArrPlan);
-        std::string problems;
-        for (const long zone : {0L, 1L, 2L, 3L, 4L}) {
-            for (const BOOL upper : {TRUE, FALSE}) {
-                problems += CheckZone(slab, cover, concrete, zone, upper);
-            }
-        }
-        problems += CheckRows(slab);
-        problems += CheckDistributionReach(slab, coverOutline);
-        EXPECT_EQ(problems, "") << "slab " << i;
+        EXPECT_EQ(PlanBarFaults(slab), "") << "slab " << i;
     }
+}
+
+/// Whether a slab that the side view's generator drew is one an engineer may draw, as
+/// `MakeDrawnSlab` tells them: its sides, worked out from its input, run along it for a third of
+/// its length at least and no farther than twice its length and its base line's chord (a side
+/// that leans inward nearly along the end edge's line meets it out of all reach), its end edge
+/// runs across it the way its base line does, and it is 1500 wide across its direction at
+/// least. Read before the plan turns the input into its normal frame.
+bool IsDrawable(const CApsApp& slab, const plan_figures::SideRuns& sides) {
+    const double length = slab.m_dLenHor1 + slab.m_dLenSlope + slab.m_dLenHor2;
+    const CTwinVector base = slab.m_tvArrInput.GetTvByInfo(FromUtf8(u8"기준면"));
+    const CDPoint chord = CDPoint(base.m_v2) - CDPoint(base.m_v1);
+    const double across = std::abs(Cross(chord, slab.m_xyDir)) - slab.m_dExtLeft - slab.m_dExtRight;
+    return std::min(sides.left, sides.right) >= length / 3 &&
+           std::max(sides.left, sides.right) <= 2 * (length + Length(chord)) &&
+           sides.endEdgeForward && across >= kLeastAcross;
 }
 
 TEST(PlanBarProperty, StraightBaseLinesLayEveryBarInsideItsCoverAndScheduleIt) {
@@ -492,6 +513,31 @@ TEST(PlanBarProperty, StraightBaseLinesLayEveryBarInsideItsCoverAndScheduleIt) {
 
 TEST(PlanBarProperty, ArcBaseLinesLayEveryBarInsideItsCoverOutToItsArcAndScheduleIt) {
     ExpectSoundPlanBars(true, 600, 24002);
+}
+
+/// Where the arc base line runs nearly along the slab at one end, as the side view's property
+/// draws such slabs with no floor on lower face 1, the covers along the slab there run to
+/// thousands of millimetres and the cover arc meets a haunch's cover far from the concrete
+/// corner: the far end may then be narrower than the base line in the cover outline where it is
+/// not in the concrete, the zone beside the strip may reach beyond the far end where a side runs
+/// back toward it, and the far end may lie wholly beside the base line across the slab. A slab
+/// whose covers overlap gets no plan and is not checked.
+TEST(PlanBarProperty, ArcBaseLinesNearlyAlongTheSlabLayEveryBarInsideItsCoverAndScheduleIt) {
+    CBasicConcInfo code(TRUE);
+    int checked = 0;
+    for (unsigned long long seed = 3000001; seed <= 3002000; ++seed) {
+        Draw draw(seed);
+        CApsApp slab;
+        plan_figures::SideRuns sides;
+        DrawSlab(draw, slab, code, true, true, false, &sides);
+        if (!IsDrawable(slab, sides)) continue;
+        slab.SetDataDefaultRebarJewon();
+        if (slab.m_tvArrPlan.GetSize() == 0) continue;
+        ++checked;
+        EXPECT_EQ(PlanBarFaults(slab), "") << "slab " << seed;
+    }
+    // The property is not held vacuously.
+    EXPECT_GT(checked, 1000) << checked;
 }
 
 }  // namespace

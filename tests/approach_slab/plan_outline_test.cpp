@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <utility>
 
 #include "approach_slab/slabs.h"
@@ -427,6 +428,111 @@ TEST(PlanOutline, ASlabThinnerBetweenItsBaseLineAndEndThanTheirTwoCoversGivesNoP
         for (CRebar* row : slab.m_pArrRebar) rows += row->IsTrue(FALSE) ? 1 : 0;
         EXPECT_EQ(slab.m_tvArrPlan.GetSize() > 0, hasPlan);
         EXPECT_EQ(rows > 0, hasPlan);
+    }
+}
+
+/// A slab of the default covers, `length` long, on `base` alone, its schedule built.
+void DetailBareSlab(CApsApp& slab, CBasicConcInfo& code, double length, CTwinVector base) {
+    SetDefaults(slab, &code);
+    slab.m_dExtLeft = slab.m_dExtRight = slab.m_dDistStt = 0;
+    SetSideSection(
+        slab, {.lenHor1 = length, .lenSlope = 0, .lenHor2 = 0, .thick = 400, .heightHunch = 0});
+    base.m_strInfo = slab_names::BaseLine();
+    slab.m_tvArrInput.Add(base);
+    slab.SetDataDefaultRebarJewon();
+}
+
+TEST(PlanOutline, CoversThatMeetGiveNoPlanAndASliverPastThemHoldsItsMainBars) {
+    // The straight base line from (0, 0) to (-24000, 7000) of the slab above: at 0.28 across
+    // it per unit along the slab, its covers of 100 meet for L0 = 200 / 0.28 = 714.2857142857.
+    // The base line's cover line runs along the line x = -24 y / 7 - 100 / 0.28, the end's
+    // a slab's length L further along -x and 100 / 0.28 back: a slab L0 + d long keeps a
+    // sliver d wide along the slab between them, and every main bar of zone 0 crosses it at
+    // its own y from x = -24 y / 7 - 100 / 0.28 - d to x = -24 y / 7 - 100 / 0.28. Where the
+    // covers meet within the chaining tolerance, 0.001 across, the clip of a bar across an
+    // outline of no area kept 22,800 of it: such a slab gets no plan, as one whose covers
+    // overlap.
+    const double meet = 200 / 0.28;
+    const double coverAlong = 100 / 0.28;
+    const struct {
+        const char* what;
+        double length;
+        bool hasPlan;
+    } cases[] = {
+        {"covers that overlap by 0.0028", meet - 0.01, false},
+        {"covers 2.8e-7 short of meeting", meet - 1e-6, false},
+        {"covers that meet", meet, false},
+        {"covers 2.8e-7 past meeting", meet + 1e-6, false},
+        {"covers 0.0007 past meeting", meet + 0.0025, false},
+        {"covers 0.028 past meeting", meet + 0.1, true},
+        {"covers 0.28 past meeting", meet + 1, true},
+    };
+    CBasicConcInfo code(TRUE);
+    for (const auto& [what, length, hasPlan] : cases) {
+        SCOPED_TRACE(what);
+        CApsApp slab;
+        DetailBareSlab(slab, code, length, Segment({0, 0}, {-24000, 7000}));
+        EXPECT_EQ(slab.m_tvArrPlan.GetSize() > 0, hasPlan);
+        const double sliver = length - meet;
+        for (const BOOL upper : {TRUE, FALSE}) {
+            CTwinVectorArray bars;
+            slab.GetTvRebarPlanMain(bars, 0, upper);
+            EXPECT_EQ(bars.GetSize() > 0, hasPlan);
+            // The side edges along the slab are bars too, run either way.
+            for (const CTwinVector& bar : bars) {
+                const auto [farX, nearX] = std::minmax(bar.m_v1.x, bar.m_v2.x);
+                const double y = bar.m_v1.y;
+                const double baseCoverX = -24 * y / 7 - coverAlong;
+                EXPECT_NEAR(farX, baseCoverX - sliver, 1e-6) << "at y " << y;
+                EXPECT_NEAR(nearX, baseCoverX, 1e-6) << "at y " << y;
+                EXPECT_NEAR(bar.m_v2.y, y, 1e-9);
+            }
+        }
+    }
+}
+
+TEST(PlanOutline, ASlabNarrowerThanItsTwoSideCoversGivesNoPlan) {
+    // A rectangle 6000 long on the base line x = 0 from y = 0 to W: its side covers of 100 lie
+    // on y = 100 and y = W - 100, and cross for W below 200. Where they cross or meet, within
+    // the chaining tolerance, every bar between them stands within a side's cover; past that,
+    // each main bar of the strip runs from the end's cover x = -5900 to the base line's x = -100
+    // between the two; at the end of the bridge, mirrored in x = 0, from x = 100 to 5900.
+    const struct {
+        const char* what;
+        double width;
+        bool hasPlan;
+    } cases[] = {
+        {"covers that cross by 50", 150, false},
+        {"covers 1e-6 short of meeting", 200 - 1e-6, false},
+        {"covers that meet", 200, false},
+        {"covers 0.0005 past meeting", 200.0005, false},
+        {"covers 0.01 past meeting", 200.01, true},
+        {"covers 1 past meeting", 201, true},
+    };
+    CBasicConcInfo code(TRUE);
+    for (const auto& [what, width, hasPlan] : cases) {
+        for (const bool atEnd : {false, true}) {
+            SCOPED_TRACE(testing::Message() << what << (atEnd ? " at the end" : ""));
+            CApsApp slab;
+            // At the end of the bridge the slab runs toward +x and its base line the other way.
+            slab.m_bStt = atEnd ? FALSE : TRUE;
+            slab.m_xyDir = CDPoint(atEnd ? 1 : -1, 0);
+            DetailBareSlab(slab, code, 6000,
+                           atEnd ? Segment({0, width}, {0, 0}) : Segment({0, 0}, {0, width}));
+            EXPECT_EQ(slab.m_tvArrPlan.GetSize() > 0, hasPlan);
+            for (const BOOL upper : {TRUE, FALSE}) {
+                CTwinVectorArray bars;
+                slab.GetTvRebarPlanMain(bars, 0, upper);
+                EXPECT_EQ(bars.GetSize() > 0, hasPlan);
+                for (const CTwinVector& bar : bars) {
+                    const auto [lowX, highX] = std::minmax(bar.m_v1.x, bar.m_v2.x);
+                    EXPECT_NEAR(lowX, atEnd ? 100 : -5900, 1e-6);
+                    EXPECT_NEAR(highX, atEnd ? 5900 : -100, 1e-6);
+                    EXPECT_GE(bar.m_v1.y, 100 - 1e-6);
+                    EXPECT_LE(bar.m_v1.y, width - 100 + 1e-6);
+                }
+            }
+        }
     }
 }
 

@@ -25,6 +25,18 @@ CTwinVector Renamed(CTwinVector element, const CString& name) {
     return element;
 }
 
+/// The straight element from `from` on, or up to `to`, its other fields kept.
+CTwinVector From(CTwinVector element, CDPoint from) {
+    element.m_v1.x = from.x;
+    element.m_v1.y = from.y;
+    return element;
+}
+CTwinVector To(CTwinVector element, CDPoint to) {
+    element.m_v2.x = to.x;
+    element.m_v2.y = to.y;
+    return element;
+}
+
 /// A new straight element.
 CTwinVector Piece(CDPoint from, CDPoint to, const CString& name) {
     CTwinVector piece;
@@ -47,6 +59,14 @@ CTwinVector PieceAlong(const CTwinVector& edge, CDPoint from, CDPoint to, const 
     return piece;
 }
 
+/// Whether the far end's end lies inside the base line's, from how far inside it lies in the cover
+/// outline (`inside`, negative outside); within the tolerance the concrete plan's answer stands.
+bool NarrowerWithin(bool concrete, double inside) {
+    if (inside > kTolerance) return true;
+    if (inside < -kTolerance) return false;
+    return concrete;
+}
+
 /// The plan cover outline and what every zone reads of it.
 struct ZoneFrame {
     CTwinVectorArray cover;
@@ -66,14 +86,23 @@ struct ZoneFrame {
     /// the right (end points).
     bool narrowLeft = false;
     bool narrowRight = false;
+    double rightward = 1;
 
     ZoneFrame(CApsApp& slab, const CTwinVectorArray& planCover)
         : cover(planCover),
           along(slab.m_xyDir),
           narrowLeft(slab.IsMoreSmallEndThanOrg(TRUE) != 0),
-          narrowRight(slab.IsMoreSmallEndThanOrg(FALSE) != 0) {
+          narrowRight(slab.IsMoreSmallEndThanOrg(FALSE) != 0),
+          rightward(slab.m_bStt ? 1 : -1) {
         base = ElementOrDefault(cover, names::BaseLine());
         end = ElementOrDefault(cover, names::EndEdge());
+        // The zones divide the cover outline, so its own ends tell which end is narrower. The
+        // concrete's tell the same, unless the covers turn it round: at an arc base line that
+        // runs nearly along the slab its cover arc meets a haunch's cover far from the concrete
+        // corner. Ends level within the tolerance keep the concrete's word.
+        const double leftInward = slab.m_bStt ? 1 : -1;
+        narrowLeft = NarrowerWithin(narrowLeft, leftInward * (end.m_v1.y - base.m_v1.y));
+        narrowRight = NarrowerWithin(narrowRight, -leftInward * (end.m_v2.y - base.m_v2.y));
         leftSide = ElementOrDefault(cover, names::LeftSide());
         rightSide = ElementOrDefault(cover, names::RightSide());
         leftHaunch = FindElement(cover, names::LeftHaunch());
@@ -91,6 +120,16 @@ struct ZoneFrame {
         return FootOn(point, along, element);
     }
 
+    /// How far the point lies toward the slab's right, across it: the left side lies at the
+    /// lower y at the start of the bridge.
+    double Level(CDPoint point) const { return rightward * point.y; }
+    /// Whether the far end lies wholly beside the base line across the slab, on the left or on
+    /// the right: as where both sides lean one way beside a base line that runs nearly along
+    /// the slab, no main bar then runs from the base line to the far end, and the line along the
+    /// slab through the base line's end on that side parts the zones beside each other.
+    bool EndWhollyLeft() const { return Level(end.m_v2) < Level(base.m_v1) - kTolerance; }
+    bool EndWhollyRight() const { return Level(end.m_v1) > Level(base.m_v2) + kTolerance; }
+
     bool EdgesParallel() const {
         return CRebarPlacing::IsParallel(baseDirection, end.GetXyDir(FALSE), kParallelDegrees);
     }
@@ -100,6 +139,7 @@ using ZoneBuilder = void (*)(const ZoneFrame&, CTwinVectorArray&);
 
 /// The full-length strip of main bars 1, between the feet of the narrower ends.
 void BuildMainStrip(const ZoneFrame& frame, CTwinVectorArray& zone) {
+    if (frame.EndWhollyLeft() || frame.EndWhollyRight()) return;
     const CDPoint baseStart = frame.base.m_v1, baseEnd = frame.base.m_v2;
     const CDPoint endStart = frame.end.m_v1, endEnd = frame.end.m_v2;
     const CDPoint baseLeft = frame.narrowLeft ? frame.Foot(endStart, frame.base) : baseStart;
@@ -126,7 +166,22 @@ void BuildLeftSideZone(const ZoneFrame& frame, CTwinVectorArray& zone) {
     }
 
     const CDPoint baseStart = frame.base.m_v1;
-    if (frame.narrowLeft) {
+    if (frame.EndWhollyLeft()) {
+        // The whole far end, and the right side as far as the line through the base line's
+        // start; a main bar along that line is this zone's.
+        const CDPoint parting = frame.Foot(baseStart, frame.rightSide);
+        zone.Add(Renamed(frame.end, zone_names::FarEdge()));
+        zone.Add(To(Renamed(frame.rightSide, zone_names::RightEdge()), parting));
+        zone.Add(Piece(parting, baseStart, zone_names::RightEdge()));
+    } else if (frame.EndWhollyRight()) {
+        // The side as far as the line through the base line's end, which the right-side zone
+        // keeps.
+        const CDPoint baseEnd = frame.base.m_v2;
+        const CDPoint parting = frame.Foot(baseEnd, side);
+        zone[zone.GetUpperBound()] = To(zone[zone.GetUpperBound()], parting);
+        zone.Add(Piece(parting, baseEnd, zone_names::RightEdge()));
+        zone.Add(PieceAlong(frame.base, baseEnd, baseStart, names::BaseLine()));
+    } else if (frame.narrowLeft) {
         const CDPoint foot = frame.Foot(frame.end.m_v1, frame.base);
         zone.Add(Piece(side.m_v2, foot, zone_names::RightEdge()));
         zone.Add(PieceAlong(frame.base, foot, baseStart, names::BaseLine()));
@@ -150,7 +205,23 @@ void BuildRightSideZone(const ZoneFrame& frame, CTwinVectorArray& zone) {
     const CTwinVector& towardBase = frame.rightHaunch ? *frame.rightHaunch : side;
 
     const CDPoint endEnd = frame.end.m_v2;
-    if (frame.narrowRight) {
+    if (frame.EndWhollyLeft()) {
+        // The side from the line through the base line's start, which the left-side zone keeps:
+        // a main bar along it is that zone's.
+        const CDPoint baseStart = frame.base.m_v1;
+        const CDPoint parting = frame.Foot(baseStart, side);
+        zone[0] = From(zone[0], parting);
+        zone.Add(PieceAlong(frame.base, towardBase.m_v2, baseStart, names::BaseLine()));
+        zone.Add(Piece(baseStart, parting, zone_names::LeftEdge()));
+    } else if (frame.EndWhollyRight()) {
+        // The whole far end, and the left side from the line through the base line's end, which
+        // this zone keeps: its first left edge is the side's, which no main bar runs along.
+        const CDPoint baseEnd = frame.base.m_v2;
+        const CDPoint parting = frame.Foot(baseEnd, frame.leftSide);
+        zone.InsertAt(0, Renamed(frame.end, zone_names::FarEdge()));
+        zone.InsertAt(0, From(Renamed(frame.leftSide, zone_names::LeftEdge()), parting));
+        zone.Add(Piece(towardBase.m_v2, parting, zone_names::LeftEdge()));
+    } else if (frame.narrowRight) {
         const CDPoint foot = frame.Foot(endEnd, frame.base);
         zone.Add(PieceAlong(frame.base, towardBase.m_v2, foot, names::BaseLine()));
         zone.Add(Piece(foot, endEnd, zone_names::LeftEdge()));

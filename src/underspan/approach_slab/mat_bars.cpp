@@ -356,8 +356,19 @@ int LayMain(CApsApp& slab, Bars& bars, long nIdxArea, BOOL bUpper, int most) {
     DropMainEdgePositions(positions);
 
     const CTwinVector end = ElementOrDefault(cover, names::EndEdge());
-    const double farX =
-        slab.m_bStt ? std::min(end.m_v1.x, end.m_v2.x) : std::max(end.m_v1.x, end.m_v2.x);
+    double farX = slab.m_bStt ? std::min(end.m_v1.x, end.m_v2.x) : std::max(end.m_v1.x, end.m_v2.x);
+    // A side that runs back from the base line toward the far end, as beside a base line that
+    // runs nearly along the slab, leaves the zone reaching beyond the far end: the lines then
+    // start beyond the zone, or they would stop short of it.
+    const CDPoint forward(slab.m_bStt ? -1 : 1, 0);
+    double zoneReach = -std::numeric_limits<double>::infinity();
+    for (const CTwinVector& element : zone) {
+        zoneReach = std::max(zoneReach, ReachAlong(element, forward));
+    }
+    const double zoneFarX = forward.x * zoneReach;
+    if (slab.m_bStt ? zoneFarX < farX - kChainTolerance : zoneFarX > farX + kChainTolerance) {
+        farX = zoneFarX;
+    }
     MoveAll(positions, CDPoint(farX - row.m_v2.x, 0));
     const ZoneReach reach(slab.m_xyDir, zone);
 

@@ -362,8 +362,9 @@ bool IsInProportion(const CTwinVectorArray& plan, CDPoint from, double most) {
 /// Whether the cover outline's base line keeps to the slab's side of its end edge: a slab thinner
 /// between its base line and its end edge than their two covers, as one that runs almost along its
 /// base line or lies under an arc that bulges toward its end, has its covers overlap there, and no
-/// bar can stand at its cover in what the cover outline then holds. An end edge that runs along
-/// the slab is not judged.
+/// bar can stand at its cover in what the cover outline then holds; nor can one where the covers
+/// meet, the base line's cover lying along the end's. An end edge that runs along the slab is not
+/// judged.
 bool CoversLeaveRoom(const CTwinVectorArray& cover, CDPoint along) {
     const auto base = Find(cover, names::BaseLine());
     const auto end = Find(cover, names::EndEdge());
@@ -372,9 +373,42 @@ bool CoversLeaveRoom(const CTwinVectorArray& cover, CDPoint along) {
     const double facing = beyondEnd.GetDot(along);
     if (!(facing != 0)) return true;
     if (facing < 0) beyondEnd = beyondEnd * -1;
-    const double past =
-        approach_slab::ReachAlong(*base, beyondEnd) - beyondEnd.GetDot(StartOf(*end));
-    return !(past > kChainTolerance);
+    const double endLevel = beyondEnd.GetDot(StartOf(*end));
+    const double past = approach_slab::ReachAlong(*base, beyondEnd) - endLevel;
+    // A base line that lies along the end's cover line, within the tolerance all along, leaves
+    // the cover outline no area between them, and the zones no room for a bar: the clip of a
+    // line across an outline of no area keeps what it should not.
+    const double nearest = -approach_slab::ReachAlong(*base, beyondEnd * -1);
+    const double behind = endLevel - nearest;
+    return !(past > kChainTolerance) && !(behind <= kChainTolerance);
+}
+
+/// Whether the cover outline's sides keep apart across the slab, the way the plan's own sides
+/// lie, at the base line or at the far end: on a slab narrower than its two side covers the
+/// covers of its sides cross, or meet, at both, and every bar laid between them stands within a
+/// side's cover. A far end that the covers shrink to a point, as on a slab that narrows toward
+/// it, leaves room at the base line. Across is along y, the plan standing in its normal frame.
+bool SidesLeaveRoom(const CTwinVectorArray& cover, const CTwinVectorArray& plan) {
+    const auto left = Find(cover, names::LeftSide());
+    const auto right = Find(cover, names::RightSide());
+    const auto planLeft = Find(plan, names::LeftSide());
+    const auto planRight = Find(plan, names::RightSide());
+    if (!left || !right || !planLeft || !planRight) return true;
+    const auto leftHaunch = Find(cover, names::LeftHaunch());
+    const auto rightHaunch = Find(cover, names::RightHaunch());
+    // The plan's sides run from the base line to the far end. The cover outline's left side does
+    // too and its right side back, its left haunch from the base line outward and its right
+    // haunch inward.
+    const CDPoint baseLeft = leftHaunch ? StartOf(*leftHaunch) : StartOf(*left);
+    const CDPoint baseRight = rightHaunch ? EndOf(*rightHaunch) : EndOf(*right);
+    const auto apart = [](CDPoint planLeftPoint, CDPoint planRightPoint, CDPoint leftPoint,
+                          CDPoint rightPoint) {
+        const double planWidth = planRightPoint.y - planLeftPoint.y;
+        const double width = rightPoint.y - leftPoint.y;
+        return (planWidth > 0 ? width : -width) > kChainTolerance;
+    };
+    return apart(StartOf(*planLeft), StartOf(*planRight), baseLeft, baseRight) ||
+           apart(EndOf(*planLeft), EndOf(*planRight), EndOf(*left), StartOf(*right));
 }
 
 /// Makes the plan four-sided: each haunch becomes a point where its side's line meets the base
@@ -475,7 +509,8 @@ void CApsApp::GetTvPlan(int bRotateBack, int bAreaShape, int bMarginAll, int bMa
     if (inProportion) {
         CTwinVectorArray cover;
         GetTvRebarPlanOut(cover);
-        inProportion = isInProportion(cover) && CoversLeaveRoom(cover, m_xyDir);
+        inProportion = isInProportion(cover) && CoversLeaveRoom(cover, m_xyDir) &&
+                       SidesLeaveRoom(cover, m_tvArrPlan);
     }
     // Nor is a slab whose covers along it, or whose length along a side, reach far beyond the
     // record's lengths: the side view runs as far as they do. A cover along the slab is the side
