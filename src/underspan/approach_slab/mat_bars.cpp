@@ -170,10 +170,10 @@ constexpr double kPastZoneEnd = 1000;
 /// Which positions have lines along a direction that can reach a zone: a line that passes the
 /// zone by more than `kClearOfZone` has nothing to keep in it but what the clip holds as on an
 /// edge. Beside a long edge that runs along the line the clip holds a line up to some 2.5
-/// millionths of the edge's length off it, a bar that lies in the zone beyond; leaving such lines
-/// out before the clip keeps every bar inside its zone and saves building and cutting them. With
-/// `acrossArcs` clear a zone with an arc, and along no direction any zone, is reached by every
-/// position.
+/// millionths of the edge's length off it, a bar that lies in the zone beyond, which lays it too;
+/// leaving such lines out before the clip keeps every bar inside its own zone, laid once, and
+/// saves building and cutting them. With `acrossArcs` clear a zone with an arc, and along no
+/// direction any zone, is reached by every position.
 class ZoneReach {
 public:
     ZoneReach(CDPoint direction, const CTwinVectorArray& zone, bool acrossArcs)
@@ -197,7 +197,8 @@ public:
     }
 
 private:
-    static constexpr double kClearOfZone = 0.01;
+    /// As far off its edge as a bar on it may lie (`LiesAlong`).
+    static constexpr double kClearOfZone = kTolerance;
     /// The zone's extent across the lines.
     struct Span {
         double low;
