@@ -502,6 +502,69 @@ TEST(PlanBarLines, ABarOnTheEdgeBetweenTwoZonesBelongsToOneOfThem) {
     }
 }
 
+TEST(PlanBarLines, ABarJustOffTheStripsLongEdgeBelongsToTheZoneItLiesIn) {
+    // The tapered slab under an arc base line of radius R = 200,000 that bulges away from the
+    // slab by s = R - √(R² - 5000²): its centre is (s - R, 5000), the cover arc's radius R - 100,
+    // and the cover's left side runs on (60, 80) + t (-0.8, 0.6). That side meets the cover arc
+    // at y0 (t near 194), and the main bars' row runs from there to y = 9900: 9704 rounded,
+    // 38 upper spacings and 204 over, so the bars stand at y0 + 102 + 250k above and
+    // y0 + 102 + 125k below. The strip's left edge is the cover side's point on the far end's
+    // cover line x = f, at y = 125 - 0.75f. The far end, a slab's length beyond the arc's apex,
+    // is put where that edge runs a little above or below the bar at y0 + 4352 (upper bar 17,
+    // lower bar 34): beside an edge some 5860 long the clip holds that bar as on it, in the
+    // strip and in the zone beside it, yet only the zone that it lies in lays it.
+    const double radius = 200000;
+    const double sagitta = radius - std::sqrt(radius * radius - 5000.0 * 5000.0);
+    const CDPoint fromCentre(60 - (sagitta - radius), 80 - 5000.0);
+    const CDPoint along(-0.8, 0.6);
+    const double toward = fromCentre.x * along.x + fromCentre.y * along.y;
+    const double beyond =
+        fromCentre.x * fromCentre.x + fromCentre.y * fromCentre.y - (radius - 100) * (radius - 100);
+    const double t = beyond / (-toward + std::sqrt(toward * toward - beyond));
+    const double firstY = 80 + 0.6 * t;
+    const double barY = firstY + 102 + 4250;
+
+    const struct {
+        const char* what;
+        double edgeAbove;
+        bool inStrip;
+    } cases[] = {
+        {"just beside the strip", 0.012, false},
+        {"just inside the strip", -0.005, true},
+    };
+    for (const auto& [what, edgeAbove, inStrip] : cases) {
+        SCOPED_TRACE(what);
+        const double edgeY = barY + edgeAbove;
+        const double farCoverX = (125 - edgeY) / 0.75;
+        auto slab =
+            SlabFrom({{u8"기준면", {0, 0}, {0, 10000}}, {u8"좌측날개벽", {0, 0}, {-4000, 3000}}}, 0,
+                     [&](CApsApp& slab) {
+                         slab.m_bWingDir = TRUE;
+                         slab.m_tvArrInput[0].m_v1.z = -1;
+                         slab.m_tvArrInput[0].m_v2.z = radius;
+                         slab.m_dLenHor1 = sagitta - farCoverX + 100 - 700;
+                     });
+        CTwinVectorArray cover;
+        slab->GetTvRebarPlanOut(cover);
+        CTwinVector side;
+        ASSERT_TRUE(cover.GetTvByInfo(FromUtf8(u8"접속슬래브좌측"), side));
+        EXPECT_NEAR(StartOf(side).y, firstY, 1e-6);
+        EXPECT_TRUE(Near(EndOf(side), {farCoverX, edgeY}, 1e-6));
+
+        for (const double spacing : {250.0, 125.0}) {
+            const BOOL upper = spacing == 250;
+            SCOPED_TRACE(upper);
+            const CTwinVectorArray strip = MainLines(*slab, 0, upper);
+            ASSERT_GT(strip.GetSize(), 0);
+            EXPECT_NEAR(StartOf(strip[0]).y, inStrip ? barY : barY + spacing, 1e-6);
+            const CTwinVectorArray beside = MainLines(*slab, 1, upper);
+            ASSERT_GT(beside.GetSize(), 0);
+            EXPECT_NEAR(StartOf(beside[beside.GetUpperBound()]).y, inStrip ? barY - spacing : barY,
+                        1e-6);
+        }
+    }
+}
+
 TEST(PlanBarLines, TurningTheInputChangesNoBar) {
     // The plan is built in the normal frame whatever the host's frame, up to rounding; the skewed
     // slab's sides lie on the boundary of its strip.

@@ -167,23 +167,25 @@ double FarthestAlong(const CTwinVectorArray& zone, CDPoint along) {
 /// How far past the zone's farthest point a main bar line is drawn at least.
 constexpr double kPastZoneEnd = 1000;
 
-/// Which positions have lines along a direction that can reach a straight-edged zone: a line
-/// that passes the zone by more than `kClearOfZone` has nothing to keep in it, so leaving it out
-/// before the clip changes no result and saves building and cutting it. Across a zone with arcs,
-/// or along no direction, every position reaches it.
+/// Which positions have lines along a direction that can reach a zone: a line that passes the
+/// zone by more than `kClearOfZone` has nothing to keep in it but what the clip holds as on an
+/// edge. Beside a long edge that runs along the line the clip holds a line up to some 2.5
+/// millionths of the edge's length off it, a bar that lies in the zone beyond, which lays it too;
+/// leaving such lines out before the clip keeps every bar inside its own zone, laid once, and
+/// saves building and cutting them. With `acrossArcs` clear a zone with an arc, and along no
+/// direction any zone, is reached by every position.
 class ZoneReach {
 public:
-    ZoneReach(CDPoint direction, const CTwinVectorArray& zone)
+    ZoneReach(CDPoint direction, const CTwinVectorArray& zone, bool acrossArcs)
         : m_across(direction.Unit().Rotate90()) {
         if (m_across.IsZero()) return;
         double low = std::numeric_limits<double>::infinity();
         double high = -low;
         for (const CTwinVector& element : zone) {
-            if (!IsStraight(element)) return;
-            for (const CDPoint end : {StartOf(element), EndOf(element)}) {
-                low = std::min(low, m_across.GetDot(end));
-                high = std::max(high, m_across.GetDot(end));
-            }
+            if (!acrossArcs && !IsStraight(element)) return;
+            // On a straight element both are its ends' extremes across.
+            low = std::min(low, -ReachAlong(element, -m_across));
+            high = std::max(high, ReachAlong(element, m_across));
         }
         m_span = Span{low, high};
     }
@@ -195,7 +197,8 @@ public:
     }
 
 private:
-    static constexpr double kClearOfZone = 0.01;
+    /// As far off its edge as a bar on it may lie (`LiesAlong`).
+    static constexpr double kClearOfZone = kTolerance;
     /// The zone's extent across the lines.
     struct Span {
         double low;
@@ -370,7 +373,8 @@ int LayMain(CApsApp& slab, Bars& bars, long nIdxArea, BOOL bUpper, int most) {
         farX = zoneFarX;
     }
     MoveAll(positions, CDPoint(farX - row.m_v2.x, 0));
-    const ZoneReach reach(slab.m_xyDir, zone);
+    // Main bars run along the zone's side edges, which may be long.
+    const ZoneReach reach(slab.m_xyDir, zone, true);
 
     // Sides that run along the slab are main bars too: the left one first at the start abutment.
     std::optional<CTwinVector> first;
@@ -456,7 +460,10 @@ int LaySup(CApsApp& slab, Bars& bars, long nIdxArea, BOOL bUpper, int most) {
     MoveAll(positions, SideAnchor(slab, cover, across) - reference);
     MoveAll(positions, -SideStandOff(bUpper));
     DropSupEdgePositions(positions);
-    const ZoneReach reach(across, zone);
+    // The clip cuts a slanted line by other means once it has cut enough of them, so leaving out
+    // distribution lines that miss a zone with an arc would change the last bits of the others:
+    // those zones keep every line.
+    const ZoneReach reach(across, zone, false);
 
     // The zone is re-chained here, but keeps its element names. Each bar is clipped to it as it
     // is laid, so that only the pieces kept are held.
