@@ -460,9 +460,10 @@ int LaySup(CApsApp& slab, Bars& bars, long nIdxArea, BOOL bUpper, int most) {
     MoveAll(positions, SideAnchor(slab, cover, across) - reference);
     MoveAll(positions, -SideStandOff(bUpper));
     DropSupEdgePositions(positions);
-    // The clip cuts a slanted line by other means once it has cut enough of them, so leaving out
-    // distribution lines that miss a zone with an arc would change the last bits of the others:
-    // those zones keep every line.
+    // Every line is moved back by one offset, taken from the first line that reaches the zone,
+    // whose direction rounds a little differently from line to line: leaving out distribution
+    // lines that miss a zone with an arc would change the last bits of the others, so those
+    // zones keep every line.
     const ZoneReach reach(across, zone, false);
 
     // The zone is re-chained here, but keeps its element names. Each bar is clipped to it as it
