@@ -522,10 +522,15 @@ TEST(PlanBarProperty, ArcBaseLinesLayEveryBarInsideItsCoverOutToItsArcAndSchedul
 /// not in the concrete, the zone beside the strip may reach beyond the far end where a side runs
 /// back toward it, and the far end may lie wholly beside the base line across the slab. A slab
 /// whose covers overlap gets no plan and is not checked.
-TEST(PlanBarProperty, ArcBaseLinesNearlyAlongTheSlabLayEveryBarInsideItsCoverAndScheduleIt) {
+/// The draw runs in blocks of 500 seeds, each a test of its own, so that each stays quick in a
+/// sanitized build.
+class NearlyAlongPlanBars : public testing::TestWithParam<unsigned long long> {};
+
+TEST_P(NearlyAlongPlanBars, LayEveryBarInsideItsCoverAndScheduleIt) {
     CBasicConcInfo code(TRUE);
     int checked = 0;
-    for (unsigned long long seed = 3000001; seed <= 3002000; ++seed) {
+    const unsigned long long first = GetParam();
+    for (unsigned long long seed = first; seed < first + 500; ++seed) {
         Draw draw(seed);
         CApsApp slab;
         plan_figures::SideRuns sides;
@@ -537,7 +542,10 @@ TEST(PlanBarProperty, ArcBaseLinesNearlyAlongTheSlabLayEveryBarInsideItsCoverAnd
         EXPECT_EQ(PlanBarFaults(slab), "") << "slab " << seed;
     }
     // The property is not held vacuously.
-    EXPECT_GT(checked, 1000) << checked;
+    EXPECT_GT(checked, 250) << checked;
 }
+
+INSTANTIATE_TEST_SUITE_P(ArcBaseLinesNearlyAlongTheSlab, NearlyAlongPlanBars,
+                         testing::Values(3000001, 3000501, 3001001, 3001501));
 
 }  // namespace

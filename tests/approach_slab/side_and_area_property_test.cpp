@@ -403,19 +403,26 @@ TEST(SlabProperty, SideViewsWhoseCoversAlongTheSlabOverlapHoldNoBars) {
     EXPECT_GT(noRoom, 5) << noRoom;
 }
 
-TEST(SlabProperty, SideViewBarsStandBetweenTheCoversWhereTheyLeaveLittleRoom) {
-    // Some 6 in 1,000 of these slabs keep less room than one lower distribution spacing between
-    // their covers along the slab, where the second distribution bar, from which the side shear
-    // bars start, and the second stirrup may stand within a cover.
+/// Some 6 in 1,000 of these slabs keep less room than one lower distribution spacing between
+/// their covers along the slab, where the second distribution bar, from which the side shear bars
+/// start, and the second stirrup may stand within a cover. The draw runs in blocks of 920 seeds,
+/// each a test of its own, so that each stays quick in a sanitized build.
+class SideViewsWithLittleRoom : public testing::TestWithParam<unsigned long long> {};
+
+TEST_P(SideViewsWithLittleRoom, StandTheirBarsBetweenTheCovers) {
     int withHaunchBars = 0;
     int passing = 0;
     int noRoom = 0;
     int littleRoom = 0;
-    for (unsigned long long seed = 401; seed <= 5000; ++seed) {
+    const unsigned long long first = GetParam();
+    for (unsigned long long seed = first; seed < first + 920; ++seed) {
         CheckSideView(seed, true, withHaunchBars, passing, false, &noRoom, &littleRoom);
     }
-    EXPECT_GT(littleRoom, 15) << littleRoom;
+    EXPECT_GT(littleRoom, 2) << littleRoom;
 }
+
+INSTANTIATE_TEST_SUITE_P(SlabProperty, SideViewsWithLittleRoom,
+                         testing::Values(401, 1321, 2241, 3161, 4081));
 
 TEST(SlabProperty, ConcreteAreasAddUpToTheirPlanInEveryFrame) {
     CBasicConcInfo code(TRUE);
