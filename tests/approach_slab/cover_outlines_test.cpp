@@ -61,6 +61,126 @@ TEST(PlanCoverOutline, MovesEveryEdgeInwardAndOrdersTheTransverseEdgesAcross) {
     }
 }
 
+/// A plan whose side runs along y = 0 from its haunch toward the far end at x = -4610, 5000
+/// wide, under a base line that is an arc of radius 10000 about (0, `centreY`) bulging away from
+/// the slab: it leaves the haunch's corner at 8 degrees past the circle's lowest point, so that
+/// it runs there 8 degrees off the slab's side, and meets the other side, y = 5000, further round.
+/// The left haunch runs `haunch` from the arc down to the side at 45 degrees, toward the far end.
+/// `mirrored` mirrors the plan in y = 0, where the right haunch and side take their place.
+struct ArcCornerPlan {
+    static constexpr double kRadius = 10000;
+    static constexpr double kWidth = 5000;
+    static constexpr double kFarEnd = -4610;
+    static constexpr double kCover = 100;
+
+    explicit ArcCornerPlan(double haunch, bool mirrored = false)
+        : mirrored(mirrored),
+          baseCorner(kRadius * std::sin(ToRadian(8)), haunch / std::sqrt(2.0)),
+          sideCorner(baseCorner.x - baseCorner.y, 0),
+          centreY(baseCorner.y + kRadius * std::cos(ToRadian(8))),
+          otherEnd(OnCircle(kRadius, kWidth)) {}
+
+    /// The plan cover outline of the slab toward -x with this plan and a side cover of `kCover`.
+    CTwinVectorArray CoverOutline() const {
+        auto slab = SlabWithoutInput();
+        // The transverse edges then run away from the haunch's side.
+        slab->m_bStt = !mirrored;
+        slab->m_dCoverSide = kCover;
+        // Counter-clockwise from the haunch's corner, its centre left of the chord; mirrored,
+        // clockwise with its centre on the right.
+        const double code = mirrored ? 1 : -1;
+        const CTwinVector base(CVector(At(baseCorner), code),
+                               CVector(At(otherEnd), -code * kRadius), "", "", "기준면"_kr);
+        const CTwinVector edges[] = {
+            Segment(At(baseCorner), At(sideCorner), HaunchName()),
+            Segment(At(sideCorner), At({kFarEnd, 0}), SideName()),
+            Segment(At({kFarEnd, 0}), At({kFarEnd, kWidth}), "접속슬래브끝면"_kr),
+            Segment(At({kFarEnd, kWidth}), At(otherEnd),
+                    mirrored ? "접속슬래브좌측"_kr : "접속슬래브우측"_kr),
+        };
+        // A plan runs clockwise: mirrored, the elements come in the other order, each reversed.
+        CTwinVectorArray& plan = slab->m_tvArrPlan;
+        if (!mirrored) plan.Add(base);
+        for (const CTwinVector& element : edges) {
+            if (mirrored) {
+                plan.InsertAt(0, Segment(EndOf(element), StartOf(element), element.m_strInfo));
+            } else {
+                plan.Add(element);
+            }
+        }
+        if (mirrored) plan.Add(base);
+        CTwinVectorArray outline;
+        slab->GetTvRebarPlanOut(outline);
+        return outline;
+    }
+
+    /// Where the circle of radius `radius` about the centre meets the line y = `level`, on the
+    /// base line's side.
+    CDPoint OnCircle(double radius, double level) const {
+        return {std::sqrt(radius * radius - (centreY - level) * (centreY - level)), level};
+    }
+
+    /// `point` of the plan as drawn, mirrored or not.
+    CDPoint At(CDPoint point) const { return {point.x, mirrored ? -point.y : point.y}; }
+    const CString& HaunchName() const {
+        return mirrored ? "우측날개벽헌치"_kr : "좌측날개벽헌치"_kr;
+    }
+    const CString& SideName() const { return mirrored ? "접속슬래브우측"_kr : "접속슬래브좌측"_kr; }
+
+    bool mirrored;
+    CDPoint baseCorner;
+    CDPoint sideCorner;
+    double centreY;
+    CDPoint otherEnd;
+};
+
+TEST(PlanCoverOutline, AHaunchShorterThanItsCoverBesideAnArcBaseLineKeepsTheSideCover) {
+    // With a haunch of 2 under a cover of 100, the arc moved 100 in ends 0.44 short of the side's
+    // moved line, y = 100, and the haunch's moved line lies beyond their meeting: joined one by one
+    // they ran the haunch's cover backward, down to y = 95.85. It has no room: the arc of radius
+    // 9900 meets y = 100 and the haunch's cover is that point. Mirrored, the outline reaches the
+    // haunch from the side rather than from the base line.
+    for (const bool mirrored : {false, true}) {
+        SCOPED_TRACE(mirrored ? "right haunch" : "left haunch");
+        const ArcCornerPlan plan(2, mirrored);
+        const double cover = plan.kCover;
+        const CTwinVectorArray outline = plan.CoverOutline();
+
+        const CDPoint meeting = plan.At(plan.OnCircle(plan.kRadius - cover, cover));
+        const CDPoint otherEnd = plan.At(plan.OnCircle(plan.kRadius - cover, plan.kWidth - cover));
+        ExpectElements(outline, {
+                                    {"기준면"_kr, meeting, otherEnd},
+                                    {plan.HaunchName(), meeting, meeting},
+                                });
+        CTwinVector side;
+        ASSERT_TRUE(outline.GetTvByInfo(plan.SideName(), side));
+        const CDPoint farCorner = plan.At({plan.kFarEnd + cover, cover});
+        EXPECT_TRUE(Near(StartOf(side), mirrored ? farCorner : meeting, 1e-6));
+        EXPECT_TRUE(Near(EndOf(side), mirrored ? meeting : farCorner, 1e-6));
+        for (const CTwinVector& element : outline) {
+            SCOPED_TRACE(ToUtf8(element.m_strInfo));
+            EXPECT_GE(plan.At(element.m_v1).y, cover - 1e-9);
+            EXPECT_GE(plan.At(element.m_v2).y, cover - 1e-9);
+        }
+    }
+}
+
+TEST(PlanCoverOutline, AHaunchLongerThanItsCoverBesideAnArcBaseLineKeepsItsSense) {
+    // A haunch of 400 keeps a cover element of its own, running down to the side's moved line
+    // along its own moved line, x - y = 1391.731 - 282.843 - 100√2.
+    const ArcCornerPlan plan(400);
+    const double cover = plan.kCover;
+    const CTwinVectorArray outline = plan.CoverOutline();
+
+    const CTwinVector haunch = outline.GetTvByInfo("좌측날개벽헌치"_kr);
+    const CDPoint sideEnd(plan.baseCorner.x - plan.baseCorner.y - cover * std::sqrt(2.0) + cover,
+                          cover);
+    EXPECT_TRUE(Near(EndOf(haunch), sideEnd, 1e-6));
+    EXPECT_NEAR(Distance(StartOf(haunch), CDPoint(0, plan.centreY)), plan.kRadius - cover, 1e-6);
+    EXPECT_GT((EndOf(haunch) - StartOf(haunch)).GetDot(plan.sideCorner - plan.baseCorner), 0);
+    EXPECT_TRUE(Near(StartOf(outline.GetTvByInfo("접속슬래브좌측"_kr)), sideEnd, 1e-6));
+}
+
 TEST(PlanCovers, AlongTheSlabTheSideCoverGrowsWithTheSkewOfTheEdges) {
     const struct {
         const char* what;

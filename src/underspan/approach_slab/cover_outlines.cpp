@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <cmath>
+#include <optional>
 #include <utility>
 
 #include "underspan/approach_slab/aps_app.h"
@@ -8,6 +10,7 @@
 #include "underspan/geometry/intersections.h"
 #include "underspan/outline/element.h"
 #include "underspan/placement/arc_piece.h"
+#include "underspan/placement/element_pieces.h"
 #include "underspan/placement/rebar_placing.h"
 
 using namespace underspan;
@@ -85,12 +88,75 @@ void JoinCorner(CTwinVector& before, CTwinVector& after) {
     }
 }
 
+/// Where the line of the straight `line` meets the course of `other`: an arc's circle, beyond the
+/// arc's ends too, or the other line. Nothing where they do not meet.
+std::optional<CDPoint> MeetingOfCourses(const CTwinVector& line, const CTwinVector& other) {
+    if (IsArc(other)) {
+        return approach_slab::MeetingWithArc(StartOf(line), line.GetXyDir(FALSE), other);
+    }
+    CDPoint hit;
+    if (!GetXyMatchLineAndLine(StartOf(line), line.GetXyDir(FALSE), StartOf(other),
+                               other.GetXyDir(FALSE), hit)) {
+        return std::nullopt;
+    }
+    return hit;
+}
+
+/// The end of `haunch` at which the concrete outline arrives from `before`.
+CDPoint ArrivingEnd(const CTwinVector& haunch, const CTwinVector& before) {
+    const auto gap = [&](CDPoint point) {
+        return std::min(Distance(point, StartOf(before)), Distance(point, EndOf(before)));
+    };
+    return gap(StartOf(haunch)) <= gap(EndOf(haunch)) ? StartOf(haunch) : EndOf(haunch);
+}
+
+/// A wing-wall haunch shorter than its cover can leave its moved line beyond the meeting of its
+/// neighbours' moved courses. Where one of them is an arc whose moved piece stops short of the
+/// other's line, the offset does not see that meeting and joins the three one by one: the
+/// haunch's cover element then runs back to front, nearer to the slab's side than its cover.
+/// Such a haunch has no room for a cover element of its own: its neighbours meet where their
+/// courses do, and it stays there as a point, as the offset leaves a vanished element.
+void SettleBackwardHaunch(CTwinVectorArray& cover, const CTwinVectorArray& plan,
+                          const CString& name) {
+    const long count = cover.GetSize();
+    const long index = cover.GetIdxByInfo(name);
+    CTwinVector concrete;
+    if (index < 0 || count < 3 || !plan.GetTvByInfo(name, concrete)) return;
+    CTwinVector& haunch = cover[index];
+    CTwinVector& before = cover[(index + count - 1) % count];
+    CTwinVector& after = cover[(index + 1) % count];
+    CTwinVector concreteBefore;
+    if (AlmostEqual(StartOf(haunch), EndOf(haunch)) ||
+        !AlmostEqual(EndOf(before), StartOf(haunch)) ||
+        !AlmostEqual(EndOf(haunch), StartOf(after)) ||
+        !plan.GetTvByInfo(before.m_strInfo, concreteBefore)) {
+        return;
+    }
+    const CDPoint from = ArrivingEnd(concrete, concreteBefore);
+    const CDPoint onward = (from == StartOf(concrete) ? EndOf(concrete) : StartOf(concrete)) - from;
+    if ((EndOf(haunch) - StartOf(haunch)).GetDot(onward) >= 0) return;
+
+    if (IsArc(before) && IsArc(after)) return;
+    const std::optional<CDPoint> meeting =
+        IsArc(after) ? MeetingOfCourses(before, after) : MeetingOfCourses(after, before);
+    // Each neighbour keeps its sense, or the haunch is left as the offset joined it.
+    if (!meeting || (*meeting - StartOf(before)).GetDot(EndOf(before) - StartOf(before)) <= 0 ||
+        (EndOf(after) - *meeting).GetDot(EndOf(after) - StartOf(after)) <= 0) {
+        return;
+    }
+    ShrinkTo(before, StartOf(before), *meeting);
+    ShrinkTo(after, *meeting, EndOf(after));
+    haunch.SetFromVector(*meeting, *meeting);
+}
+
 }  // namespace
 
 void CApsApp::GetTvRebarPlanOut(CTwinVectorArray& tvArrOut) {
     tvArrOut.RemoveAll();
     tvArrOut = m_tvArrPlan;
     CRebarPlacing::GetOffsetTvArray(tvArrOut, m_dCoverSide, FALSE, kChainTolerance);
+    SettleBackwardHaunch(tvArrOut, m_tvArrPlan, names::LeftHaunch());
+    SettleBackwardHaunch(tvArrOut, m_tvArrPlan, names::RightHaunch());
 
     // The bar zones read the transverse edges' start points as the slab's left side.
     const auto orderAcross = [&](const CString& name) {
