@@ -588,7 +588,6 @@ TEST(PlanBarLines, TurningTheInputChangesNoBar) {
     }
 }
 
-
 TEST(PlanBarLines, ABarJustBeyondTheCutLineIsLaidOnlyBeyondIt) {
     // A base line from (0, 0) to B, an arc of radius R that bulges toward the slab, and a square
     // end from the left side's end. The arc's centre lies h = √(R² - |B|²/4) from its chord's
@@ -617,8 +616,8 @@ TEST(PlanBarLines, ABarJustBeyondTheCutLineIsLaidOnlyBeyondIt) {
         const double rise = std::sqrt(radius * radius - chord * chord / 4);
         const CDPoint centre = baseEnd * 0.5 + CDPoint(baseEnd.y, -baseEnd.x) * (rise / chord);
         const double coverRadius = radius + 100;
-        const double cutX = centre.x - std::sqrt(coverRadius * coverRadius -
-                                                 (100 - centre.y) * (100 - centre.y));
+        const double cutX =
+            centre.x - std::sqrt(coverRadius * coverRadius - (100 - centre.y) * (100 - centre.y));
         const auto build = [&](double lenHor1) {
             return SlabFrom({{u8"기준면", {0, 0}, baseEnd}}, 0, [&](CApsApp& slab) {
                 slab.m_dLenHor1 = lenHor1;
@@ -640,8 +639,8 @@ TEST(PlanBarLines, ABarJustBeyondTheCutLineIsLaidOnlyBeyondIt) {
         const auto nearestOffset = [&](CApsApp& slab) {
             const double beyondCut = nearestX(SupLines(slab, 3, TRUE));
             const double beforeCut = nearestX(SupLines(slab, 4, TRUE));
-            const double x = std::abs(beyondCut - cutX) < std::abs(beforeCut - cutX) ? beyondCut
-                                                                                      : beforeCut;
+            const double x =
+                std::abs(beyondCut - cutX) < std::abs(beforeCut - cutX) ? beyondCut : beforeCut;
             return x - cutX;
         };
 
