@@ -587,3 +587,87 @@ TEST(PlanBarLines, TurningTheInputChangesNoBar) {
         }
     }
 }
+
+TEST(PlanBarLines, ABarJustBeyondTheCutLineIsLaidOnlyBeyondIt) {
+    // A base line from (0, 0) to B, an arc of radius R that bulges toward the slab, and a square
+    // end from the left side's end. The arc's centre lies h = √(R² - |B|²/4) from its chord's
+    // middle B/2, to the chord's right; the cover arc, of radius R + 100, meets the left side's
+    // cover line y = 100 where the cut line runs, x = cx - √((R + 100)² - (100 - cy)²), from
+    // there to y = By - 100. The slab's length is set so that a distribution bar lies `beyond`
+    // past that line toward the far end: the bars stand one spacing apart, centred on a row whose
+    // length is rounded to the millimetre, so that a far end moved by a fraction of a millimetre
+    // carries them with it and one moved farther by about half as much. Beside a cut line some
+    // 12 m long the clip holds a line 0.0118 off it as on it, and on the shorter slab one 5e-6
+    // off it, in the zone before the cut line too: either bar is laid beyond the cut line only,
+    // as is a bar on it, and the first bar before it lies a spacing away.
+    const struct {
+        const char* what;
+        CDPoint baseEnd;
+        double radius, beyond;
+    } cases[] = {
+        {"a hundredth beyond a long cut line", {2000, 12000}, 30000, 0.0118},
+        {"on a long cut line", {2000, 12000}, 30000, 0},
+        {"a whisker beyond, meeting the arc past the cut line's end", {6000, 8000}, 20000, 5e-6},
+        {"on a shorter cut line", {6000, 8000}, 20000, 0},
+    };
+    for (const auto& [what, baseEnd, radius, beyond] : cases) {
+        SCOPED_TRACE(what);
+        const double chord = baseEnd.GetLength();
+        const double rise = std::sqrt(radius * radius - chord * chord / 4);
+        const CDPoint centre = baseEnd * 0.5 + CDPoint(baseEnd.y, -baseEnd.x) * (rise / chord);
+        const double coverRadius = radius + 100;
+        const double cutX =
+            centre.x - std::sqrt(coverRadius * coverRadius - (100 - centre.y) * (100 - centre.y));
+        const auto build = [&](double lenHor1) {
+            return SlabFrom({{u8"기준면", {0, 0}, baseEnd}}, 0, [&](CApsApp& slab) {
+                slab.m_dLenHor1 = lenHor1;
+                slab.m_bSquareEnd = TRUE;
+                slab.m_bSquareEndFromLeft = TRUE;
+                slab.m_tvArrInput[0].m_v1.z = 1;
+                slab.m_tvArrInput[0].m_v2.z = -radius;
+            });
+        };
+        // The x of the bar of `bars` nearest the cut line.
+        const auto nearestX = [&](const CTwinVectorArray& bars) {
+            double nearest = kInfinity;
+            for (const CTwinVector& bar : bars) {
+                const double x = StartOf(bar).x;
+                if (std::abs(x - cutX) < std::abs(nearest - cutX)) nearest = x;
+            }
+            return nearest;
+        };
+        const auto nearestOffset = [&](CApsApp& slab) {
+            const double beyondCut = nearestX(SupLines(slab, 3, TRUE));
+            const double beforeCut = nearestX(SupLines(slab, 4, TRUE));
+            const double x =
+                std::abs(beyondCut - cutX) < std::abs(beforeCut - cutX) ? beyondCut : beforeCut;
+            return x - cutX;
+        };
+
+        double lenHor1 = 10750;
+        std::unique_ptr<CApsApp> slab = build(lenHor1);
+        for (int step = 0; step < 4; ++step) {
+            const double off = nearestOffset(*slab) + beyond;
+            if (std::abs(off) < 1e-10) break;
+            lenHor1 += (step == 0 ? 2 : 1) * off;
+            slab = build(lenHor1);
+        }
+        CTwinVectorArray zone;
+        slab->GetTvRebarArea(4L, zone);
+        CTwinVector cut;
+        ASSERT_TRUE(zone.GetTvByInfo(FromUtf8(u8"배력근2끝면"), cut));
+        EXPECT_NEAR(StartOf(cut).x, cutX, 1e-9);
+        EXPECT_NEAR(EndOf(cut).x, cutX, 1e-9);
+        EXPECT_NEAR(std::min(StartOf(cut).y, EndOf(cut).y), 100, 1e-9);
+        EXPECT_NEAR(std::max(StartOf(cut).y, EndOf(cut).y), baseEnd.y - 100, 1e-9);
+
+        for (const double spacing : {300.0, 150.0}) {
+            const BOOL upper = spacing == 300;
+            SCOPED_TRACE(upper);
+            const CTwinVectorArray beforeCut = SupLines(*slab, 4, upper);
+            EXPECT_NEAR(nearestX(SupLines(*slab, 3, upper)), cutX - beyond, 1e-9);
+            EXPECT_NEAR(nearestX(beforeCut), cutX - beyond + spacing, 1e-9);
+            for (const CTwinVector& bar : beforeCut) EXPECT_GT(StartOf(bar).x, cutX + 1);
+        }
+    }
+}

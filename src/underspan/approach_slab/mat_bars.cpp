@@ -208,6 +208,41 @@ private:
     std::optional<Span> m_span;
 };
 
+/// Which distribution lines lie on the cut line `cut` or beyond it, toward the far end along
+/// `towardFarEnd`: the zone beyond the cut line lays them, and the zone before it keeps none of
+/// their pieces. Beside so long an edge the clip holds a line up to some 2.5 millionths of the
+/// edge's length off it as on it, and a piece that passes the cut line's end lies along no part
+/// of it, so the zone before would lay a bar of the zone beyond as well. Lines along the cut
+/// line within the tolerance lie on it. Only lines parallel to the cut line are told: a line
+/// across it lies on both sides, and each zone keeps its own piece.
+class BeyondCutLine {
+public:
+    BeyondCutLine(const CTwinVector& cut, CDPoint lines, CDPoint towardFarEnd)
+        : m_from(StartOf(cut)), m_along(Direction(StartOf(cut), EndOf(cut))) {
+        if (m_along.IsZero() || !CRebarPlacing::IsParallel(lines, m_along, kParallelDegrees)) {
+            m_along = CDPoint();
+            return;
+        }
+        // The side is the slab's own: the zone beyond may have no breadth, as where the far end
+        // runs through a corner of the base line, and the zone before may bulge past the cut
+        // line where an arc base line does.
+        const CDPoint square = m_along.Rotate90();
+        m_before = square.GetDot(towardFarEnd) > 0 ? -square : square;
+    }
+
+    /// Whether the line through `position`, parallel to the cut line, lies on it or beyond it.
+    bool Holds(CDPoint position) const {
+        if (m_along.IsZero()) return false;
+        return !(m_before.GetDot(position - m_from) > kTolerance);
+    }
+
+private:
+    CDPoint m_from;
+    CDPoint m_along;
+    /// Square to the cut line, toward the zone before it.
+    CDPoint m_before;
+};
+
 /// Names the lines by their numbers, from `first`, in decimal.
 void NameLines(CTwinVectorArray& lines, long first) {
     for (long i = 0; i < lines.GetSize(); ++i) {
@@ -469,8 +504,14 @@ int LaySup(CApsApp& slab, Bars& bars, long nIdxArea, BOOL bUpper, int most) {
     // The zone is re-chained here, but keeps its element names. Each bar is clipped to it as it
     // is laid, so that only the pieces kept are held.
     OutlineClipper clipper(nullptr, zone);
-    // A bar on the cut line is one of distribution bars 1.
-    if (nIdxArea == 4) bars.Leave(FindElement(zone, zone_names::BeforeCutLine()));
+    // A bar on the cut line is one of distribution bars 1. Lines on it or beyond it are left out
+    // after `back` is taken, so that the others keep their bits.
+    std::optional<BeyondCutLine> beyondCut;
+    if (nIdxArea == 4) {
+        const auto cut = FindElement(zone, zone_names::BeforeCutLine());
+        bars.Leave(cut);
+        if (cut) beyondCut.emplace(*cut, across, slab.m_xyDir);
+    }
     // The cut line runs straight across the slab, and an arc base line that bulges toward the
     // far end may cross it: there the zones reach beyond the arc, and the bars are kept inside
     // the whole cover outline as well.
@@ -506,6 +547,7 @@ int LaySup(CApsApp& slab, Bars& bars, long nIdxArea, BOOL bUpper, int most) {
         raw.SetFromPoint(position, position + across * kSupLineLength);
         if (!back) back = raw.GetXyDir(TRUE) * (kSupLineLength / 2);
         raw.SetFromPoint(StartOf(raw) + *back, EndOf(raw) + *back);
+        if (beyondCut && beyondCut->Holds(position)) continue;
         add(raw);
     }
     if (auto base = FindElement(cover, names::BaseLine()); base && wantsMore()) {
