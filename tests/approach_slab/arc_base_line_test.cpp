@@ -318,35 +318,15 @@ TEST(ArcBaseLine, ASideViewWhoseCoversAlongTheSlabOverlapHoldsNoBars) {
     // bar, distribution bar or haunch bar stands in it at its covers. On one 6000 long the
     // stirrups stand on the start cover line and one lower distribution spacing on, and the shear
     // bars between the cover lines.
-    constexpr double kWidth = 14000;
-    const double radius = 4.3 * kWidth;
-    const double skew = -78 * std::numbers::pi / 180;
-    const CDPoint end(kWidth * std::sin(skew), kWidth * std::cos(skew));
-    const CDPoint along = end * (1 / kWidth);
-    const CDPoint centre =
-        end * 0.5 + CDPoint(-along.y, along.x) * std::sqrt(radius * radius - kWidth * kWidth / 4);
-    const CDPoint offset = end - centre;
-    const double coverRadius = radius - 100;
-    // |P + t (-1, 0) - centre| = coverRadius, the nearer root.
-    const double startCover =
-        offset.x -
-        std::sqrt(offset.x * offset.x - (offset.GetDot(offset) - coverRadius * coverRadius));
-    const double endCover = 100 / std::cos(78 * std::numbers::pi / 180);
-    const double sagitta = radius - std::sqrt(radius * radius - kWidth * kWidth / 4);
+    const mat_slabs::SteepArc arc;
+    const double startCover = arc.startCover;
+    const double endCover = arc.endCover;
     for (const double lenHor1 : {3300.0, 6000.0}) {
         SCOPED_TRACE(lenHor1);
-        auto slab = mat_slabs::SlabFrom({{u8"기준면", {0, 0}, end}}, 0, [&](CApsApp& arc) {
-            SetUsualCoversAndSpacings(arc);
-            SetSideSection(arc, {.lenHor1 = lenHor1,
-                                 .lenSlope = 0,
-                                 .lenHor2 = 200,
-                                 .thick = 400,
-                                 .heightHunch = 300});
-            arc.m_tvArrInput[0].m_v1.z = -1;
-            arc.m_tvArrInput[0].m_v2.z = radius;
-        });
+        auto slab = arc.Slab(
+            {.lenHor1 = lenHor1, .lenSlope = 0, .lenHor2 = 200, .thick = 400, .heightHunch = 300});
         ASSERT_GT(slab->m_tvArrPlan.GetSize(), 0);
-        const double length = lenHor1 + 200 - sagitta / std::cos(78 * std::numbers::pi / 180);
+        const double length = lenHor1 + 200 - arc.shortening;
         const bool insideOut = startCover + endCover > length;
         EXPECT_EQ(insideOut, lenHor1 < 5000);
 

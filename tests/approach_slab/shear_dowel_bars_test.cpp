@@ -289,13 +289,8 @@ TEST(ShearBars, OnlyTheLowerBarsOfASlabWithoutHaunchEndInLegs) {
 }
 
 TEST(ShearBars, SideViewBarsStandOnlyBetweenTheCoversAlongTheSlab) {
-    // The chord 14000 long skewed 78 degrees off square under an arc of 4.3 chords that bulges
-    // away from the slab, the far end along the chord through the arc's middle, a haunch 200
-    // long: the side view is taken at the chord's far end P, sagitta / cos 78 shorter along x
-    // than the slab's lower faces. The start face's cover along the slab runs from P
-    // along -x to where that line enters the cover circle (radius 100 less), the far end's is
-    // 100 / cos 78. Lower face 1 is drawn so that the side view keeps the room given between the
-    // two cover lines.
+    // The steep arc's slab (`SteepArc`), lower face 1 drawn so that the side view keeps the room
+    // given between the two cover lines.
     //
     // With 75, half the lower distribution spacing of 150, the first stirrup stands on the start
     // face's cover line; the second, 150 on, would stand 75 past the far end's cover line and is
@@ -308,22 +303,9 @@ TEST(ShearBars, SideViewBarsStandOnlyBetweenTheCoversAlongTheSlab) {
     // the slope's cover line, 80 √(1 + 1/36) above it, climbs to the upper cover line, 370, at
     // 6 (370 - 80 √(37/36)) = 1733.4 from the start face, beyond the start face's cover line, but
     // no leg of the haunch main bar stands at its covers, and its row holds none.
-    constexpr double kWidth = 14000;
-    const double radius = 4.3 * kWidth;
-    const double skew = -78 * std::numbers::pi / 180;
-    const CDPoint end(kWidth * std::sin(skew), kWidth * std::cos(skew));
-    const CDPoint along = end * (1 / kWidth);
-    const CDPoint centre =
-        end * 0.5 + CDPoint(-along.y, along.x) * std::sqrt(radius * radius - kWidth * kWidth / 4);
-    const CDPoint offset = end - centre;
-    const double coverRadius = radius - 100;
-    // |P + t (-1, 0) - centre| = coverRadius, the nearer root.
-    const double startCover =
-        offset.x -
-        std::sqrt(offset.x * offset.x - (offset.GetDot(offset) - coverRadius * coverRadius));
-    const double endCover = 100 / std::cos(78 * std::numbers::pi / 180);
-    const double sagitta = radius - std::sqrt(radius * radius - kWidth * kWidth / 4);
-    const double shortening = sagitta / std::cos(78 * std::numbers::pi / 180);
+    const mat_slabs::SteepArc arc;
+    const double startCover = arc.startCover;
+    const double endCover = arc.endCover;
 
     const struct {
         const char* what;
@@ -335,17 +317,12 @@ TEST(ShearBars, SideViewBarsStandOnlyBetweenTheCoversAlongTheSlab) {
     };
     for (const auto& [what, room, lenSlope, lenHor2, heightHunch, stirrupCount] : cases) {
         SCOPED_TRACE(what);
-        const double lenHor1 = startCover + endCover + room + shortening - lenSlope - lenHor2;
-        auto slab = mat_slabs::SlabFrom({{u8"기준면", {0, 0}, end}}, 0, [&](CApsApp& arc) {
-            SetUsualCoversAndSpacings(arc);
-            SetSideSection(arc, {.lenHor1 = lenHor1,
-                                 .lenSlope = lenSlope,
-                                 .lenHor2 = lenHor2,
-                                 .thick = 400,
-                                 .heightHunch = heightHunch});
-            arc.m_tvArrInput[0].m_v1.z = -1;
-            arc.m_tvArrInput[0].m_v2.z = radius;
-        });
+        const double lenHor1 = startCover + endCover + room + arc.shortening - lenSlope - lenHor2;
+        auto slab = arc.Slab({.lenHor1 = lenHor1,
+                              .lenSlope = lenSlope,
+                              .lenHor2 = lenHor2,
+                              .thick = 400,
+                              .heightHunch = heightHunch});
         slab->SetDataDefaultRebarJewon();
         ASSERT_GT(slab->m_tvArrPlan.GetSize(), 0);
         ASSERT_EQ(slab->m_dCTCSup[1], 150);

@@ -60,6 +60,20 @@ struct FaceCover {
     double cover;
 };
 
+/// What puts `point` of `what` within the cover of one of `faces`, or nothing.
+std::optional<std::string> WithinACover(CDPoint point, const std::string& what,
+                                        const std::vector<FaceCover>& faces) {
+    for (const FaceCover& face : faces) {
+        const double distance = DistanceToSegment(point, face.face.m_v1, face.face.m_v2);
+        if (distance < face.cover - kCoverTolerance) {
+            return testing::PrintToString(point) + " of " + what + " lies " +
+                   std::to_string(distance) + " from " + ToUtf8(face.face.m_strInfo) +
+                   ", within its cover " + std::to_string(face.cover);
+        }
+    }
+    return std::nullopt;
+}
+
 /// The covers along the slab in closed form: from the concrete edge's point into the slab to
 /// the cover outline's own element, line or arc, or, where the line passes by an arc's circle
 /// without meeting it, the tangent from the point to that circle. `passing` tells which.
@@ -114,15 +128,7 @@ std::optional<std::string> SideViewFault(CApsApp& slab, bool* passing = nullptr)
         if (!IsInside(point, side)) {
             return testing::PrintToString(point) + " of the " + what + " lies outside the slab";
         }
-        for (const FaceCover& face : faces) {
-            const double distance = DistanceToSegment(point, face.face.m_v1, face.face.m_v2);
-            if (distance < face.cover - kCoverTolerance) {
-                return testing::PrintToString(point) + " of the " + what + " lies " +
-                       std::to_string(distance) + " from " + ToUtf8(face.face.m_strInfo) +
-                       ", within its cover " + std::to_string(face.cover);
-            }
-        }
-        return std::nullopt;
+        return WithinACover(point, std::string("the ") + what, faces);
     };
     for (const CTwinVector& leg : bar) {
         for (int i = 0; i <= 10; ++i) {
@@ -163,14 +169,7 @@ std::optional<std::string> SideBarsFault(CApsApp& slab) {
                            bool startToo) -> std::optional<std::string> {
         std::vector<FaceCover> held = faces;
         if (startToo) held.push_back(start);
-        for (const FaceCover& face : held) {
-            const double distance = DistanceToSegment(point, face.face.m_v1, face.face.m_v2);
-            if (distance < face.cover - kCoverTolerance) {
-                return testing::PrintToString(point) + " of " + what + " lies " +
-                       std::to_string(distance) + " from " + ToUtf8(face.face.m_strInfo) +
-                       ", within its cover " + std::to_string(face.cover);
-            }
-        }
+        if (auto found = WithinACover(point, what, held)) return found;
         if (startToo && !IsInside(point, side)) {
             return testing::PrintToString(point) + " of " + what + " lies outside the slab";
         }

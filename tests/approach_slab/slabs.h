@@ -196,6 +196,45 @@ inline std::unique_ptr<CApsApp> EndSlabTaperedOnTheLeft() {
 
 inline double Length(const CTwinVector& element) { return element.GetLength(FALSE); }
 
+/// The chord 14000 long skewed 78 degrees off square under an arc of 4.3 chords that bulges away
+/// from the slab, the far end along the chord through the arc's middle: the side view is taken at
+/// the chord's far end P, `shortening` (sagitta / cos 78) shorter along x than the slab's lower
+/// faces. The start face's cover along the slab runs from P along -x to where that line enters
+/// the cover circle (radius 100 less), at the nearer of its two meetings; the far end's is
+/// 100 / cos 78.
+struct SteepArc {
+    static constexpr double kWidth = 14000;
+    double radius = 4.3 * kWidth;
+    CDPoint end;
+    double startCover = 0;
+    double endCover = 100 / std::cos(78 * std::numbers::pi / 180);
+    double sagitta = radius - std::sqrt(radius * radius - kWidth * kWidth / 4);
+    double shortening = sagitta / std::cos(78 * std::numbers::pi / 180);
+
+    SteepArc() {
+        const double skew = -78 * std::numbers::pi / 180;
+        end = CDPoint(kWidth * std::sin(skew), kWidth * std::cos(skew));
+        const CDPoint along = end * (1 / kWidth);
+        const CDPoint centre = end * 0.5 + CDPoint(-along.y, along.x) *
+                                               std::sqrt(radius * radius - kWidth * kWidth / 4);
+        const CDPoint offset = end - centre;
+        const double coverRadius = radius - 100;
+        // |P + t (-1, 0) - centre| = coverRadius, the nearer root.
+        startCover = offset.x - std::sqrt(offset.x * offset.x -
+                                          (offset.GetDot(offset) - coverRadius * coverRadius));
+    }
+
+    /// The slab with the usual covers and spacings and the side section `section`.
+    std::unique_ptr<CApsApp> Slab(const SideSection& section) const {
+        return SlabFrom({{u8"기준면", {0, 0}, end}}, 0, [&](CApsApp& arc) {
+            SetUsualCoversAndSpacings(arc);
+            SetSideSection(arc, section);
+            arc.m_tvArrInput[0].m_v1.z = -1;
+            arc.m_tvArrInput[0].m_v2.z = radius;
+        });
+    }
+};
+
 }  // namespace mat_slabs
 
 // ---- A record as a host fills it for a whole schedule ----
