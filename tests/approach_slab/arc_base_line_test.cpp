@@ -130,6 +130,36 @@ TEST(ArcBaseLine, TheMainBarStripFollowsTheCoverArcAndItsBarsReachIt) {
     }
 }
 
+TEST(ArcBaseLine, EachHalfZoneTakesItsStretchOfTheCoverArcToTheCentreLine) {
+    for (const ArcCase& arc : kCases) {
+        SCOPED_TRACE(arc.what);
+        CBasicConcInfo code;
+        auto slab = ArcSlab(arc, &code);
+        slab->SyncAps(FALSE);
+        const CDPoint centre(arc.centreX(), 5000);
+        // The centre line runs along y = 5000, moved 0.1 toward the half asked for; each half's
+        // base-line piece runs from its side's cover line to where that line meets the cover
+        // arc, on the cover circle all the way.
+        for (const int side : {0, 1}) {
+            SCOPED_TRACE(side);
+            const double level = side == 0 ? 4999.9 : 5000.1;
+            const double sideY = side == 0 ? kCover : kChord - kCover;
+            const CDPoint onArc(arc.CoverArcX(level), level);
+            CTwinVectorArray half;
+            slab->GetTvRebarArea(side, half);
+            const CTwinVector base = half.GetTvByInfo(FromUtf8(u8"기준면"));
+            EXPECT_TRUE(Near(StartOf(base), {arc.CoverArcX(sideY), sideY}, 1e-6));
+            EXPECT_TRUE(Near(EndOf(base), onArc, 1e-6));
+            // Its middle too, within the rounding of an arc's centre from its ends (the half
+            // chord to 3 decimals).
+            EXPECT_NEAR(Distance(base.GetXyMid(), centre), arc.coverRadius(), 1e-4);
+            const CTwinVector middle = half.GetTvByInfo(FromUtf8(u8"접속슬래브평면중심"));
+            EXPECT_TRUE(Near(StartOf(middle), onArc, 1e-6));
+            EXPECT_TRUE(Near(EndOf(middle), {arc.CoverEndX(), level}, 1e-6));
+        }
+    }
+}
+
 TEST(ArcBaseLine, TheCoverArcIsOneEdgeBarAlongItsCurveAndNoDistributionBar) {
     for (const ArcCase& arc : kCases) {
         SCOPED_TRACE(arc.what);

@@ -419,6 +419,11 @@ void CApsApp::GetTvRebarArea(int nSide, CTwinVectorArray& tvArrOut) {
     GetXyMatchSegAndSeg(base.m_v1, base.m_v2, centre.m_v1, centre.m_v2, onBase,
                         kSegmentHitTolerance);
     GetXyMatchSegAndSeg(end.m_v1, end.m_v2, centre.m_v1, centre.m_v2, onEnd, kSegmentHitTolerance);
+    // An arc edge is met on its own circle, not on its chord's line, so that the half zone's
+    // piece of it is a piece of the cover arc.
+    const CDPoint alongCentre = CDPoint(centre.m_v2) - CDPoint(centre.m_v1);
+    if (const auto onArc = MeetingWithArc(centre.m_v1, alongCentre, base)) onBase = *onArc;
+    if (const auto onArc = MeetingWithArc(centre.m_v1, alongCentre, end)) onEnd = *onArc;
 
     const bool right = PicksRightSide(nSide, m_bStt);
     CTwinVector side = ElementOrDefault(cover, right ? names::RightSide() : names::LeftSide());
@@ -427,12 +432,20 @@ void CApsApp::GetTvRebarArea(int nSide, CTwinVectorArray& tvArrOut) {
     const auto haunch = FindElement(cover, right ? names::RightHaunch() : names::LeftHaunch());
 
     const CDPoint baseCorner = !haunch ? StartOf(side) : right ? EndOf(*haunch) : StartOf(*haunch);
-    base.m_v1 = baseCorner;
-    base.m_v2 = onBase;
+    // An arc edge gives the stretch of its own arc between the new ends, turned the other way
+    // where the piece runs back along it; a straight one keeps its fields.
+    const auto cutTo = [](CTwinVector& edge, CDPoint from, CDPoint to) {
+        if (IsArc(edge)) {
+            edge = PieceAlong(edge, from, to, edge.m_strInfo);
+            return;
+        }
+        edge.m_v1 = from;
+        edge.m_v2 = to;
+    };
+    cutTo(base, baseCorner, onBase);
     centre.m_v1 = onBase;
     centre.m_v2 = onEnd;
-    end.m_v1 = onEnd;
-    end.m_v2 = side.m_v2;
+    cutTo(end, onEnd, side.m_v2);
 
     tvArrOut.Add(side);
     if (ClearlyGreater(LengthOf(haunch), 0)) tvArrOut.Add(*haunch);
