@@ -62,12 +62,18 @@ std::unique_ptr<CApsApp> ArcSlab(const ArcCase& arc, CBasicConcInfo* code) {
     return slab;
 }
 
+/// The same slab with its plan and side built.
+std::unique_ptr<CApsApp> SyncedArcSlab(const ArcCase& arc, CBasicConcInfo* code) {
+    auto slab = ArcSlab(arc, code);
+    slab->SyncAps(FALSE);
+    return slab;
+}
+
 TEST(ArcBaseLine, CoversAlongTheSlabReachTheCoverArcAtBothEnds) {
     for (const ArcCase& arc : kCases) {
         SCOPED_TRACE(arc.what);
         CBasicConcInfo code;
-        auto slab = ArcSlab(arc, &code);
-        slab->SyncAps(FALSE);
+        auto slab = SyncedArcSlab(arc, &code);
         ASSERT_GT(slab->m_tvArrPlan.GetSize(), 0);
 
         // From each end of the base line along the slab to the cover arc at y = 0 and y = 10000.
@@ -94,8 +100,7 @@ TEST(ArcBaseLine, TheMainBarStripFollowsTheCoverArcAndItsBarsReachIt) {
     for (const ArcCase& arc : kCases) {
         SCOPED_TRACE(arc.what);
         CBasicConcInfo code;
-        auto slab = ArcSlab(arc, &code);
-        slab->SyncAps(FALSE);
+        auto slab = SyncedArcSlab(arc, &code);
 
         // The strip's base-line piece is the cover arc from one side's cover line to the other's.
         CTwinVectorArray strip;
@@ -134,8 +139,7 @@ TEST(ArcBaseLine, EachHalfZoneTakesItsStretchOfTheCoverArcToTheCentreLine) {
     for (const ArcCase& arc : kCases) {
         SCOPED_TRACE(arc.what);
         CBasicConcInfo code;
-        auto slab = ArcSlab(arc, &code);
-        slab->SyncAps(FALSE);
+        auto slab = SyncedArcSlab(arc, &code);
         const CDPoint centre(arc.centreX(), 5000);
         // The centre line runs along y = 5000, moved 0.1 toward the half asked for; each half's
         // base-line piece runs from its side's cover line to where that line meets the cover

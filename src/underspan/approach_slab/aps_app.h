@@ -63,6 +63,9 @@ public:
     /// end's line runs almost along sides that follow their wing walls; and one whose two covers
     /// along the slab, at either end of the base line, add up to more than its longer side by
     /// more than either sum, so that its side view's cover outline would run inside out as far.
+    /// So, too, is a plan whose cover outline's base line reaches more than 0.001 past its end
+    /// edge's cover line, or lies along it within 0.001 (the two covers overlap or meet), and one
+    /// whose side covers cross or meet within 0.001 at both its base line and its far end.
     /// The frame is then turned as usual. So, too, is a plan that is no region: one whose haunch
     /// runs into the slab rather than out from the base line's end beside a side that runs along
     /// the slab (a side that follows its wing wall keeps the slab beside the wall), and one that
@@ -113,7 +116,9 @@ public:
     // ---- Cover outlines ----
 
     /// The plan moved inward by `m_dCoverSide`, one clockwise loop; its "기준면" and
-    /// "접속슬래브끝면" run toward rising y when `m_bStt` is set, toward falling y when clear.
+    /// "접속슬래브끝면" run toward rising y when `m_bStt` is set, toward falling y when clear. A
+    /// wing-wall haunch shorter than its cover beside an arc base line, whose moved line lies
+    /// beyond where its neighbours' moved courses meet, becomes that meeting point.
     void GetTvRebarPlanOut(CTwinVectorArray& tvArrOut);
     /// The covers along `m_xyDir` at the base line (`dCoverStt`) and at the end edge
     /// (`dCoverEnd`): the side cover divided by the sine of the edge's angle to the slab. `nSide`
@@ -168,7 +173,8 @@ public:
     /// The layer's distribution bar lines in plan, parallel to the far end, clipped to zone
     /// `nIdxArea` and named "1", "2", ...: the far end edge first, then toward the base line, and
     /// the base line last when it is as long as the far end and there are no haunches. A bar on
-    /// the cut line between zones 3 and 4 is zone 3's only. On an arc base line the bars are
+    /// the cut line between zones 3 and 4, or within 1e-5 of it on zone 4's side, is zone 3's
+    /// only. On an arc base line the bars are
     /// kept inside the whole cover outline too, since the arc may bulge across the cut line.
     /// FALSE, and no lines, for an empty zone.
     int GetTvRebarPlanSup(CTwinVectorArray& tvArr, long nIdxArea, BOOL bUpper);
@@ -182,7 +188,8 @@ public:
     /// the sloped part "접속슬래브하부경사면", or the sloped part alone from the start face's
     /// cover line where the knee, at which the slope's and lower face 2's cover lines meet, lies
     /// within the start face's cover. Nothing where the slope's cover line reaches the upper one
-    /// within that cover too: the whole haunch lies within it and no leg fits. Where two of the
+    /// within that cover too: the whole haunch lies within it and no leg fits; nor where the knee,
+    /// or the start face's cover line, lies within the far end's cover. Where two of the
     /// cover lines are parallel, or a part has no length and so no line, the point that would
     /// move to their meeting stays where it is: the figures do not depend on `m_xyOrgSide`.
     void GetTvRebarSideHunch(CTwinVectorArray& tvArr);
@@ -238,17 +245,21 @@ public:
     // ---- Stirrup, shear and dowel bars ----
 
     /// The closed stirrups' lines in side view, from the start of the upper cover line down
-    /// through the haunch's depth: two lines, `m_dCTCSup`[1] apart. Rewrites `m_placeStirrup`'s
-    /// blocks to that one bar at that spacing, whatever the host had there. Nothing, and the
-    /// blocks untouched, unless `IsRebarHunch`; nothing where the side view's cover outline runs
-    /// inside out, its covers along the slab at its two faces overlapping.
+    /// through the haunch's depth: two lines, `m_dCTCSup`[1] apart, of which only those that
+    /// stand over the upper cover line (within 0.001) are given, so the second is left out where
+    /// the side view keeps less room than that spacing between its covers along the slab.
+    /// Rewrites `m_placeStirrup`'s blocks to that one bar at that spacing, whatever the host had
+    /// there. Nothing, and the blocks untouched, unless `IsRebarHunch`; nothing where the side
+    /// view's cover outline runs inside out, its covers along the slab at its two faces
+    /// overlapping.
     void GetTvRebarSideStrup(CTwinVectorArray& tvArr);
     /// The shear bars' lines in side view, between the cover lines, every `m_dCTCShear` from the
     /// second upper distribution bar to the start face's cover line, that included: a step within
     /// 1e-5 of it is a bar, so the count does not depend on the slab's frame. None unless the
     /// spacing is above 1e-5, nor with fewer than two distribution bars (so none where the side
     /// view's cover outline runs inside out), nor where more than `kMaxPositions` spacings reach
-    /// the start face.
+    /// the start face; a line that would stand beyond the upper cover line's ends (by more than
+    /// 0.001), within a face's cover, is left out.
     void GetTvRebarSideShear(CTwinVectorArray& tvArr);
     /// The shear bars in plan, "전단철근", along the end edge on a staggered lattice from where the
     /// second upper main bar crosses the second upper distribution bar: columns `m_dCTCShear`
@@ -308,7 +319,8 @@ public:
     /// The half of the plan cover outline on one side of the centre line, which it keeps 0.1 off:
     /// the right side when `nSide` and `m_bStt` are both set or both clear. Its five elements,
     /// side, haunch (when longer than 1e-5), base line, centre line and far end, keep their names
-    /// and enclose the half without forming one chain.
+    /// and enclose the half without forming one chain. An arc base line or far end is met on its
+    /// circle, and the half takes its stretch of that arc.
     void GetTvRebarArea(int nSide, CTwinVectorArray& tvArrOut);
     /// The cutting circle at one far corner of the concrete plan (the right one when `nSide` and
     /// `m_bStt` are both set or both clear): centred on the corner, spanning the slab's inside

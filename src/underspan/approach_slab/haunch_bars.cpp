@@ -64,7 +64,7 @@ CTwinVector CutBaseLine(const CTwinVectorArray& cover) {
 /// the slab; below 0 within that face's cover. The start face runs down the side view and the
 /// far-end face up it, and the slab lies to the right of either at the start of the bridge
 /// (`atStart`), to its left at the end.
-double BeyondStartCover(CDPoint point, const CTwinVector& face, bool atStart) {
+double BeyondFaceCover(CDPoint point, const CTwinVector& face, bool atStart) {
     const CDPoint down = face.GetXyDir(FALSE);
     const CDPoint off = point - StartOf(face);
     const double left = down.x * off.y - down.y * off.x;
@@ -100,13 +100,13 @@ void CApsApp::GetTvRebarSideHunch(CTwinVectorArray& tvArr) {
     // Where the covers along the slab overlap, every point of the side view lies within the cover
     // of one end face or the other, and no leg fits. A lower face 2 of no length meets no slope in
     // a knee that could tell.
-    if (BeyondStartCover(StartOf(startFace), endFace, m_bStt != 0) < -kTolerance) return;
+    if (BeyondFaceCover(StartOf(startFace), endFace, m_bStt != 0) < -kTolerance) return;
 
     // Where the slope's cover line reaches the upper cover line before the start face's, the
     // whole haunch lies within the start face's cover: no leg fits, and the lower bars serve.
     // A point on the cover line keeps its cover.
     const auto isWithinStartCover = [&](CDPoint point) {
-        return BeyondStartCover(point, startFace, m_bStt != 0) < -kTolerance;
+        return BeyondFaceCover(point, startFace, m_bStt != 0) < -kTolerance;
     };
     const auto fitsNoLeg = [&](const CTwinVector& climb) {
         return isWithinStartCover(EndOf(climb));
@@ -138,8 +138,8 @@ void CApsApp::GetTvRebarSideHunch(CTwinVectorArray& tvArr) {
                                                slope.GetXyDir(FALSE), knee);
     // A knee within the far end's cover, as where the slab is shorter at the base line's ends
     // than its haunch, leaves the slope no room: no leg fits.
-    if (kneeMet && BeyondStartCover(knee, endFace, m_bStt != 0) < -kTolerance) return;
-    const bool kneeBeyond = kneeMet && BeyondStartCover(knee, startFace, m_bStt != 0) > kTolerance;
+    if (kneeMet && BeyondFaceCover(knee, endFace, m_bStt != 0) < -kTolerance) return;
+    const bool kneeBeyond = kneeMet && BeyondFaceCover(knee, startFace, m_bStt != 0) > kTolerance;
     if (!kneeBeyond && SegmentsMeet(slope, startFace, hit)) {
         slope.m_v1 = hit;
         tvArr.Add(slope);
@@ -235,8 +235,7 @@ std::vector<CDPoint> HunchSupStations(CApsApp& slab, BOOL bSlope, BOOL bHor) {
                 station += along * spacing;
                 // On a steep slope a station turned toward the start face may stand within its
                 // cover, near the bar's start on that face's cover line: there is none.
-                if (BeyondStartCover(station + inward, startCover, slab.m_bStt != 0) <
-                    -kTolerance) {
+                if (BeyondFaceCover(station + inward, startCover, slab.m_bStt != 0) < -kTolerance) {
                     continue;
                 }
                 stations.push_back(station + inward);
