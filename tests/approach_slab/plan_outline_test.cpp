@@ -536,6 +536,69 @@ TEST(PlanOutline, ASlabNarrowerThanItsTwoSideCoversGivesNoPlan) {
     }
 }
 
+TEST(PlanOutline, ASideThatRunsBackOrFarBeyondTheSlabsLengthsGivesNoPlan) {
+    // A straight base line from (0, 0) to (8000, 4000), 8944.272 long, a slab 6000 long along -x:
+    // its end edge lies on y = x / 2 + 3000. A side along a wing wall of slope m from (0, 0) meets
+    // it at x = 3000 / (m - 1/2), from (8000, 4000) at x = (8000 m - 1000) / (m - 1/2). Sides along
+    // walls leaning in at m = 0.44, almost along the end edge, make a parallelogram whose sides run
+    // 50000 along the slab, 54626.001 long; at m = 0.45 they would run 65795.137, more than four
+    // times the 15144.272 that the base line, the length and the margins of 200 add up to. A right
+    // side along a wall that leans in at 0.2 ends at (-2000, 2000); along one that runs back behind
+    // the abutment, up at 0.6, it would run 30000 back against the slab, to (38000, 22000).
+    const double reach = std::hypot(8000.0, 4000.0) + 6000 + 200;
+    const struct {
+        const char* what;
+        std::optional<double> left, right;  // the walls' slopes; none: along the slab
+        bool back;                          // the right wall runs toward +x
+        bool hasPlan;
+        CDPoint leftEnd, rightEnd;
+    } cases[] = {
+        {"sides leaning in at 0.44", 0.44, 0.44, false, true, {-50000, -22000}, {-42000, -18000}},
+        {"sides leaning in at 0.45", 0.45, 0.45, false, false, {}, {}},
+        {"a right side leaning in at 0.2",
+         std::nullopt,
+         0.2,
+         false,
+         true,
+         {-6000, 0},
+         {-2000, 2000}},
+        {"a right side running back", std::nullopt, 0.6, true, false, {}, {}},
+    };
+    EXPECT_LT(std::hypot(50000.0, 22000.0), 4 * reach);
+    EXPECT_GT(std::hypot(60000.0, 27000.0), 4 * reach);
+    CBasicConcInfo code(TRUE);
+    for (const auto& [what, left, right, back, hasPlan, leftEnd, rightEnd] : cases) {
+        SCOPED_TRACE(what);
+        CApsApp slab;
+        SetDefaults(slab, &code);
+        slab.m_dExtLeft = slab.m_dExtRight = slab.m_dDistStt = 0;
+        SetSideSection(
+            slab, {.lenHor1 = 6000, .lenSlope = 0, .lenHor2 = 0, .thick = 400, .heightHunch = 0});
+        slab.m_tvArrInput.Add(Segment({0, 0}, {8000, 4000}, slab_names::BaseLine()));
+        if (left) {
+            slab.m_tvArrInput.Add(
+                Segment({0, 0}, CDPoint(-5000, -5000 * *left), slab_names::LeftWing()));
+        }
+        if (right) {
+            const double along = back ? 5000 : -5000;
+            slab.m_tvArrInput.Add(Segment({8000, 4000},
+                                          CDPoint(8000 + along, 4000 + along * *right),
+                                          slab_names::RightWing()));
+        }
+        slab.m_bWingDir = slab.m_bWingDirLeft = slab.m_bWingDirRight = TRUE;
+        slab.SetDataDefaultRebarJewon();
+        long rows = 0;
+        for (CRebar* row : slab.m_pArrRebar) rows += row->IsTrue(FALSE) ? 1 : 0;
+        EXPECT_EQ(slab.m_tvArrPlan.GetSize() > 0, hasPlan);
+        EXPECT_EQ(rows > 0, hasPlan);
+        if (!hasPlan) continue;
+        EXPECT_TRUE(
+            Near(EndOf(slab.m_tvArrPlan.GetTvByInfo(slab_names::LeftSide())), leftEnd, 1e-6));
+        EXPECT_TRUE(
+            Near(EndOf(slab.m_tvArrPlan.GetTvByInfo(slab_names::RightSide())), rightEnd, 1e-6));
+    }
+}
+
 TEST(PlanOutline, ExtentsThatCutOffASkewedBaseLinesCornerKeepTheHaunchOnIt) {
     // The square slab skewed 60 degrees toward its right haunch, its sides along its wing walls,
     // 20 off the abutment and 20 inside its extents. Across the slab, along (√3/2, 1/2), the

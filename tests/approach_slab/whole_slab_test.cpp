@@ -695,20 +695,30 @@ TEST(WholeSlabProportion, AHaunchAlongASkewedSlabBecomesAPointAtTheBaseLinesEnd)
     }
 }
 
-TEST(WholeSlabDirection, ASlabBehindItsBaseLineHasHaunchBarsAcrossItsWidth) {
-    // The base line runs toward +y, so the slab belongs toward -x; this one is turned toward +x.
-    // Its plan runs round the other way, so its cover outline lies 100 outside the plan's
-    // 10000 - 2 × 20 = 9960 between the sides: the cut cover base line is 10160 long, 40 whole
-    // spacings of 250 and 41 bars, though the first cut lands on the line's far end.
-    CBasicConcInfo code(TRUE);
-    CApsApp slab;
-    Prepare(slab, &code, SkewedInput({0, 10000}));
-    slab.m_xyDir = CDPoint(1, 0);
-    slab.SyncAps(FALSE);
-    CTwinVectorArray bars, slopes;
-    slab.GetTvRebarPlanMainHunch(bars, slopes, FALSE);
-    EXPECT_EQ(bars.GetSize(), 41);
-    EXPECT_EQ(slopes.GetSize(), 41);
+TEST(WholeSlabDirection, ASlabTurnedBehindItsBaseLineGetsNoPlanOrSchedule) {
+    // The base line runs toward +y from the slab's left end, so the slab belongs toward -x, beside
+    // its wing walls; this one is turned toward +x. Laid out from a base line that runs right to
+    // left as seen along it, its plan would run round the other way and its cover outline lie 100
+    // outside the concrete at every edge, and every bar with it, as the 41 haunch bars cut from
+    // a cover base line 10160 long across a slab 9960 wide did: it gets no plan, as a slab that
+    // cannot be drawn, and no bars. Turned toward its walls, the same slab has its plan.
+    const StoredSchedule missingBase = Schedule(SkewedInput({0, 10000}), {-1, 0}, true);
+    const StoredSchedule got = Schedule(SkewedInput({0, 10000}), {1, 0});
+    for (long kind = 0; kind < kApsBarKinds; ++kind) {
+        EXPECT_EQ(got.rows[kind], missingBase.rows[kind]) << "row " << kind;
+    }
+    for (const double towardX : {1.0, -1.0}) {
+        SCOPED_TRACE(towardX);
+        CBasicConcInfo code(TRUE);
+        CApsApp slab;
+        Prepare(slab, &code, SkewedInput({0, 10000}));
+        slab.m_xyDir = CDPoint(towardX, 0);
+        slab.SyncAps(FALSE);
+        EXPECT_EQ(slab.m_tvArrPlan.GetSize() > 0, towardX < 0);
+        CTwinVectorArray bars, slopes;
+        slab.GetTvRebarPlanMainHunch(bars, slopes, FALSE);
+        EXPECT_EQ(bars.GetSize() > 0, towardX < 0);
+    }
 }
 
 TEST(WholeSlabBadInput, WithoutADesignCodeTheDefaultTablesGiveTheSameRows) {

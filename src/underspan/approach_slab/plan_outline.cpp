@@ -359,6 +359,38 @@ bool IsInProportion(const CTwinVectorArray& plan, CDPoint from, double most) {
     return true;
 }
 
+/// Whether the base line runs from the slab's left end to its right, as seen along the slab, the
+/// way the plan lays the slab out and its haunches and walls are named: one that runs the other
+/// way, as under a slab turned behind its base line, turns the plan inside out, and its cover
+/// outline then lies outside the concrete, by the side cover, all round.
+bool RunsLeftToRight(CDPoint baseDirection, CDPoint along) {
+    return !(along.GetCrossProduct(baseDirection) > 0);
+}
+
+/// Whether the plan runs as a slab does: both sides from the base line toward the far end, and
+/// the end edge from the left side's far end to the right's, as the base line runs. A side that
+/// runs backward, its far end behind its start along the slab, as beside an arc base line that
+/// runs nearly along the slab at one end or along a wall that leans back, leaves the slab a spike
+/// there, tens of metres long on a slab of a few, and the cover outline offset from so sharp a
+/// corner runs out of the concrete. An end edge that runs backward has the sides pass each other
+/// on their way, and the cover outline turns inside out beyond the base line's cover. A side or
+/// an end edge of no length, but for rounding, is kept.
+bool RunsAsASlab(const CTwinVectorArray& plan, CDPoint along, CDPoint baseDirection) {
+    const auto runsForward = [&](const CString& name, CDPoint direction) {
+        const auto element = Find(plan, name);
+        return !element ||
+               (EndOf(*element) - StartOf(*element)).GetDot(direction) >= -kChainTolerance;
+    };
+    return runsForward(names::LeftSide(), along) && runsForward(names::RightSide(), along) &&
+           runsForward(names::EndEdge(), baseDirection);
+}
+
+/// The length of the plan's left (0) or right (1) side; 0 where it has none.
+double SideLength(const CTwinVectorArray& plan, int side) {
+    const auto element = Find(plan, side == 0 ? names::LeftSide() : names::RightSide());
+    return element ? element->GetLength(FALSE) : 0;
+}
+
 /// Whether the cover outline's base line keeps to the slab's side of its end edge: a slab thinner
 /// between its base line and its end edge than their two covers, as one that runs almost along its
 /// base line or lies under an arc that bulges toward its end, has its covers overlap there, and no
@@ -505,7 +537,13 @@ void CApsApp::GetTvPlan(int bRotateBack, int bAreaShape, int bMarginAll, int bMa
                                                         sideDirections.RightAlongSlab())
                    : approach_slab::EnclosesOneRegion(m_tvArrPlan, sideDirections.LeftAlongSlab(),
                                                       sideDirections.RightAlongSlab());
-    bool inProportion = enclosesOneRegion && isInProportion(m_tvArrPlan);
+    // Nor is one laid out from a base line that runs right to left, or with a side or its end
+    // edge running backward: no bar can stand at its cover in it. The four-sided figure has no
+    // cover outline; its sides start on the base line's line.
+    const bool laidForward =
+        bAreaShape || (RunsLeftToRight(ChordDirection(inputBase), hostDirection) &&
+                       RunsAsASlab(m_tvArrPlan, m_xyDir, edge.baseDirection));
+    bool inProportion = enclosesOneRegion && laidForward && isInProportion(m_tvArrPlan);
     if (inProportion) {
         CTwinVectorArray cover;
         GetTvRebarPlanOut(cover);
@@ -534,13 +572,19 @@ void CApsApp::GetTvPlan(int bRotateBack, int bAreaShape, int bMarginAll, int bMa
         const double beyond = start + end - std::max(GetWidth(0), GetWidth(1));
         return !(beyond > inputReach || beyond > movedReach);
     };
+    // A side that follows a wall leaning in toward the end edge's line, almost along it, runs
+    // farther than the slab's length along it: hundreds of metres on a slab of a few, where the
+    // distribution bars across it lose their ends. The four-sided figure of the areas is not
+    // judged by it.
     for (const int side : {0, 1}) {
         if (!inProportion) break;
         double start = 0;
         double end = 0;
         GetCoverPlan(start, end, side);
         inProportion = isLengthInProportion(start) && isLengthInProportion(end) &&
-                       isLengthInProportion(GetWidth(side)) && isInsideOutInProportion(start, end);
+                       isLengthInProportion(GetWidth(side)) &&
+                       (bAreaShape || isLengthInProportion(SideLength(m_tvArrPlan, side))) &&
+                       isInsideOutInProportion(start, end);
     }
     if (!inProportion) m_tvArrPlan.RemoveAll();
 
