@@ -382,6 +382,41 @@ TEST(PlanSupLines, ASquareEndSplitsThemAtTheCutLine) {
     EXPECT_NEAR(beyondCut(239.5 + 300 * 31), 558.758, 1e-3);
 }
 
+TEST(PlanSupLines, AFarEndThatTheCoversShrinkToAPointLeavesTheBarsAcrossTheSlab) {
+    // The tapered slab 4600 wide: its far end, at x = -6000, runs from y = 4500 to 4600, and the
+    // covers of its sides, y = 125 - 0.75 x and y = 4500, meet at x = -5833.333, short of the far
+    // end's cover line x = -5900. The cover outline's far end is that point, which has no
+    // direction: the bars still run across the slab, parallel to the concrete far end, each at its
+    // station from the left side's cover to y = 4500, 4375 + 0.75 x long, and no bar is the point.
+    // The slab 10000 wide, whose far end is as wide as its cover, lays its bars at the same
+    // spacings; here the side view's row starts at the point, up to 66.667 nearer the base line,
+    // so the bars stand all as far nearer it as the row's end step leaves them.
+    const double point = (125 - (4600 - 100)) / 0.75;
+    EXPECT_NEAR(point, -5833.333, 1e-3);
+    auto narrow = TaperedSlab(4600);
+    auto wide = TaperedSlab();
+    for (const BOOL upper : {TRUE, FALSE}) {
+        SCOPED_TRACE(upper);
+        const CTwinVectorArray bars = SupLines(*narrow, 3, upper);
+        const CTwinVectorArray wideBars = SupLines(*wide, 3, upper);
+        // The wide slab's first bar is its far end.
+        ASSERT_GT(wideBars.GetSize(), 10);
+        ASSERT_EQ(bars.GetSize(), wideBars.GetSize() - 1);
+        const double shift = bars[0].m_v1.x - wideBars[1].m_v1.x;
+        EXPECT_GE(shift, 0);
+        EXPECT_LE(shift, point + 5900);
+        for (long i = 0; i < bars.GetSize(); ++i) {
+            const double x = wideBars[i + 1].m_v1.x + shift;
+            const auto [low, high] = std::minmax(bars[i].m_v1.y, bars[i].m_v2.y);
+            EXPECT_GT(x, point) << i;
+            EXPECT_NEAR(bars[i].m_v1.x, x, 1e-6) << i;
+            EXPECT_NEAR(bars[i].m_v2.x, x, 1e-6) << i;
+            EXPECT_NEAR(low, 125 - 0.75 * x, 1e-6) << i;
+            EXPECT_NEAR(high, 4500, 1e-6) << i;
+        }
+    }
+}
+
 TEST(PlanSupLines, WithoutUsableSpacingOnlyTheEdgeLinesRemain) {
     for (const double spacing : {0.0, -300.0, kNaN, kInfinity}) {
         SCOPED_TRACE(spacing);

@@ -357,6 +357,7 @@ std::string CheckZone(CApsApp& slab, const Region& cover, const Region& concrete
             Edge(bar).arc ? cover.Holds(from) && cover.Holds(to) && cover.Holds(bar.GetXyMid())
                           : HoldsSegment(cover, from, to);
         if (!inside) say("leaves the cover outline");
+        if (!(bar.GetLength(FALSE) > kStray)) say("has no length");
         for (const CDPoint end : {from, to}) {
             if (cover.DistanceTo(end) > kStray && zoneRegion.DistanceTo(end) > kStray) {
                 say("ends neither on the cover outline nor on the zone's edge");
@@ -459,13 +460,32 @@ std::string CheckDistributionReach(CApsApp& slab, const CTwinVectorArray& coverO
     return out.str();
 }
 
-/// What is wrong with the slab's main and distribution bars and their rows, or nothing.
+/// Where the cover outline stands nearer the concrete's edge than the side cover, or outside it:
+/// at the ends of its elements and the middles of its arcs.
+std::string CheckCoverInConcrete(CApsApp& slab, const CTwinVectorArray& coverOutline,
+                                 const Region& concrete) {
+    std::ostringstream out;
+    for (const CTwinVector& element : coverOutline) {
+        for (const CDPoint point :
+             {CDPoint(element.m_v1), CDPoint(element.m_v2), CDPoint(element.GetXyMid())}) {
+            if (!concrete.Contains(point) ||
+                concrete.DistanceTo(point) < slab.m_dCoverSide - kStray) {
+                out << "the cover outline's " << ToUtf8(element.m_strInfo) << " at (" << point.x
+                    << ", " << point.y << ") stands within the side cover or outside\n";
+            }
+        }
+    }
+    return out.str();
+}
+
+/// What is wrong with the slab's cover outline, its main and distribution bars and their rows,
+/// or nothing.
 std::string PlanBarFaults(CApsApp& slab) {
     CTwinVectorArray coverOutline;
     slab.GetTvRebarPlanOut(coverOutline);
     const Region cover(coverOutline);
     const Region concrete(slab.m_tvArrPlan);
-    std::string problems;
+    std::string problems = CheckCoverInConcrete(slab, coverOutline, concrete);
     for (const long zone : {0L, 1L, 2L, 3L, 4L}) {
         for (const BOOL upper : {TRUE, FALSE}) {
             problems += CheckZone(slab, cover, concrete, zone, upper);
@@ -491,22 +511,6 @@ void ExpectSoundPlanBars(bool arcs, int count, unsigned seed) {
     }
 }
 
-/// Whether a slab that the side view's generator drew is one an engineer may draw, as
-/// `MakeDrawnSlab` tells them: its sides, worked out from its input, run along it for a third of
-/// its length at least and no farther than twice its length and its base line's chord (a side
-/// that leans inward nearly along the end edge's line meets it out of all reach), its end edge
-/// runs across it the way its base line does, and it is 1500 wide across its direction at
-/// least. Read before the plan turns the input into its normal frame.
-bool IsDrawable(const CApsApp& slab, const plan_figures::SideRuns& sides) {
-    const double length = slab.m_dLenHor1 + slab.m_dLenSlope + slab.m_dLenHor2;
-    const CTwinVector base = slab.m_tvArrInput.GetTvByInfo(FromUtf8(u8"기준면"));
-    const CDPoint chord = CDPoint(base.m_v2) - CDPoint(base.m_v1);
-    const double across = std::abs(Cross(chord, slab.m_xyDir)) - slab.m_dExtLeft - slab.m_dExtRight;
-    return std::min(sides.left, sides.right) >= length / 3 &&
-           std::max(sides.left, sides.right) <= 2 * (length + Length(chord)) &&
-           sides.endEdgeForward && across >= kLeastAcross;
-}
-
 TEST(PlanBarProperty, StraightBaseLinesLayEveryBarInsideItsCoverAndScheduleIt) {
     ExpectSoundPlanBars(false, 200, 24001);
 }
@@ -520,8 +524,11 @@ TEST(PlanBarProperty, ArcBaseLinesLayEveryBarInsideItsCoverOutToItsArcAndSchedul
 /// thousands of millimetres and the cover arc meets a haunch's cover far from the concrete
 /// corner: the far end may then be narrower than the base line in the cover outline where it is
 /// not in the concrete, the zone beside the strip may reach beyond the far end where a side runs
-/// back toward it, and the far end may lie wholly beside the base line across the slab. A slab
-/// whose covers overlap gets no plan and is not checked.
+/// back toward it, and the far end may lie wholly beside the base line across the slab. Many of
+/// these slabs cannot be drawn: a side runs backward, or far beyond the slab's length along a
+/// wall that leans in almost along the end edge, or so short that the covers shrink it to a point.
+/// Every slab that gets a plan is checked, whether an engineer may draw it or not; one that gets
+/// none is not.
 /// The draw runs in blocks of 500 seeds, each a test of its own, so that each stays quick in a
 /// sanitized build.
 class NearlyAlongPlanBars : public testing::TestWithParam<unsigned long long> {};
@@ -533,9 +540,7 @@ TEST_P(NearlyAlongPlanBars, LayEveryBarInsideItsCoverAndScheduleIt) {
     for (unsigned long long seed = first; seed < first + 500; ++seed) {
         Draw draw(seed);
         CApsApp slab;
-        plan_figures::SideRuns sides;
-        DrawSlab(draw, slab, code, true, true, false, &sides);
-        if (!IsDrawable(slab, sides)) continue;
+        DrawSlab(draw, slab, code, true, true, false);
         slab.SetDataDefaultRebarJewon();
         if (slab.m_tvArrPlan.GetSize() == 0) continue;
         ++checked;

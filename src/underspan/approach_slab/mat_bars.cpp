@@ -101,10 +101,17 @@ CDPoint SideAnchor(CApsApp& slab, const CTwinVectorArray& cover, CDPoint across)
     return anchor;
 }
 
-/// The far end's direction on the plan cover outline `cover`; (0, 0) without a far end.
-CDPoint AcrossSlab(const CTwinVectorArray& cover) {
+/// The far end's direction on the plan cover outline `cover`, from the slab's left to its right;
+/// (0, 0) without a far end. Where the covers shrink the far end to a point, as on a slab that
+/// narrows toward it, the point has no direction, and the concrete far end's is taken, to which
+/// the cover's runs parallel wherever it has a length: the distribution bars still run across
+/// the slab, rather than shrinking to points themselves.
+CDPoint AcrossSlab(const CApsApp& slab, const CTwinVectorArray& cover) {
     const auto end = FindElement(cover, names::EndEdge());
-    return end ? end->GetXyDir(FALSE) : CDPoint();
+    if (!end) return CDPoint();
+    const CDPoint across = end->GetXyDir(FALSE);
+    if (!across.IsZero()) return across;
+    return ElementOrDefault(slab.m_tvArrPlan, names::EndEdge()).GetXyDir(FALSE);
 }
 
 /// The side view's upper cover line from the far-end face toward the start face. The side view
@@ -126,7 +133,7 @@ CTwinVector SideRow(CApsApp& slab, const CTwinVectorArray& sideCover,
     // A row position t from the far-end face stands in plan at anchor + t along the row, its bar
     // parallel to the far end: the bar through a point p stands at
     // t = cross(across, p - anchor) / cross(across, along).
-    const CDPoint across = AcrossSlab(planCover);
+    const CDPoint across = AcrossSlab(slab, planCover);
     const CDPoint along(slab.m_bStt ? 1 : -1, 0);
     const double step = across.GetCrossProduct(along);
     if (!std::isfinite(step) || step == 0) return row;
@@ -412,14 +419,20 @@ int LayMain(CApsApp& slab, Bars& bars, long nIdxArea, BOOL bUpper, int most) {
     const ZoneReach reach(slab.m_xyDir, zone, true);
 
     // Sides that run along the slab are main bars too: the left one first at the start abutment.
+    // A side that the covers shrink to a point, where the base line's cover meets the far end's,
+    // is no bar.
     std::optional<CTwinVector> first;
     std::optional<CTwinVector> last;
+    const auto isEdgeBar = [&](const CTwinVector& side) {
+        return side.GetLength(FALSE) > kChainTolerance &&
+               RunsAlong(side.GetXyDir(FALSE), slab.m_xyDir);
+    };
     if (auto left = FindElement(cover, names::LeftSide())) {
         Swap(left->m_v1, left->m_v2);
-        if (RunsAlong(left->GetXyDir(FALSE), slab.m_xyDir)) (slab.m_bStt ? first : last) = *left;
+        if (isEdgeBar(*left)) (slab.m_bStt ? first : last) = *left;
     }
     if (const auto right = FindElement(cover, names::RightSide())) {
-        if (RunsAlong(right->GetXyDir(FALSE), slab.m_xyDir)) (slab.m_bStt ? last : first) = *right;
+        if (isEdgeBar(*right)) (slab.m_bStt ? last : first) = *right;
     }
     // A bar on the edge between the strip and a zone beside it is the strip's.
     if (nIdxArea == 1 || nIdxArea == 2) {
@@ -491,7 +504,7 @@ int LaySup(CApsApp& slab, Bars& bars, long nIdxArea, BOOL bUpper, int most) {
     const CDPoint reference = bUpper ? farFace.m_v1 : farFace.m_v2;
 
     const auto end = FindElement(cover, names::EndEdge());
-    const CDPoint across = AcrossSlab(cover);
+    const CDPoint across = AcrossSlab(slab, cover);
     MoveAll(positions, SideAnchor(slab, cover, across) - reference);
     MoveAll(positions, -SideStandOff(bUpper));
     DropSupEdgePositions(positions);
@@ -535,7 +548,8 @@ int LaySup(CApsApp& slab, Bars& bars, long nIdxArea, BOOL bUpper, int most) {
         }
     };
     const auto wantsMore = [&] { return bars.Count() < most; };
-    if (end) add(*end);
+    // A far end that the covers shrink to a point is no bar.
+    if (end && LengthOf(end) > kChainTolerance) add(*end);
     // Each raw line is centred on its position: it is moved back by half its length against its
     // own direction, as the first line measures it. One straight element serves every raw line
     // in turn.
