@@ -317,6 +317,35 @@ TEST(PlanMainLines, RunFromCoverLineToCoverLineOnAWideSlabAtAnySkew) {
     }
 }
 
+TEST(PlanMainLines, ASideThatTheCoversShrinkToAPointIsNoBar) {
+    // Base line on x = 0 from y = 0 to 10000, no margins, the right haunch running 5950 along the
+    // slab and 500 out, so that the right side, at y = 10500, is 50 long to the far end at
+    // x = -6000. The haunch's cover, 100 inside it on the line y = 10000 - 500 x / 5950 - 100.352,
+    // meets the far end's cover x = -5900 at y = 10395.446, below the side's cover y = 10400:
+    // the covers shrink the side to a point, and no main bar stands on it. The left side runs
+    // along the slab and is a bar, 5800 long.
+    auto slab = SlabFrom(
+        {{u8"기준면", {0, 0}, {0, 10000}}, {u8"우측날개벽헌치", {0, 10000}, {-5950, 10500}}}, 0);
+    ASSERT_GT(slab->m_tvArrPlan.GetSize(), 0);
+    EXPECT_NEAR(slab->m_tvArrPlan.GetTvByInfo(slab_names::RightSide()).GetLength(FALSE), 50, 1e-6);
+    for (const BOOL upper : {TRUE, FALSE}) {
+        SCOPED_TRACE(upper);
+        long edgeBars = 0;
+        for (const long zone : {0L, 1L, 2L}) {
+            CTwinVectorArray lines;
+            slab->GetTvRebarPlanMain(lines, zone, upper);
+            for (const CTwinVector& line : lines) {
+                EXPECT_GT(Length(line), 1e-3) << "zone " << zone;
+                if (AlmostEqual(line.m_v1.y, 100, 1e-6) && AlmostEqual(line.m_v2.y, 100, 1e-6)) {
+                    ++edgeBars;
+                    EXPECT_NEAR(Length(line), 5800, 1e-6);
+                }
+            }
+        }
+        EXPECT_EQ(edgeBars, 1);
+    }
+}
+
 TEST(PlanMainLines, DistributionAndMissingZonesGiveNoLines) {
     auto slab = SquareSlab();
     CTwinVectorArray lines = MainLines(*slab, 0, TRUE);
