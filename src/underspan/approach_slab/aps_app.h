@@ -70,8 +70,12 @@ public:
     /// runs into the slab rather than out from the base line's end beside a side that runs along
     /// the slab (a side that follows its wing wall keeps the slab beside the wall), and one that
     /// leaves a gap or crosses itself (arcs as arcs), as where a base line bulges past the end
-    /// edge or a square end cuts a side behind the base line. With
-    /// `bAreaShape` the four-sided figure is held to the same, its haunches being points. A
+    /// edge or a square end cuts a side behind the base line. Without `bAreaShape`, so is a plan
+    /// laid out from a base line that runs from its right end to its left as seen along
+    /// `m_xyDir`, one whose side runs backward against `m_xyDir` or whose end edge runs back
+    /// against the base line's chord, by more than 0.001, and one whose side is longer than 4
+    /// times either sum. With `bAreaShape` the four-sided figure is held to the same rules but
+    /// these, its haunches being points. A
     /// haunch that runs along the slab has no level to end at and becomes a point; a haunch made
     /// a point keeps its own codes, straight, whatever the base line's.
     void GetTvPlan(int bRotateBack, int bAreaShape, int bMarginAll, int bMarginSide);
@@ -155,7 +159,8 @@ public:
     /// (`GetTvRebarArea`) and named "0", "1", ... across the width; a line cut in two gives two.
     /// Each is drawn ten slab lengths from the far end, or past the zone's farthest point where
     /// that lies farther, before it is clipped. Sides that run along the slab are bars too, the
-    /// left one first at the start abutment. A bar on the edge between the strip and zone 1 or 2
+    /// left one first at the start abutment, unless the covers shrink them to a point (0.001
+    /// long or less). A bar on the edge between the strip and zone 1 or 2
     /// is the strip's only. FALSE, and no lines, for zones 3 and 4 and for an empty zone.
     int GetTvRebarPlanMain(CTwinVectorArray& tvArr, long nIdxArea, BOOL bUpper);
     /// Side-view positions of the layer's distribution bars, from the far end toward the start,
@@ -172,7 +177,9 @@ public:
     void GetXyRebarSideSup(CDPointArray& xyArr, BOOL bUpper);
     /// The layer's distribution bar lines in plan, parallel to the far end, clipped to zone
     /// `nIdxArea` and named "1", "2", ...: the far end edge first, then toward the base line, and
-    /// the base line last when it is as long as the far end and there are no haunches. A bar on
+    /// the base line last when it is as long as the far end and there are no haunches. Where the
+    /// covers shrink the far end to a point (0.001 long or less) it is no bar, and the bars run
+    /// parallel to the concrete far end. A bar on
     /// the cut line between zones 3 and 4, or within 1e-5 of it on zone 4's side, is zone 3's
     /// only. On an arc base line the bars are
     /// kept inside the whole cover outline too, since the arc may bulge across the cut line.

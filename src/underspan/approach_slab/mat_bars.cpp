@@ -102,15 +102,14 @@ CDPoint SideAnchor(CApsApp& slab, const CTwinVectorArray& cover, CDPoint across)
 }
 
 /// The far end's direction on the plan cover outline `cover`, from the slab's left to its right;
-/// (0, 0) without a far end. Where the covers shrink the far end to a point, as on a slab that
-/// narrows toward it, the point has no direction, and the concrete far end's is taken, to which
-/// the cover's runs parallel wherever it has a length: the distribution bars still run across
-/// the slab, rather than shrinking to points themselves.
+/// (0, 0) without a far end. Where the covers shrink the far end to a point (0.001 long or
+/// less), as on a slab that narrows toward it, the point has no direction of its own, and the
+/// concrete far end's is taken, to which the cover's runs parallel wherever it has a length: the
+/// distribution bars still run across the slab, rather than shrinking to points themselves.
 CDPoint AcrossSlab(const CApsApp& slab, const CTwinVectorArray& cover) {
     const auto end = FindElement(cover, names::EndEdge());
     if (!end) return CDPoint();
-    const CDPoint across = end->GetXyDir(FALSE);
-    if (!across.IsZero()) return across;
+    if (LengthOf(end) > kChainTolerance) return end->GetXyDir(FALSE);
     return ElementOrDefault(slab.m_tvArrPlan, names::EndEdge()).GetXyDir(FALSE);
 }
 
