@@ -436,10 +436,11 @@ TEST(PlanSupLines, AFarEndThatTheCoversShrinkToAPointLeavesTheBarsAcrossTheSlab)
         EXPECT_LE(shift, point + 5900);
         for (long i = 0; i < bars.GetSize(); ++i) {
             const double x = wideBars[i + 1].m_v1.x + shift;
-            const auto [low, high] = std::minmax(bars[i].m_v1.y, bars[i].m_v2.y);
+            const CTwinVector bar = bars[i];
+            const auto [low, high] = std::minmax(bar.m_v1.y, bar.m_v2.y);
             EXPECT_GT(x, point) << i;
-            EXPECT_NEAR(bars[i].m_v1.x, x, 1e-6) << i;
-            EXPECT_NEAR(bars[i].m_v2.x, x, 1e-6) << i;
+            EXPECT_NEAR(bar.m_v1.x, x, 1e-6) << i;
+            EXPECT_NEAR(bar.m_v2.x, x, 1e-6) << i;
             EXPECT_NEAR(low, 125 - 0.75 * x, 1e-6) << i;
             EXPECT_NEAR(high, 4500, 1e-6) << i;
         }
