@@ -599,6 +599,67 @@ TEST(PlanOutline, ASideThatRunsBackOrFarBeyondTheSlabsLengthsGivesNoPlan) {
     }
 }
 
+TEST(PlanOutline, ASideOrEndEdgeThatRunsBackByAHairKeepsItsCoverOutlineInside) {
+    // A base line on x = 0 from y = 0 to 10000 and a slab 6000 long along -x. With a right
+    // haunch to (-6000 - e, 10500), the right side runs from there e back to the end edge on
+    // x = -6000. With both wing walls followed, from the base line's ends to (-6000, 5000), and
+    // the slab 6000 + d long, the sides cross at that point, and the end edge on x = -6000 - d
+    // runs from y = 5000 + 5d/6 to 5000 - 5d/6: 5d/3 backward. The cover offset takes an element
+    // within 1e-5 for a point and leaves it out, so that the cover outline keeps 100 inside the
+    // concrete: x from -5900 to -100. One that runs back any farther is offset outward: the
+    // cover outline would reach x = -8404 beside the haunch, or -6100 beyond the sides' crossing.
+    // The plan is laid in the frame in which the slab runs along -x, whichever way it is turned.
+    const struct {
+        const char* what;
+        bool haunch;
+        double back;  // e with the haunch, d with the walls
+        bool hasPlan;
+    } cases[] = {
+        {"a side of no length", true, 0, true},
+        {"a side back by 1e-6", true, 1e-6, true},
+        {"a side back by 5e-4", true, 5e-4, false},
+        {"an end edge 5/3 long", false, -1, true},
+        {"an end edge back by 5e-6", false, 3e-6, true},
+        {"an end edge back by 5e-4", false, 3e-4, false},
+    };
+    CBasicConcInfo code(TRUE);
+    for (const auto& [what, haunch, back, hasPlan] : cases) {
+        for (const double turn : {0.0, 130.0}) {
+            SCOPED_TRACE(what);
+            SCOPED_TRACE(turn);
+            CApsApp slab;
+            SetDefaults(slab, &code);
+            slab.m_dExtLeft = slab.m_dExtRight = slab.m_dDistStt = 0;
+            SetSideSection(slab, {.lenHor1 = haunch ? 6000 : 6000 + back,
+                                  .lenSlope = 0,
+                                  .lenHor2 = 0,
+                                  .thick = 400,
+                                  .heightHunch = 0});
+            slab.m_tvArrInput.Add(Segment({0, 0}, {0, 10000}, slab_names::BaseLine()));
+            if (haunch) {
+                slab.m_tvArrInput.Add(
+                    Segment({0, 10000}, {-6000 - back, 10500}, slab_names::RightHaunch()));
+            } else {
+                slab.m_tvArrInput.Add(Segment({0, 0}, {-6000, 5000}, slab_names::LeftWing()));
+                slab.m_tvArrInput.Add(Segment({0, 10000}, {-6000, 5000}, slab_names::RightWing()));
+                slab.m_bWingDir = slab.m_bWingDirLeft = slab.m_bWingDirRight = TRUE;
+            }
+            TurnInput(slab, turn);
+            slab.SetDataDefaultRebarJewon();
+            EXPECT_EQ(slab.m_tvArrPlan.GetSize() > 0, hasPlan);
+            if (slab.m_tvArrPlan.GetSize() == 0) continue;
+            CTwinVectorArray cover;
+            slab.GetTvRebarPlanOut(cover);
+            for (const CTwinVector& element : cover) {
+                for (const CDPoint end : {StartOf(element), EndOf(element)}) {
+                    EXPECT_GE(end.x, -5900 - 1e-6) << ToUtf8(element.m_strInfo);
+                    EXPECT_LE(end.x, -100 + 1e-6) << ToUtf8(element.m_strInfo);
+                }
+            }
+        }
+    }
+}
+
 TEST(PlanOutline, ExtentsThatCutOffASkewedBaseLinesCornerKeepTheHaunchOnIt) {
     // The square slab skewed 60 degrees toward its right haunch, its sides along its wing walls,
     // 20 off the abutment and 20 inside its extents. Across the slab, along (√3/2, 1/2), the

@@ -374,12 +374,13 @@ bool RunsLeftToRight(CDPoint baseDirection, CDPoint along) {
 /// there, tens of metres long on a slab of a few, and the cover outline offset from so sharp a
 /// corner runs out of the concrete. An end edge that runs backward has the sides pass each other
 /// on their way, and the cover outline turns inside out beyond the base line's cover. A side or
-/// an end edge of no length, but for rounding, is kept.
+/// an end edge of no length, but for rounding, is kept: the cover offset takes an element within
+/// its point tolerance for a point and leaves it out. One that runs backward any farther is
+/// offset the wrong way, outward, and the cover outline leaves the concrete beside it.
 bool RunsAsASlab(const CTwinVectorArray& plan, CDPoint along, CDPoint baseDirection) {
     const auto runsForward = [&](const CString& name, CDPoint direction) {
         const auto element = Find(plan, name);
-        return !element ||
-               (EndOf(*element) - StartOf(*element)).GetDot(direction) >= -kChainTolerance;
+        return !element || (EndOf(*element) - StartOf(*element)).GetDot(direction) >= -kTolerance;
     };
     return runsForward(names::LeftSide(), along) && runsForward(names::RightSide(), along) &&
            runsForward(names::EndEdge(), baseDirection);
