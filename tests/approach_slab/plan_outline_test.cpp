@@ -660,6 +660,38 @@ TEST(PlanOutline, ASideOrEndEdgeThatRunsBackByAHairKeepsItsCoverOutlineInside) {
     }
 }
 
+TEST(PlanOutline, ExtentsThatCutTheBaseLineToAPointGiveNoPlan) {
+    // A base line on x = 0 from y = 0 to 300 and a right haunch from its end out to (-500, 1300):
+    // the band starts the left extent above y = 0. At 300 it cuts the whole base line to the point
+    // (0, 300) where the haunch starts, and the slab no longer runs from its abutment; at 299 the
+    // base line keeps 1 of its length, from y = 299, and the slab has its plan.
+    const struct {
+        double extent;
+        bool hasPlan;
+    } cases[] = {{300, false}, {299, true}};
+    CBasicConcInfo code(TRUE);
+    for (const auto& [extent, hasPlan] : cases) {
+        SCOPED_TRACE(extent);
+        CApsApp slab;
+        SetDefaults(slab, &code);
+        slab.m_dExtLeft = extent;
+        slab.m_dExtRight = slab.m_dDistStt = 0;
+        SetSideSection(
+            slab, {.lenHor1 = 6000, .lenSlope = 0, .lenHor2 = 0, .thick = 400, .heightHunch = 0});
+        slab.m_tvArrInput.Add(Segment({0, 0}, {0, 300}, slab_names::BaseLine()));
+        slab.m_tvArrInput.Add(Segment({0, 300}, {-500, 1300}, slab_names::RightHaunch()));
+        slab.SetDataDefaultRebarJewon();
+        long rows = 0;
+        for (CRebar* row : slab.m_pArrRebar) rows += row->IsTrue(FALSE) ? 1 : 0;
+        EXPECT_EQ(slab.m_tvArrPlan.GetSize() > 0, hasPlan);
+        EXPECT_EQ(rows > 0, hasPlan);
+        if (!hasPlan) continue;
+        const CTwinVector base = slab.m_tvArrPlan.GetTvByInfo(slab_names::BaseLine());
+        EXPECT_TRUE(Near(StartOf(base), {0, 299}, 1e-9));
+        EXPECT_TRUE(Near(EndOf(base), {0, 300}, 1e-9));
+    }
+}
+
 TEST(PlanOutline, ExtentsThatCutOffASkewedBaseLinesCornerKeepTheHaunchOnIt) {
     // The square slab skewed 60 degrees toward its right haunch, its sides along its wing walls,
     // 20 off the abutment and 20 inside its extents. Across the slab, along (√3/2, 1/2), the

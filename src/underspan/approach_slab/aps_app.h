@@ -73,9 +73,9 @@ public:
     /// edge or a square end cuts a side behind the base line. Without `bAreaShape`, so is a plan
     /// laid out from a base line that runs from its right end to its left as seen along
     /// `m_xyDir`, one whose side runs backward against `m_xyDir` or whose end edge runs back
-    /// against the base line's chord, by more than 1e-5, and one whose side is longer than 4
-    /// times either sum. With `bAreaShape` the four-sided figure is held to the same rules but
-    /// these, its haunches being points. A
+    /// against the base line's chord, by more than 1e-5, one whose base line the side extents cut
+    /// to 1e-5 or less, and one whose side is longer than 4 times either sum. With `bAreaShape`
+    /// the four-sided figure is held to the same rules but these, its haunches being points. A
     /// haunch that runs along the slab has no level to end at and becomes a point; a haunch made
     /// a point keeps its own codes, straight, whatever the base line's.
     void GetTvPlan(int bRotateBack, int bAreaShape, int bMarginAll, int bMarginSide);

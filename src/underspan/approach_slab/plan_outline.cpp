@@ -376,14 +376,18 @@ bool RunsLeftToRight(CDPoint baseDirection, CDPoint along) {
 /// on their way, and the cover outline turns inside out beyond the base line's cover. A side or
 /// an end edge of no length, but for rounding, is kept: the cover offset takes an element within
 /// its point tolerance for a point and leaves it out. One that runs backward any farther is
-/// offset the wrong way, outward, and the cover outline leaves the concrete beside it.
+/// offset the wrong way, outward, and the cover outline leaves the concrete beside it. Nor does a
+/// slab whose extents cut its base line to a point run from an abutment: its cover outline has
+/// no base line, and its main bars no line to stop at.
 bool RunsAsASlab(const CTwinVectorArray& plan, CDPoint along, CDPoint baseDirection) {
     const auto runsForward = [&](const CString& name, CDPoint direction) {
         const auto element = Find(plan, name);
         return !element || (EndOf(*element) - StartOf(*element)).GetDot(direction) >= -kTolerance;
     };
+    const auto base = Find(plan, names::BaseLine());
     return runsForward(names::LeftSide(), along) && runsForward(names::RightSide(), along) &&
-           runsForward(names::EndEdge(), baseDirection);
+           runsForward(names::EndEdge(), baseDirection) &&
+           !(base && !(base->GetLength(FALSE) > kTolerance));
 }
 
 /// The length of the plan's left (0) or right (1) side; 0 where it has none.
