@@ -661,17 +661,26 @@ TEST(PlanOutline, ASideOrEndEdgeThatRunsBackByAHairKeepsItsCoverOutlineInside) {
 }
 
 TEST(PlanOutline, ExtentsThatCutTheBaseLineToAPointGiveNoPlan) {
-    // A base line on x = 0 from y = 0 to 300 and a right haunch from its end out to (-500, 1300):
-    // the band starts the left extent above y = 0. At 300 it cuts the whole base line to the point
-    // (0, 300) where the haunch starts, and the slab no longer runs from its abutment; at 299 the
-    // base line keeps 1 of its length, from y = 299, and the slab has its plan.
+    // A base line on x = 0 from y = 0 to 300, and either a right haunch from its end out to
+    // (-500, 1300), or no haunch and sides that follow wing walls spreading out from its ends
+    // toward (-6000, -3000) and (-6000, 3300): the band starts the left extent above y = 0. At 300
+    // it cuts the whole base line to the point (0, 300), where the haunch or the right wall
+    // starts, and the slab no longer runs from its abutment; at 299 the base line keeps 1 of its
+    // length, from y = 299, and the slab has its plan.
     const struct {
+        const char* what;
+        bool haunch;
         double extent;
         bool hasPlan;
-    } cases[] = {{300, false}, {299, true}};
+    } cases[] = {
+        {"beside a haunch", true, 300, false},
+        {"beside a haunch", true, 299, true},
+        {"between spreading wing walls", false, 300, false},
+        {"between spreading wing walls", false, 299, true},
+    };
     CBasicConcInfo code(TRUE);
-    for (const auto& [extent, hasPlan] : cases) {
-        SCOPED_TRACE(extent);
+    for (const auto& [what, haunch, extent, hasPlan] : cases) {
+        SCOPED_TRACE(testing::Message() << what << ", extent " << extent);
         CApsApp slab;
         SetDefaults(slab, &code);
         slab.m_dExtLeft = extent;
@@ -679,7 +688,13 @@ TEST(PlanOutline, ExtentsThatCutTheBaseLineToAPointGiveNoPlan) {
         SetSideSection(
             slab, {.lenHor1 = 6000, .lenSlope = 0, .lenHor2 = 0, .thick = 400, .heightHunch = 0});
         slab.m_tvArrInput.Add(Segment({0, 0}, {0, 300}, slab_names::BaseLine()));
-        slab.m_tvArrInput.Add(Segment({0, 300}, {-500, 1300}, slab_names::RightHaunch()));
+        if (haunch) {
+            slab.m_tvArrInput.Add(Segment({0, 300}, {-500, 1300}, slab_names::RightHaunch()));
+        } else {
+            slab.m_bWingDir = TRUE;
+            slab.m_tvArrInput.Add(Segment({0, 0}, {-6000, -3000}, slab_names::LeftWing()));
+            slab.m_tvArrInput.Add(Segment({0, 300}, {-6000, 3300}, slab_names::RightWing()));
+        }
         slab.SetDataDefaultRebarJewon();
         long rows = 0;
         for (CRebar* row : slab.m_pArrRebar) rows += row->IsTrue(FALSE) ? 1 : 0;
