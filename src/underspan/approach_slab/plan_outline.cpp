@@ -387,7 +387,7 @@ bool RunsAsASlab(const CTwinVectorArray& plan, CDPoint along, CDPoint baseDirect
     const auto base = Find(plan, names::BaseLine());
     return runsForward(names::LeftSide(), along) && runsForward(names::RightSide(), along) &&
            runsForward(names::EndEdge(), baseDirection) &&
-           !(base && !(base->GetLength(FALSE) > kTolerance));
+           (!base || base->GetLength(FALSE) > kTolerance);
 }
 
 /// The length of the plan's left (0) or right (1) side; 0 where it has none.
