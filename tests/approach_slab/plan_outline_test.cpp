@@ -393,6 +393,14 @@ TEST(PlanOutline, AHaunchTurnedIntoTheSlabOrABaseLineBehindTheEndGivesNoPlan) {
     }
 }
 
+/// Whether the slab has its plan and schedule rows, both exactly when `hasPlan`.
+void ExpectPlanAndSchedule(CApsApp& slab, bool hasPlan) {
+    long rows = 0;
+    for (CRebar* row : slab.m_pArrRebar) rows += row->IsTrue(FALSE) ? 1 : 0;
+    EXPECT_EQ(slab.m_tvArrPlan.GetSize() > 0, hasPlan);
+    EXPECT_EQ(rows > 0, hasPlan);
+}
+
 TEST(PlanOutline, ASlabThinnerBetweenItsBaseLineAndEndThanTheirTwoCoversGivesNoPlan) {
     // Side covers of 100 leave room for bars only where the base line and the end edge lie more
     // than 200 apart across them. A straight base line from (0, 0) to (-24000, 7000), 25000
@@ -424,22 +432,38 @@ TEST(PlanOutline, ASlabThinnerBetweenItsBaseLineAndEndThanTheirTwoCoversGivesNoP
                                           : ShortArc({0, 0}, {0, 10000}, radius));
         slab.m_tvArrInput[0].m_strInfo = slab_names::BaseLine();
         slab.SetDataDefaultRebarJewon();
-        long rows = 0;
-        for (CRebar* row : slab.m_pArrRebar) rows += row->IsTrue(FALSE) ? 1 : 0;
-        EXPECT_EQ(slab.m_tvArrPlan.GetSize() > 0, hasPlan);
-        EXPECT_EQ(rows > 0, hasPlan);
+        ExpectPlanAndSchedule(slab, hasPlan);
     }
 }
 
-/// A slab of the default covers, `length` long, on `base` alone, its schedule built.
-void DetailBareSlab(CApsApp& slab, CBasicConcInfo& code, double length, CTwinVector base) {
+/// A slab of the default covers, `length` long and 400 thick without a haunch, no extents or
+/// start distance, whose input is `base` alone; nothing is built yet.
+void PlaceBareSlab(CApsApp& slab, CBasicConcInfo& code, double length, CTwinVector base) {
     SetDefaults(slab, &code);
     slab.m_dExtLeft = slab.m_dExtRight = slab.m_dDistStt = 0;
     SetSideSection(
         slab, {.lenHor1 = length, .lenSlope = 0, .lenHor2 = 0, .thick = 400, .heightHunch = 0});
     base.m_strInfo = slab_names::BaseLine();
     slab.m_tvArrInput.Add(base);
+}
+
+/// The same, its schedule built.
+void DetailBareSlab(CApsApp& slab, CBasicConcInfo& code, double length, CTwinVector base) {
+    PlaceBareSlab(slab, code, length, base);
     slab.SetDataDefaultRebarJewon();
+}
+
+/// The strip's main bars of both layers, upper first; each layer is expected to have some exactly
+/// when the slab has its plan.
+CTwinVectorArray StripBars(CApsApp& slab, bool hasPlan) {
+    CTwinVectorArray all;
+    for (const BOOL upper : {TRUE, FALSE}) {
+        CTwinVectorArray bars;
+        slab.GetTvRebarPlanMain(bars, 0, upper);
+        EXPECT_EQ(bars.GetSize() > 0, hasPlan) << (upper ? "upper" : "lower");
+        all.AddFromTvArray(bars);
+    }
+    return all;
 }
 
 TEST(PlanOutline, CoversThatMeetGiveNoPlanAndASliverPastThemHoldsItsMainBars) {
@@ -474,19 +498,14 @@ TEST(PlanOutline, CoversThatMeetGiveNoPlanAndASliverPastThemHoldsItsMainBars) {
         DetailBareSlab(slab, code, length, Segment({0, 0}, {-24000, 7000}));
         EXPECT_EQ(slab.m_tvArrPlan.GetSize() > 0, hasPlan);
         const double sliver = length - meet;
-        for (const BOOL upper : {TRUE, FALSE}) {
-            CTwinVectorArray bars;
-            slab.GetTvRebarPlanMain(bars, 0, upper);
-            EXPECT_EQ(bars.GetSize() > 0, hasPlan);
-            // The side edges along the slab are bars too, run either way.
-            for (const CTwinVector& bar : bars) {
-                const auto [farX, nearX] = std::minmax(bar.m_v1.x, bar.m_v2.x);
-                const double y = bar.m_v1.y;
-                const double baseCoverX = -24 * y / 7 - coverAlong;
-                EXPECT_NEAR(farX, baseCoverX - sliver, 1e-6) << "at y " << y;
-                EXPECT_NEAR(nearX, baseCoverX, 1e-6) << "at y " << y;
-                EXPECT_NEAR(bar.m_v2.y, y, 1e-9);
-            }
+        // The side edges along the slab are bars too, run either way.
+        for (const CTwinVector& bar : StripBars(slab, hasPlan)) {
+            const auto [farX, nearX] = std::minmax(bar.m_v1.x, bar.m_v2.x);
+            const double y = bar.m_v1.y;
+            const double baseCoverX = -24 * y / 7 - coverAlong;
+            EXPECT_NEAR(farX, baseCoverX - sliver, 1e-6) << "at y " << y;
+            EXPECT_NEAR(nearX, baseCoverX, 1e-6) << "at y " << y;
+            EXPECT_NEAR(bar.m_v2.y, y, 1e-9);
         }
     }
 }
@@ -520,17 +539,12 @@ TEST(PlanOutline, ASlabNarrowerThanItsTwoSideCoversGivesNoPlan) {
             DetailBareSlab(slab, code, 6000,
                            atEnd ? Segment({0, width}, {0, 0}) : Segment({0, 0}, {0, width}));
             EXPECT_EQ(slab.m_tvArrPlan.GetSize() > 0, hasPlan);
-            for (const BOOL upper : {TRUE, FALSE}) {
-                CTwinVectorArray bars;
-                slab.GetTvRebarPlanMain(bars, 0, upper);
-                EXPECT_EQ(bars.GetSize() > 0, hasPlan);
-                for (const CTwinVector& bar : bars) {
-                    const auto [lowX, highX] = std::minmax(bar.m_v1.x, bar.m_v2.x);
-                    EXPECT_NEAR(lowX, atEnd ? 100 : -5900, 1e-6);
-                    EXPECT_NEAR(highX, atEnd ? 5900 : -100, 1e-6);
-                    EXPECT_GE(bar.m_v1.y, 100 - 1e-6);
-                    EXPECT_LE(bar.m_v1.y, width - 100 + 1e-6);
-                }
+            for (const CTwinVector& bar : StripBars(slab, hasPlan)) {
+                const auto [lowX, highX] = std::minmax(bar.m_v1.x, bar.m_v2.x);
+                EXPECT_NEAR(lowX, atEnd ? 100 : -5900, 1e-6);
+                EXPECT_NEAR(highX, atEnd ? 5900 : -100, 1e-6);
+                EXPECT_GE(bar.m_v1.y, 100 - 1e-6);
+                EXPECT_LE(bar.m_v1.y, width - 100 + 1e-6);
             }
         }
     }
@@ -570,11 +584,7 @@ TEST(PlanOutline, ASideThatRunsBackOrFarBeyondTheSlabsLengthsGivesNoPlan) {
     for (const auto& [what, left, right, back, hasPlan, leftEnd, rightEnd] : cases) {
         SCOPED_TRACE(what);
         CApsApp slab;
-        SetDefaults(slab, &code);
-        slab.m_dExtLeft = slab.m_dExtRight = slab.m_dDistStt = 0;
-        SetSideSection(
-            slab, {.lenHor1 = 6000, .lenSlope = 0, .lenHor2 = 0, .thick = 400, .heightHunch = 0});
-        slab.m_tvArrInput.Add(Segment({0, 0}, {8000, 4000}, slab_names::BaseLine()));
+        PlaceBareSlab(slab, code, 6000, Segment({0, 0}, {8000, 4000}));
         if (left) {
             slab.m_tvArrInput.Add(
                 Segment({0, 0}, CDPoint(-5000, -5000 * *left), slab_names::LeftWing()));
@@ -587,10 +597,7 @@ TEST(PlanOutline, ASideThatRunsBackOrFarBeyondTheSlabsLengthsGivesNoPlan) {
         }
         slab.m_bWingDir = slab.m_bWingDirLeft = slab.m_bWingDirRight = TRUE;
         slab.SetDataDefaultRebarJewon();
-        long rows = 0;
-        for (CRebar* row : slab.m_pArrRebar) rows += row->IsTrue(FALSE) ? 1 : 0;
-        EXPECT_EQ(slab.m_tvArrPlan.GetSize() > 0, hasPlan);
-        EXPECT_EQ(rows > 0, hasPlan);
+        ExpectPlanAndSchedule(slab, hasPlan);
         if (!hasPlan) continue;
         EXPECT_TRUE(
             Near(EndOf(slab.m_tvArrPlan.GetTvByInfo(slab_names::LeftSide())), leftEnd, 1e-6));
@@ -628,14 +635,7 @@ TEST(PlanOutline, ASideOrEndEdgeThatRunsBackByAHairKeepsItsCoverOutlineInside) {
             SCOPED_TRACE(what);
             SCOPED_TRACE(turn);
             CApsApp slab;
-            SetDefaults(slab, &code);
-            slab.m_dExtLeft = slab.m_dExtRight = slab.m_dDistStt = 0;
-            SetSideSection(slab, {.lenHor1 = haunch ? 6000 : 6000 + back,
-                                  .lenSlope = 0,
-                                  .lenHor2 = 0,
-                                  .thick = 400,
-                                  .heightHunch = 0});
-            slab.m_tvArrInput.Add(Segment({0, 0}, {0, 10000}, slab_names::BaseLine()));
+            PlaceBareSlab(slab, code, haunch ? 6000 : 6000 + back, Segment({0, 0}, {0, 10000}));
             if (haunch) {
                 slab.m_tvArrInput.Add(
                     Segment({0, 10000}, {-6000 - back, 10500}, slab_names::RightHaunch()));
@@ -682,12 +682,8 @@ TEST(PlanOutline, ExtentsThatCutTheBaseLineToAPointGiveNoPlan) {
     for (const auto& [what, haunch, extent, hasPlan] : cases) {
         SCOPED_TRACE(testing::Message() << what << ", extent " << extent);
         CApsApp slab;
-        SetDefaults(slab, &code);
+        PlaceBareSlab(slab, code, 6000, Segment({0, 0}, {0, 300}));
         slab.m_dExtLeft = extent;
-        slab.m_dExtRight = slab.m_dDistStt = 0;
-        SetSideSection(
-            slab, {.lenHor1 = 6000, .lenSlope = 0, .lenHor2 = 0, .thick = 400, .heightHunch = 0});
-        slab.m_tvArrInput.Add(Segment({0, 0}, {0, 300}, slab_names::BaseLine()));
         if (haunch) {
             slab.m_tvArrInput.Add(Segment({0, 300}, {-500, 1300}, slab_names::RightHaunch()));
         } else {
@@ -696,10 +692,7 @@ TEST(PlanOutline, ExtentsThatCutTheBaseLineToAPointGiveNoPlan) {
             slab.m_tvArrInput.Add(Segment({0, 300}, {-6000, 3300}, slab_names::RightWing()));
         }
         slab.SetDataDefaultRebarJewon();
-        long rows = 0;
-        for (CRebar* row : slab.m_pArrRebar) rows += row->IsTrue(FALSE) ? 1 : 0;
-        EXPECT_EQ(slab.m_tvArrPlan.GetSize() > 0, hasPlan);
-        EXPECT_EQ(rows > 0, hasPlan);
+        ExpectPlanAndSchedule(slab, hasPlan);
         if (!hasPlan) continue;
         const CTwinVector base = slab.m_tvArrPlan.GetTvByInfo(slab_names::BaseLine());
         EXPECT_TRUE(Near(StartOf(base), {0, 299}, 1e-9));
