@@ -519,6 +519,36 @@ TEST(PlanBarProperty, ArcBaseLinesLayEveryBarInsideItsCoverOutToItsArcAndSchedul
     ExpectSoundPlanBars(true, 600, 24002);
 }
 
+/// A slab whose side extents take in more than its arc base line's 6385 across: the side covers
+/// squeeze the cover base line out, so that the cover outline's sides meet well inside the slab,
+/// as on a straight base line, rather than keep the cover arc back to front, its ends and the
+/// sides' joints within the side cover.
+TEST(PlanBarProperty, AnArcBaseLineThatTheExtentsLeaveNoWidthLaysNoBarWithinTheSideCover) {
+    CBasicConcInfo code(TRUE);
+    CApsApp slab;
+    SetDefaults(slab, &code);
+    slab.m_bStt = FALSE;
+    slab.m_xyDir = CDPoint(1, 0);
+    slab.m_bWingDir = TRUE;
+    slab.m_dCoverSide = 115;
+    slab.m_dCTCMain[0] = 200;
+    slab.m_dCTCMain[1] = 100;
+    slab.m_dCTCSup[0] = 300;
+    slab.m_dCTCSup[1] = 200;
+    slab.m_dExtLeft = 6390;
+    slab.m_dExtRight = 400;
+    slab.m_dDistStt = 0;
+    SetSideSection(
+        slab, {.lenHor1 = 10000, .lenSlope = 200, .lenHor2 = 0, .thick = 600, .heightHunch = 80});
+    slab.m_tvArrInput.Add(Named({-956.6, 6385}, {0, 0}, u8"기준면", -1, 54636.6));
+    slab.m_tvArrInput.Add(Named({0, 0}, {602.8, -393.8}, u8"우측날개벽헌치"));
+    slab.m_tvArrInput.Add(Named({602.8, -393.8}, {5602.8, -393.8}, u8"우측날개벽"));
+    slab.m_tvArrInput.Add(Named({-956.6, 6385}, {4043.4, 7608.8}, u8"좌측날개벽"));
+    slab.SetDataDefaultRebarJewon();
+    ASSERT_GT(slab.m_tvArrPlan.GetSize(), 0);
+    EXPECT_EQ(PlanBarFaults(slab), "");
+}
+
 /// Where the arc base line runs nearly along the slab at one end, as the side view's property
 /// draws such slabs with no floor on lower face 1, the covers along the slab there run to
 /// thousands of millimetres and the cover arc meets a haunch's cover far from the concrete

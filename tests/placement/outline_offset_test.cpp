@@ -378,6 +378,37 @@ TEST(OffsetOutline, TwoShortChamfersInARowBothVanishWhereverTheOutlineStarts) {
     }
 }
 
+TEST(OffsetOutline, AShortArcBetweenSidesCloserThanTheirCoversVanishesWhereverTheOutlineStarts) {
+    // Clockwise, so that the cover 100 moves inwards (to the right): a slab end 30 across, a
+    // haunch from (10, -5) to the origin and an arc of radius 50,000 on to (0, 25), bulging out or
+    // in, between a bottom side along y = -5 and a side that widens to (10000, 2500). The moved
+    // bottom y = 95 meets the moved side, 2475 x - 10000 y = 100 sqrt(10000^2 + 2475^2) - 250000,
+    // at x = (100 sqrt(169801) + 28000) / 99 = 699.06, far beyond the moved haunch and arc near
+    // x = 100: both vanish there, and the side meets the moved end x = 9900 at
+    // y = 2475.25 - sqrt(169801) / 4.
+    const double root = std::sqrt(169801.0);
+    const CDPoint meeting((100 * root + 28000) / 99, 95);
+    const std::vector<CDPoint> starts{
+        meeting, meeting, meeting, {9900, 2475.25 - root / 4}, {9900, 95}};
+    for (const double radius : {-50000.0, 50000.0}) {
+        CTwinVectorArray slab;
+        slab.Add(Segment({10, -5}, {0, 0}));
+        slab.Add(ShortArc({0, 0}, {0, 25}, radius));
+        slab.Add(Segment({0, 25}, {10000, 2500}));
+        slab.Add(Segment({10000, 2500}, {10000, -5}));
+        slab.Add(Segment({10000, -5}, {10, -5}));
+        for (int first = 0; first < slab.GetSize(); ++first) {
+            SCOPED_TRACE(testing::Message() << "radius " << radius << " from " << first);
+            CTwinVectorArray outline = StartingAt(slab, first);
+            CRebarPlacing::GetOffsetTvArray(outline, 100.0, FALSE, kChainTolerance);
+            ASSERT_EQ(outline.GetSize(), 5);
+            std::vector<CDPoint> expected;
+            for (int i = 0; i <= 5; ++i) expected.push_back(starts[(first + i) % 5]);
+            EXPECT_TRUE(AllNear(Corners(outline), expected, 1e-6));
+        }
+    }
+}
+
 TEST(OffsetOutline, AnOpenOutlineJoinsNothingAcrossItsFreeEnds) {
     const double root89 = std::sqrt(89.0);
     const struct {

@@ -207,8 +207,15 @@ bool SurelyMissEachOther(const CTwinVector& first, const KnownCentre& firstCentr
 /// Trims and extends the elements of an outline, each already moved, until they meet again.
 class Rejoiner {
 public:
-    Rejoiner(CTwinVectorArray& outline, bool closed, OffsetKind kind)
-        : m_outline(outline), m_closed(closed), m_kind(kind) {
+    /// `throughCentre` tells, element by element, which arcs were moved through their centre;
+    /// without `rejoinArcs` an outline with arcs keeps the joints found pair by pair.
+    Rejoiner(CTwinVectorArray& outline, bool closed, OffsetKind kind,
+             std::vector<bool> throughCentre = {}, bool rejoinArcs = false)
+        : m_outline(outline),
+          m_closed(closed),
+          m_kind(kind),
+          m_throughCentre(std::move(throughCentre)),
+          m_rejoinArcs(rejoinArcs) {
         m_standing.reserve(outline.GetSize());
         int index = 0;
         for (CTwinVector& element : outline) {
@@ -222,10 +229,18 @@ public:
         JoinNeighbours();
         CutOffFirst();
         // The joints are found pair by pair, and a neighbour that vanishes only later can mislead
-        // them: where the result is not the outline of the moved lines, it is found again. That is
-        // done for outlines without arcs, the ones whose moved lines give the answer to check by.
-        if (m_kind == OffsetKind::kByCover && m_straight && !FollowsTheMovedLines()) {
-            RejoinFromMoved();
+        // them: where the result is not the outline of the moved elements, it is found again. A
+        // short arc between two sides closer than their covers would otherwise stay, back to
+        // front, and carry its neighbours' joints out of the cover. The joints of an arc fall back
+        // on points off its circle where a neighbour misses it, so an outline with arcs takes the
+        // new joints only where every arc left keeps to its circle and meets its neighbours.
+        if (m_kind == OffsetKind::kByCover && (m_straight || m_rejoinArcs) &&
+            !FollowsTheMovedLines()) {
+            if (m_straight) {
+                RejoinFromMoved();
+            } else {
+                RejoinFromMovedWhereArcsHold();
+            }
         }
         SettleVanished();
         BridgeGaps();
@@ -234,8 +249,11 @@ public:
 private:
     /// An element that has not vanished, and its ends before any trimming.
     struct Standing {
-        Standing(CTwinVector& moved, int index)
-            : element(&moved),
+        Standing(CTwinVector& moved, int index) : Standing(moved, moved, index) {}
+
+        /// An element that was moved to `moved` and may have been trimmed since.
+        Standing(CTwinVector& trimmed, const CTwinVector& moved, int index)
+            : element(&trimmed),
               index(index),
               movedStart(StartOf(moved)),
               movedEnd(EndOf(moved)),
@@ -347,7 +365,7 @@ private:
 
     /// How far the moved course of `middle` runs forward between its joints with the courses
     /// `before` and `after`; nothing where it lacks a joint. An arc moved through its centre runs
-    /// back to front whatever its joints.
+    /// back to front whatever its joints; one that passes half a turn as it stands does not.
     std::optional<double> Advance(const CTwinVector& before, const Standing& middle,
                                   const CTwinVector& after) const {
         return Advance(before, middle.Course(), middle, after);
@@ -356,11 +374,33 @@ private:
     /// The same for `middle` moved along `course`.
     std::optional<double> Advance(const CTwinVector& before, const CTwinVector& course,
                                   const Standing& middle, const CTwinVector& after) const {
-        if (GoesTheLongWay(course)) return -std::numeric_limits<double>::infinity();
+        if (MovedThroughCentre(middle)) return -std::numeric_limits<double>::infinity();
         const Joint start = JointOf(before, course);
         const Joint end = JointOf(course, after);
         if (!start || !end) return std::nullopt;
+        // Where a line misses an arc's circle, the joint falls back on a point off the circle,
+        // which tells nothing of the way the arc runs.
+        if (!LiesOnCourse(*start, before) || !LiesOnCourse(*start, course) ||
+            !LiesOnCourse(*end, course) || !LiesOnCourse(*end, after)) {
+            return std::nullopt;
+        }
         return (*end - *start).GetDot(middle.movedDirection);
+    }
+
+    /// As the offset tells, or, where it does not, as the moved arc goes the long way round.
+    bool MovedThroughCentre(const Standing& element) const {
+        const auto index = static_cast<std::size_t>(element.index);
+        if (index < m_throughCentre.size()) return m_throughCentre[index];
+        return GoesTheLongWay(element.Moved());
+    }
+
+    /// Whether `point` lies on the element's line or circle, within far more than rounding.
+    static bool LiesOnCourse(CDPoint point, const CTwinVector& course) {
+        if (JoinsAsLine(course) || AlmostEqual(SignedRadiusOf(course), 0)) return true;
+        const Circle circle(course, KnownCentre());
+        const double margin =
+            kClearShare * (Reach(point) + Reach(circle.centre) + circle.radius) + kTolerance;
+        return std::abs(Distance(point, circle.centre) - circle.radius) <= margin;
     }
 
     /// Whether every element left standing runs forward between its joints and every element that
@@ -426,6 +466,48 @@ private:
             if (next == 0 && !m_closed) return;
             Join(m_standing[i], m_standing[next]);
         }
+    }
+
+    /// Joins the moved elements again from scratch, and goes back to the joints found pair by
+    /// pair where an arc would leave its circle or miss a neighbour.
+    void RejoinFromMovedWhereArcsHold() {
+        const std::vector<CTwinVector> joined(m_outline.begin(), m_outline.end());
+        std::vector<std::pair<int, CTwinVector>> standing;
+        for (const Standing& element : m_standing) {
+            standing.emplace_back(element.index, element.Moved());
+        }
+        RejoinFromMoved();
+        if (ArcsKeepToTheirCircles()) return;
+
+        for (int i = 0; i < m_outline.GetSize(); ++i) m_outline[i] = joined[i];
+        m_vanished.clear();
+        m_standing.clear();
+        for (const auto& [index, moved] : standing) {
+            m_standing.emplace_back(m_outline[index], moved, index);
+        }
+    }
+
+    /// Whether every arc left standing lies on the circle that it was moved to and meets its
+    /// neighbours.
+    bool ArcsKeepToTheirCircles() const {
+        const std::size_t count = m_standing.size();
+        for (std::size_t i = 0; i < count; ++i) {
+            const Standing& standing = m_standing[i];
+            const CTwinVector moved = standing.Moved();
+            const CTwinVector& element = *standing.element;
+            if (!IsArc(moved) || IsPoint(element)) continue;
+            if (!LiesOnCourse(StartOf(element), moved) || !LiesOnCourse(EndOf(element), moved)) {
+                return false;
+            }
+            const bool first = i == 0, last = i + 1 == count;
+            const CTwinVector& before = *m_standing[(i + count - 1) % count].element;
+            const CTwinVector& after = *m_standing[(i + 1) % count].element;
+            if (((m_closed || !first) && !AlmostEqual(EndOf(before), StartOf(element))) ||
+                ((m_closed || !last) && !AlmostEqual(EndOf(element), StartOf(after)))) {
+                return false;
+            }
+        }
+        return true;
     }
 
     void VanishRunningBack() {
@@ -654,6 +736,8 @@ private:
     OffsetKind m_kind;
     std::vector<Standing> m_standing;
     std::vector<Standing> m_vanished;
+    std::vector<bool> m_throughCentre;
+    bool m_rejoinArcs;
     bool m_straight = true;
 };
 
@@ -764,11 +848,37 @@ void CRebarPlacing::SetCoverForTv(CTwinVector* element, double cover) {
     if (element) element->SetCover(cover);
 }
 
+namespace {
+
+/// The offset by covers. Without `rejoinArcs`, an outline with arcs keeps the joints found pair
+/// by pair even where they are not those of its moved elements.
+void OffsetByCovers(CTwinVectorArray& outline, double cover, bool sort, double tolerance,
+                    bool rejoinArcs) {
+    const bool hasJoints = outline.GetSize() > 1;
+    if (hasJoints) Prepare(outline, sort, tolerance);
+    const bool closed = IsClosed(outline);
+    std::vector<bool> throughCentre;
+    for (CTwinVector& element : outline) {
+        const double radius = SignedRadiusOf(element);
+        CRebarPlacing::Offset(element.m_v1, element.m_v2,
+                              CRebarPlacing::GetCoverByTv(element, cover));
+        // The radius changes its sign where an arc is moved through its centre.
+        throughCentre.push_back(IsArc(element) && !(SignedRadiusOf(element) * radius > 0));
+    }
+    if (hasJoints) {
+        Rejoiner(outline, closed, OffsetKind::kByCover, std::move(throughCentre), rejoinArcs).Run();
+    }
+}
+
+}  // namespace
+
 void CRebarPlacing::ModifyCover(CTwinVectorArray& outline) {
     constexpr double kTrialCover = 100;
     CTwinVectorArray trial = outline;
     for (CTwinVector& element : trial) element.SetCover(kTrialCover);
-    GetOffsetTvArray(trial, 0.0, FALSE, kChainTolerance);
+    // The trial keeps the joints found pair by pair on an outline with arcs, so that the sense it
+    // gives hosts stays as it was.
+    OffsetByCovers(trial, 0.0, false, kChainTolerance, false);
     if (outline.GetLength() < trial.GetLength()) {
         for (CTwinVector& element : outline) element.SetCover(-GetCoverByTv(element, 0));
     }
@@ -776,13 +886,7 @@ void CRebarPlacing::ModifyCover(CTwinVectorArray& outline) {
 
 void CRebarPlacing::GetOffsetTvArray(CTwinVectorArray& outline, double cover, BOOL sort,
                                      double tolerance) {
-    const bool hasJoints = outline.GetSize() > 1;
-    if (hasJoints) Prepare(outline, sort, tolerance);
-    const bool closed = IsClosed(outline);
-    for (CTwinVector& element : outline) {
-        Offset(element.m_v1, element.m_v2, GetCoverByTv(element, cover));
-    }
-    if (hasJoints) Rejoiner(outline, closed, OffsetKind::kByCover).Run();
+    OffsetByCovers(outline, cover, sort != FALSE, tolerance, true);
 }
 
 void CRebarPlacing::GetOffsetTvArray(CTwinVectorArray& outline, double startDistance,
