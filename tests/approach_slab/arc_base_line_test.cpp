@@ -640,14 +640,14 @@ TEST(ArcBaseLine, TheStartEdgeKeepsToTheAbutmentsCircleThroughTheExtentsAndTheSt
         const CDPoint upper = OnArcsCircle(arc, radius, kChord - upperExtent);
         if (haunch) {
             // The haunch's line moved the start distance toward the slab meets the circle near
-            // the base line's end: p + t u, |p + t u - c| = radius.
+            // the base line's end: at the root of |from + along s - centre| = radius nearer 0.
             const CDPoint along = haunchFoot * (1.0 / std::hypot(haunchFoot.x, haunchFoot.y));
             const CDPoint from = CDPoint(along.y, -along.x) * distance;
             const CDPoint fromCentre = from - CDPoint(arc.centreX(), 5000);
-            const double b = along.x * fromCentre.x + along.y * fromCentre.y;
-            const double c = fromCentre.x * fromCentre.x + fromCentre.y * fromCentre.y;
-            const double t = -b + std::sqrt(b * b - c + radius * radius) * (b > 0 ? 1 : -1);
-            lower = from + along * t;
+            const double ahead = along.x * fromCentre.x + along.y * fromCentre.y;
+            const double off = fromCentre.x * fromCentre.x + fromCentre.y * fromCentre.y;
+            const double spread = std::sqrt(ahead * ahead - off + radius * radius);
+            lower = from + along * (-ahead + (ahead > 0 ? spread : -spread));
         }
         const CTwinVector base = slab->m_tvArrPlan.GetTvByInfo(FromUtf8(u8"기준면"));
         EXPECT_NEAR(std::abs(base.m_v2.z), radius, 1e-6);
