@@ -48,12 +48,17 @@ struct ArcCase {
 
 const ArcCase kCases[] = {{"bulging away from the slab", true}, {"bulging toward it", false}};
 
+/// The slab of these cases but its base line: 8000 long, 400 thick, side cover 100.
+void SetSlab(CApsApp& slab, CBasicConcInfo* code) {
+    SetDefaults(slab, code);
+    slab.m_dLenHor1 = kLength;
+    slab.m_dThick = 400;
+    slab.m_dCoverSide = kCover;
+}
+
 std::unique_ptr<CApsApp> ArcSlab(const ArcCase& arc, CBasicConcInfo* code) {
     auto slab = std::make_unique<CApsApp>();
-    SetDefaults(*slab, code);
-    slab->m_dLenHor1 = kLength;
-    slab->m_dThick = 400;
-    slab->m_dCoverSide = kCover;
+    SetSlab(*slab, code);
     // Centre left of the chord, counter-clockwise; or right of it, clockwise.
     const double startCode = arc.awayFromSlab ? -1 : 1;
     const double signedRadius = arc.awayFromSlab ? kRadius : -kRadius;
@@ -550,10 +555,7 @@ TEST(ArcBaseLine, ALineAlongTheSlabThatPassesByTheCoverCircleIsMeasuredAlongTheT
         const CDPoint left(centre.x + std::sqrt(radius * radius - centre.y * centre.y), 0);
         CBasicConcInfo code;
         CApsApp slab;
-        SetDefaults(slab, &code);
-        slab.m_dLenHor1 = kLength;
-        slab.m_dThick = 400;
-        slab.m_dCoverSide = kCover;
+        SetSlab(slab, &code);
         // Centre left of the chord from the left end to the right, counter-clockwise.
         slab.m_tvArrInput.Add(
             CTwinVector(CVector(left, -1), CVector(right, radius), "", "", FromUtf8(u8"기준면")));
@@ -569,6 +571,140 @@ TEST(ArcBaseLine, ALineAlongTheSlabThatPassesByTheCoverCircleIsMeasuredAlongTheT
         CTwinVectorArray side;
         slab.GetTvRebarSideOut(side, TRUE);
         EXPECT_NEAR(side.GetTvByInfo(FromUtf8(u8"접속슬래브시작단측면")).m_v1.x, -cover, 1e-6);
+    }
+}
+
+/// Where the circle about the base line's centre, of `radius`, crosses the level y on the arc's
+/// side of it.
+CDPoint OnArcsCircle(const ArcCase& arc, double radius, double y) {
+    const double half = std::sqrt(radius * radius - (y - 5000) * (y - 5000));
+    return {arc.awayFromSlab ? arc.centreX() + half : arc.centreX() - half, y};
+}
+
+TEST(ArcBaseLine, TheStartEdgeKeepsToTheAbutmentsCircleThroughTheExtentsAndTheStartDistance) {
+    // Extents at the base line's lower and upper end (the slab's left and right at the start of
+    // the bridge, its right and left at the end), the start distance, and a haunch from the lower
+    // end to (-600, -800). The start edge lies on the circle about the arc's centre, its radius
+    // less the start distance where the centre lies on the slab's side, more where it does not,
+    // between the band's limits: the extents inside the ends, or beyond them where negative.
+    const struct {
+        const char* what;
+        bool awayFromSlab, atStart;
+        double lowerExtent, upperExtent, distance;
+        bool haunch;
+    } cases[] = {
+        {"cut at both ends, bulging away", true, true, 500, 1200, 0, false},
+        {"cut at both ends, bulging toward", false, true, 500, 1200, 0, false},
+        {"reaching beyond both ends", true, true, -500, -300, 0, false},
+        {"reaching beyond, at the end of the bridge", false, false, -500, 700, 0, false},
+        {"moved toward the slab", true, true, 0, 0, 100, false},
+        {"moved toward the slab, bulging toward", false, true, 0, 0, 100, false},
+        {"moved and cut, at the end of the bridge", true, false, 400, -200, 60, false},
+        {"moved to meet a haunch", true, true, 0, 0, 100, true},
+        {"moved to meet a haunch, at the end of the bridge", false, false, 0, 0, 100, true},
+    };
+    for (const auto& [what, awayFromSlab, atStart, lowerExtent, upperExtent, distance, haunch] :
+         cases) {
+        SCOPED_TRACE(what);
+        const ArcCase arc{what, awayFromSlab};
+        CBasicConcInfo code;
+        auto slab = ArcSlab(arc, &code);
+        slab->m_dExtLeft = lowerExtent;
+        slab->m_dExtRight = upperExtent;
+        slab->m_dDistStt = distance;
+        const CDPoint haunchFoot(-600, -800);
+        if (haunch) {
+            slab->m_tvArrInput.Add(CTwinVector(CVector(0, 0), CVector(haunchFoot), "", "",
+                                               FromUtf8(u8"좌측날개벽헌치")));
+        }
+        // At the end of the bridge: mirrored in x = 0, the base line reversed with its codes,
+        // left and right changing places.
+        const double mirror = atStart ? 1 : -1;
+        if (!atStart) {
+            for (CTwinVector& element : slab->m_tvArrInput) {
+                element.m_v1.x = -element.m_v1.x;
+                element.m_v2.x = -element.m_v2.x;
+            }
+            CTwinVector& base = slab->m_tvArrInput[0];
+            std::swap<CDPoint>(base.m_v1, base.m_v2);
+            if (haunch) slab->m_tvArrInput[1].m_strInfo = FromUtf8(u8"우측날개벽헌치");
+            std::swap(slab->m_dExtLeft, slab->m_dExtRight);
+            slab->m_bStt = FALSE;
+            slab->m_xyDir = CDPoint(1, 0);
+        }
+        slab->SyncAps(FALSE);
+        ASSERT_GT(slab->m_tvArrPlan.GetSize(), 0);
+
+        const double radius = awayFromSlab ? kRadius - distance : kRadius + distance;
+        CDPoint lower = OnArcsCircle(arc, radius, lowerExtent);
+        const CDPoint upper = OnArcsCircle(arc, radius, kChord - upperExtent);
+        if (haunch) {
+            // The haunch's line moved the start distance toward the slab meets the circle near
+            // the base line's end: at the root of |from + along s - centre| = radius nearer 0.
+            const CDPoint along = haunchFoot * (1.0 / std::hypot(haunchFoot.x, haunchFoot.y));
+            const CDPoint from = CDPoint(along.y, -along.x) * distance;
+            const CDPoint fromCentre = from - CDPoint(arc.centreX(), 5000);
+            const double ahead = along.x * fromCentre.x + along.y * fromCentre.y;
+            const double off = fromCentre.x * fromCentre.x + fromCentre.y * fromCentre.y;
+            const double spread = std::sqrt(ahead * ahead - off + radius * radius);
+            lower = from + along * (-ahead + (ahead > 0 ? spread : -spread));
+        }
+        const CTwinVector base = slab->m_tvArrPlan.GetTvByInfo(FromUtf8(u8"기준면"));
+        EXPECT_NEAR(std::abs(base.m_v2.z), radius, 1e-6);
+        // Its middle, by its own codes, lies on that circle too.
+        const CDPoint middle = base.GetXyMid();
+        EXPECT_NEAR(std::hypot(middle.x - mirror * arc.centreX(), middle.y - 5000), radius, 1e-4);
+        // At the end of the bridge the base line runs from its upper end to its lower.
+        const CDPoint first = atStart ? lower : upper;
+        const CDPoint last = atStart ? upper : lower;
+        EXPECT_NEAR(base.m_v1.x, mirror * first.x, 1e-6);
+        EXPECT_NEAR(base.m_v1.y, first.y, 1e-6);
+        EXPECT_NEAR(base.m_v2.x, mirror * last.x, 1e-6);
+        EXPECT_NEAR(base.m_v2.y, last.y, 1e-6);
+    }
+}
+
+TEST(ArcBaseLine, AStartEdgeThatTheCircleCannotCarryToItsLevelGivesNoPlan) {
+    // The base line runs counter-clockwise on the circle about (0, 10000) of radius 10000, from 6
+    // degrees past its foot, (10000 sin 6, 10000 (1 - cos 6)) = (1045.285, 54.781), where it meets
+    // the slab's direction at 6 degrees, to (10000, 10000). Reaching 40 beyond its lower end it
+    // stops at the circle's point at level 14.781; reaching 100 beyond, below the circle's foot
+    // at y = 0, no start edge keeps to the abutment. Moved 40 toward the slab about the centre, the
+    // circle of radius 9960 crosses the lower end's level at x = sqrt(9960^2 - 9945.219^2); moved
+    // 60, its foot lies at y = 60, above that level, and the start edge cannot reach the side.
+    const double lowerLevel = 10000 * (1 - std::cos(6 * std::numbers::pi / 180));
+    const CDPoint lowerEnd(10000 * std::sin(6 * std::numbers::pi / 180), lowerLevel);
+    const struct {
+        const char* what;
+        double lowerExtent, distance;
+        bool planned;
+        double radius, level;
+    } cases[] = {
+        {"reaching 40 beyond", -40, 0, true, 10000, lowerLevel - 40},
+        {"reaching 100 beyond", -100, 0, false, 0, 0},
+        {"moved 40", 0, 40, true, 9960, lowerLevel},
+        {"moved 60", 0, 60, false, 0, 0},
+    };
+    for (const auto& [what, lowerExtent, distance, planned, radius, level] : cases) {
+        SCOPED_TRACE(what);
+        CBasicConcInfo code;
+        CApsApp slab;
+        SetSlab(slab, &code);
+        slab.m_dExtLeft = lowerExtent;
+        slab.m_dDistStt = distance;
+        slab.m_tvArrInput.Add(CTwinVector(CVector(lowerEnd, -1), CVector(10000, 10000, 10000), "",
+                                          "", FromUtf8(u8"기준면")));
+        slab.SyncAps(FALSE);
+        if (!planned) {
+            EXPECT_EQ(slab.m_tvArrPlan.GetSize(), 0);
+            continue;
+        }
+        ASSERT_GT(slab.m_tvArrPlan.GetSize(), 0);
+        const CTwinVector base = slab.m_tvArrPlan.GetTvByInfo(FromUtf8(u8"기준면"));
+        const double rise = 10000 - level;
+        EXPECT_NEAR(base.m_v1.x, std::sqrt(radius * radius - rise * rise), 1e-6);
+        EXPECT_NEAR(base.m_v1.y, level, 1e-6);
+        EXPECT_NEAR(base.m_v2.z, radius, 1e-6);
     }
 }
 

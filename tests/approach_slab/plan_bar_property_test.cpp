@@ -154,7 +154,19 @@ struct RandomSlab {
     double across = 0;
     /// The plan's sides as its input lays them out.
     plan_figures::SideRuns sides;
+    /// The least angle, in degrees, at which the abutment's arc meets the slab's direction where
+    /// negative extents carry the base line along its circle beyond its ends: 0 where the circle
+    /// turns along the slab before it reaches so far across.
+    double reachAngle = 90;
 };
+
+/// The angle, in degrees, at which a circle meets the direction along x at the level `y`: 0 where
+/// it does not reach that level.
+double AngleToSlabAtLevel(CDPoint centre, double radius, double y) {
+    const double rise = y - centre.y;
+    if (!(std::abs(rise) < radius)) return 0;
+    return std::asin(std::sqrt(radius * radius - rise * rise) / radius) * 180 / kPi;
+}
 
 /// A slab as an engineer may draw one: its base line straight or an arc of 1.25 to 20 chords
 /// either way round, skewed so that the base line meets the slab's direction everywhere at 5
@@ -271,6 +283,29 @@ RandomSlab MakeSlab(std::mt19937_64& random, bool arcs) {
          leftIsLeft ? slab.m_dExtRight : slab.m_dExtLeft,
          (slab.m_bSquareEndFromLeft != 0) != leftIsLeft},
     };
+    // The start distance moves the base line onto the circle about the same centre, and an end
+    // without a haunch slides along it back to its level; a negative extent carries the base line
+    // along that circle to the level of the band's limit beyond the haunch's outer end.
+    if (made.arc) {
+        const CDPoint chord = baseEnd - baseStart;
+        const CDPoint middle = (baseStart + baseEnd) * 0.5;
+        const CDPoint left = CDPoint(-chord.y, chord.x) * (1 / Length(chord));
+        const double off = std::sqrt(radius * radius - Dot(chord, chord) / 4);
+        const CDPoint centre = middle + left * (code == -1 ? off : -off);
+        const double moved = std::abs(radius) + (centre.x < middle.x ? -1 : 1) * slab.m_dDistStt;
+        const double levels[2] = {leftHaunch ? leftFoot.y : baseStart.y,
+                                  rightHaunch ? rightFoot.y : baseEnd.y};
+        const bool haunches[2] = {leftHaunch, rightHaunch};
+        for (int i = 0; i < 2; ++i) {
+            const auto reach = [&](double level) {
+                made.reachAngle =
+                    std::min(made.reachAngle, AngleToSlabAtLevel(centre, moved, level));
+            };
+            if (!haunches[i] && slab.m_dDistStt != 0) reach(levels[i]);
+            const double inset = ends[i].inset;
+            if (inset < 0) reach(i == 0 ? levels[0] + inset : levels[1] - inset);
+        }
+    }
     made.sides = plan_figures::RunsOfTheSides(ends, code, radius, slab.m_dDistStt,
                                               slab.m_dLenHor1 + slab.m_dLenSlope + slab.m_dLenHor2,
                                               slab.m_bSquareEnd != 0);
@@ -319,14 +354,17 @@ constexpr double kLeastAcross = 1500;
 /// its end edge's line: nearer, as on a slab almost along its base line or under an arc that
 /// bulges toward its end, the covers overlap, no bar can stand there and the slab gets no plan.
 /// Its cover arc lies nearer the end's cover line by at most two covers, and by exactly that at
-/// a crown toward it.
+/// a crown toward it. Where negative extents carry an arc base line along its circle beyond its
+/// ends, the circle still meets the slab's direction at 5 degrees or more there: it may turn along
+/// the slab, or back, before it reaches the band's limit, and then no start edge keeps to the
+/// abutment.
 RandomSlab MakeDrawnSlab(std::mt19937_64& random, bool arcs) {
     for (;;) {
         RandomSlab made = MakeSlab(random, arcs);
         const CApsApp& slab = *made.slab;
         const double length = slab.m_dLenHor1 + slab.m_dLenSlope + slab.m_dLenHor2;
         if (made.bulgeAway <= length * 2 / 3 && made.across >= kLeastAcross &&
-            std::min(made.sides.left, made.sides.right) >= length / 3 &&
+            made.reachAngle >= 5 && std::min(made.sides.left, made.sides.right) >= length / 3 &&
             made.sides.endEdgeForward && made.sides.baseToEnd > 2 * slab.m_dCoverSide + 1) {
             return made;
         }
@@ -496,6 +534,31 @@ std::string PlanBarFaults(CApsApp& slab) {
     return problems;
 }
 
+/// How far the plan's base line strays from the abutment's circle, moved the start distance toward
+/// the slab about its centre, as a share of the radius: at its ends and in its centre and radius.
+/// The plan and the input stand in one frame. Nothing for a straight input.
+std::optional<double> StrayFromTheAbutmentsCircle(const CApsApp& slab) {
+    CTwinVector input, base;
+    if (!slab.m_tvArrInput.GetTvByInfo(FromUtf8(u8"기준면"), input) ||
+        !slab.m_tvArrPlan.GetTvByInfo(FromUtf8(u8"기준면"), base)) {
+        return std::nullopt;
+    }
+    const Edge abutment(input);
+    if (!abutment.arc) return std::nullopt;
+    const bool centreTowardSlab =
+        Dot(abutment.centre - (abutment.from + abutment.to) * 0.5, slab.m_xyDir) > 0;
+    const double radius = abutment.radius + (centreTowardSlab ? -1 : 1) * slab.m_dDistStt;
+    const Edge kept(base);
+    double stray = std::max(std::abs(Length(kept.from - abutment.centre) - radius),
+                            std::abs(Length(kept.to - abutment.centre) - radius));
+    // Cut to less than the chaining tolerance the base line may be straight.
+    if (kept.arc) {
+        stray = std::max(
+            {stray, Length(kept.centre - abutment.centre), std::abs(kept.radius - radius)});
+    }
+    return stray / radius;
+}
+
 void ExpectSoundPlanBars(bool arcs, int count, unsigned seed) {
     std::mt19937_64 random(seed);
     CBasicConcInfo code;
@@ -505,9 +568,11 @@ void ExpectSoundPlanBars(bool arcs, int count, unsigned seed) {
         CApsApp& slab = *made.slab;
         slab.m_pBasicConcInfo = &code;
         slab.SetDataDefaultRebarJewon();
-        // Every slab within the envelope gets its plan.
+        // Every slab within the envelope gets its plan, and an arc base line keeps to the
+        // abutment's circle through the extents and the start distance.
         ASSERT_GT(slab.m_tvArrPlan.GetSize(), 0) << "slab " << i << " has no plan";
         EXPECT_EQ(PlanBarFaults(slab), "") << "slab " << i;
+        EXPECT_LE(StrayFromTheAbutmentsCircle(slab).value_or(0), 1e-6) << "slab " << i;
     }
 }
 

@@ -402,7 +402,7 @@ TEST(SlabProperty, SideViewsWhoseCoversAlongTheSlabOverlapHoldNoBars) {
     EXPECT_GT(noRoom, 5) << noRoom;
 }
 
-/// Some 6 in 1,000 of these slabs keep less room than one lower distribution spacing between
+/// Some 5 in 1,000 of these slabs keep less room than one lower distribution spacing between
 /// their covers along the slab, where the second distribution bar, from which the side shear bars
 /// start, and the second stirrup may stand within a cover. The draw runs in blocks of 920 seeds,
 /// each a test of its own, so that each stays quick in a sanitized build.
@@ -417,7 +417,8 @@ TEST_P(SideViewsWithLittleRoom, StandTheirBarsBetweenTheCovers) {
     for (unsigned long long seed = first; seed < first + 920; ++seed) {
         CheckSideView(seed, true, withHaunchBars, passing, false, &noRoom, &littleRoom);
     }
-    EXPECT_GT(littleRoom, 2) << littleRoom;
+    // The property is not held vacuously.
+    EXPECT_GT(littleRoom, 0) << littleRoom;
 }
 
 INSTANTIATE_TEST_SUITE_P(SlabProperty, SideViewsWithLittleRoom,

@@ -30,13 +30,15 @@ public:
 
     /// Rebuilds `m_tvArrPlan` from `m_tvArrInput`: "우측날개벽헌치", "기준면", "좌측날개벽헌치"
     /// (the haunches only when the input has them), "접속슬래브좌측", "접속슬래브끝면",
-    /// "접속슬래브우측". The base line lies `m_dDistStt` off the input's, the sides run from the
-    /// haunches' outer ends (or the base line's ends) to the end edge, `GetWidth(-1)` along the
-    /// slab from the base line's middle. The side extents keep the base line and haunches inside
-    /// their extent across the slab; where that cuts off the corner in which a haunch meets the
-    /// base line, as at a skewed base line's end, the haunch runs from the base line's new end to
-    /// its outer end, and the plan leaves out the small piece of the corner between that chord
-    /// and the extent's limit.
+    /// "접속슬래브우측". The base line lies `m_dDistStt` off the input's (an arc on the circle
+    /// about the input arc's centre, its radius changed by that distance, the haunches meeting it
+    /// there), the sides run from the haunches' outer ends (or the base line's ends) to the end
+    /// edge, `GetWidth(-1)` along the slab from the base line's middle. The side extents keep the
+    /// base line and haunches inside their extent across the slab, or reach beyond the base line's
+    /// ends; an arc keeps to its circle both ways. Where that cuts off the corner in which a haunch
+    /// meets the base line, as at a skewed base line's end, the haunch runs from the base line's
+    /// new end to its outer end, and the plan leaves out the small piece of the corner between that
+    /// chord and the extent's limit.
     ///
     /// The input outline and `m_xyDir` are turned into the normal frame; with `bRotateBack` the
     /// plan, the input and `m_xyDir` are turned back afterwards, else all three stay turned.
@@ -65,7 +67,10 @@ public:
     /// more than either sum, so that its side view's cover outline would run inside out as far.
     /// So, too, is a plan whose cover outline's base line reaches more than 0.001 past its end
     /// edge's cover line, or lies along it within 0.001 (the two covers overlap or meet), and one
-    /// whose side covers cross or meet within 0.001 at both its base line and its far end.
+    /// whose side covers cross or meet within 0.001 at both its base line and its far end. So, too,
+    /// is a plan whose arc base line would have to reach farther across the slab than its circle
+    /// does: to a negative extent's limit, or moved `m_dDistStt` back to the level of an end
+    /// without a haunch, or onto a circle of no radius.
     /// The frame is then turned as usual. So, too, is a plan that is no region: one whose haunch
     /// runs into the slab rather than out from the base line's end beside a side that runs along
     /// the slab (a side that follows its wing wall keeps the slab beside the wall), and one that

@@ -9,9 +9,11 @@
 #include "underspan/approach_slab/plan_shape.h"
 #include "underspan/approach_slab/slab_lines.h"
 #include "underspan/geometry/angles.h"
+#include "underspan/geometry/arcs.h"
 #include "underspan/geometry/compare.h"
 #include "underspan/geometry/intersections.h"
 #include "underspan/geometry/lines.h"
+#include "underspan/placement/polygon_piece.h"
 #include "underspan/placement/rebar_placing.h"
 
 using namespace underspan;
@@ -140,6 +142,9 @@ struct StartEdge {
     std::optional<CTwinVector> leftHaunch;
     /// The base line's direction, kept while the base line may shrink to a point.
     CDPoint baseDirection;
+    /// Whether an arc base line has kept to the abutment's circle, or to the circle about the same
+    /// centre that the start distance moves it to, wherever its ends had to go.
+    bool keepsToCircle = true;
 
     /// In the plan's order.
     CTwinVectorArray ToOutline() const {
@@ -157,23 +162,102 @@ struct StartEdge {
     }
 };
 
+/// The circle on which an arc base line lies.
+struct Circle {
+    CDPoint centre;
+    double radius;
+};
+
+/// The circle through the arc's ends. Its centre is not rounded as the arc's own reading of it is,
+/// so that a cut at the level of an end finds that end.
+Circle CircleOf(const CTwinVector& arc) {
+    return {ArcCentre(StartOf(arc), EndOf(arc), RadiusOf(arc), CodeOf(arc) == kArcCentreLeft),
+            RadiusOf(arc)};
+}
+
+/// Of the circle's points at the level `y`, the one nearer to `end`; nothing where the circle
+/// does not reach that level.
+std::optional<CDPoint> OnCircleAtLevel(const Circle& circle, CDPoint end, double y) {
+    CDPoint first;
+    CDPoint second;
+    const long count = LineMeetsCircleAlong(CDPoint(0, y), CDPoint(1, 0), circle.centre,
+                                            circle.radius, first, second);
+    if (count == 0) return std::nullopt;
+    if (count == 1 || Distance(end, first) <= Distance(end, second)) return first;
+    return second;
+}
+
+/// Moves an arc's ends to two points of its circle. It keeps its turn, and so changes its code
+/// where it passes half a turn either way. Cut shorter than the chaining tolerance it is straight:
+/// the cover offset would move so short an arc onto a circle of its own, far off the edge.
+void MoveArcEnds(CTwinVector& arc, const Circle& circle, CDPoint start, CDPoint end) {
+    arc.m_v1.z = PolygonPiece{arc.m_v1, arc.m_v2}.Portion(start, end, circle.centre).start.z;
+    arc.SetFromPoint(start, end);
+    if (Distance(start, end) < kChainTolerance) arc.SetFromVector(CVector(start), CVector(end));
+}
+
+/// The moved base line as a haunch meets it: the line of its chord through `chordPoint`, or for an
+/// arc that the start distance has moved onto the circle about its centre, that circle.
+struct MovedBase {
+    CDPoint chordPoint;
+    CDPoint direction;
+    std::optional<Circle> circle;
+};
+
+/// Where a moved haunch's line meets the moved base line; on a circle, the meeting nearer to the
+/// base line's end. A line that misses the circle meets the chord's line.
+std::optional<CDPoint> MeetsBase(CDPoint point, CDPoint direction, const MovedBase& base,
+                                 CDPoint baseEnd) {
+    if (base.circle) {
+        CDPoint first;
+        CDPoint second;
+        const long count = GetXyMatchLineAndCircle(point, direction, base.circle->centre,
+                                                   base.circle->radius, first, second);
+        if (count == 1) return first;
+        if (count == 2) {
+            return Distance(baseEnd, first) <= Distance(baseEnd, second) ? first : second;
+        }
+    }
+    CDPoint meeting;
+    if (!GetXyMatchLineAndLine(point, direction, base.chordPoint, base.direction, meeting)) {
+        return std::nullopt;
+    }
+    return meeting;
+}
+
 /// Moves a haunch `distance` to the right of its direction and ends it at the level of its
-/// input end. Where its line meets the base line's, it starts there, and so does `baseEnd`.
-void MoveHaunch(CTwinVector& haunch, double distance, CDPoint basePoint, CDPoint baseDirection,
-                CVector& baseEnd) {
+/// input end. Where its line meets the base line, it starts there, and so does `baseEnd`.
+void MoveHaunch(CTwinVector& haunch, double distance, const MovedBase& base, CVector& baseEnd) {
     const double outerLevel = haunch.m_v2.y;
     const CDPoint direction = ChordDirection(haunch);
     OffsetLinePair(haunch.m_v1, haunch.m_v2, distance);
-    CDPoint meeting;
-    if (GetXyMatchLineAndLine(haunch.m_v1, direction, basePoint, baseDirection, meeting)) {
-        haunch.m_v1 = meeting;
-        baseEnd = meeting;
+    if (const auto meeting = MeetsBase(haunch.m_v1, direction, base, baseEnd)) {
+        haunch.m_v1 = *meeting;
+        baseEnd = *meeting;
     }
     haunch.m_v2 = AtLevel(haunch.m_v2, direction, outerLevel);
 }
 
+/// Moves an arc base line `distance` to the left of its direction, onto the circle about the same
+/// centre: an arc that turns counter-clockwise has its centre on its left, and shrinks. Each end
+/// moves along its radius. Nothing where the arc would pass through its centre.
+std::optional<Circle> MoveArcAside(CTwinVector& arc, double distance) {
+    const Circle circle = CircleOf(arc);
+    const double signedRadius = SignedRadiusOf(arc);
+    const double radius = circle.radius - (signedRadius > 0 ? distance : -distance);
+    if (!(radius > 0)) return std::nullopt;
+    const double scale = radius / circle.radius;
+    for (CVector* end : {&arc.m_v1, &arc.m_v2}) {
+        *end = circle.centre + (CDPoint(*end) - circle.centre) * scale;
+    }
+    arc.m_v2.z = signedRadius > 0 ? radius : -radius;
+    return Circle{circle.centre, radius};
+}
+
 /// The base line moved `m_dDistStt` toward the slab, with the haunches moved as far from the
-/// wing walls. Without a haunch the base line keeps its input end's level.
+/// wing walls. Without a haunch the base line keeps its input end's level. An arc moves onto the
+/// circle about its centre, the haunches meet it there, and an end without a haunch slides along
+/// that circle back to its level.
 StartEdge MoveStartEdge(const CApsApp& slab) {
     const CTwinVectorArray& input = slab.m_tvArrInput;
     StartEdge edge{Find(input, names::RightHaunch()),
@@ -182,19 +266,41 @@ StartEdge MoveStartEdge(const CApsApp& slab) {
                    {}};
     const CTwinVector inputBase = edge.base;
     CTwinVector& base = edge.base;
-    OffsetLinePair(base.m_v1, base.m_v2, -slab.m_dDistStt);
+    std::optional<Circle> movedCircle;
+    if (IsArc(base) && slab.m_dDistStt != 0) {
+        movedCircle = MoveArcAside(base, slab.m_dDistStt);
+        edge.keepsToCircle = movedCircle.has_value();
+    }
+    if (!movedCircle) OffsetLinePair(base.m_v1, base.m_v2, -slab.m_dDistStt);
     edge.baseDirection = ChordDirection(base);
 
+    const auto toLevel = [&](CVector& end, double level) {
+        if (!movedCircle) {
+            end = AtLevel(end, edge.baseDirection, level);
+        } else if (const auto onCircle = OnCircleAtLevel(*movedCircle, end, level)) {
+            end = *onCircle;
+        } else {
+            edge.keepsToCircle = false;
+        }
+    };
+    // A straight base line's start may have moved along its line already when the right haunch
+    // meets it: the line is the same.
+    const CDPoint movedStart = base.m_v1;
+    const auto movedBase = [&] {
+        return MovedBase{movedCircle ? movedStart : CDPoint(base.m_v1), edge.baseDirection,
+                         movedCircle};
+    };
     if (edge.leftHaunch) {
-        MoveHaunch(*edge.leftHaunch, slab.m_dDistStt, base.m_v1, edge.baseDirection, base.m_v1);
+        MoveHaunch(*edge.leftHaunch, slab.m_dDistStt, movedBase(), base.m_v1);
     } else {
-        base.m_v1 = AtLevel(base.m_v1, edge.baseDirection, inputBase.m_v1.y);
+        toLevel(base.m_v1, inputBase.m_v1.y);
     }
     if (edge.rightHaunch) {
-        MoveHaunch(*edge.rightHaunch, -slab.m_dDistStt, base.m_v1, edge.baseDirection, base.m_v2);
+        MoveHaunch(*edge.rightHaunch, -slab.m_dDistStt, movedBase(), base.m_v2);
     } else {
-        base.m_v2 = AtLevel(base.m_v2, edge.baseDirection, inputBase.m_v2.y);
+        toLevel(base.m_v2, inputBase.m_v2.y);
     }
+    if (movedCircle) MoveArcEnds(base, *movedCircle, StartOf(base), EndOf(base));
     return edge;
 }
 
@@ -203,10 +309,53 @@ bool StartsAt(const std::optional<CTwinVector>& haunch, CDPoint baseEnd) {
     return haunch && AlmostEqual(CDPoint(haunch->m_v1), baseEnd, kChainTolerance);
 }
 
+/// The level at which the band stops an end, as it stops the ends of a straight element: the
+/// upper limit first, then the lower; nothing for an end within the band.
+std::optional<double> BandLevel(double y, double lower, double upper) {
+    std::optional<double> level;
+    if (y > upper) {
+        level = upper;
+        y = upper;
+    }
+    if (y < lower) level = lower;
+    return level;
+}
+
+/// Keeps an arc within the band on its own circle: each end beyond it moves to the circle's point
+/// at the band's limit nearer to it. Slid along its chord with its codes kept it would be another
+/// arc, off the abutment by as much as the sagitta of what is cut, or no arc at all where the
+/// chord outgrows the diameter. An arc wholly beyond one limit shrinks to a point there, as a
+/// straight element does; a level arc is left as the band leaves it. FALSE where the circle does
+/// not reach a limit that the arc must reach.
+bool KeepArcInBand(CTwinVector& arc, const Circle& circle, double lower, double upper) {
+    if (AlmostEqual(arc.GetVerLength(), 0)) return true;
+    const std::optional<double> startLevel = BandLevel(arc.m_v1.y, lower, upper);
+    const std::optional<double> endLevel = BandLevel(arc.m_v2.y, lower, upper);
+    if (!startLevel && !endLevel) return true;
+    if (startLevel && endLevel && *startLevel == *endLevel) {
+        const bool fromStart =
+            std::abs(arc.m_v1.y - *startLevel) <= std::abs(arc.m_v2.y - *startLevel);
+        const auto point =
+            OnCircleAtLevel(circle, fromStart ? StartOf(arc) : EndOf(arc), *startLevel);
+        if (!point) return false;
+        arc.SetFromVector(CVector(*point), CVector(*point));
+        return true;
+    }
+    const auto start = startLevel ? OnCircleAtLevel(circle, arc.m_v1, *startLevel)
+                                  : std::optional<CDPoint>(arc.m_v1);
+    const auto end =
+        endLevel ? OnCircleAtLevel(circle, arc.m_v2, *endLevel) : std::optional<CDPoint>(arc.m_v2);
+    if (!start || !end) return false;
+    MoveArcEnds(arc, circle, *start, *end);
+    return true;
+}
+
 /// Keeps the start edge `m_dExtLeft` and `m_dExtRight` inside its extent across the slab, or
 /// reaches beyond the base line's ends where they are negative. Haunches that end up flat
 /// become points at the base line's ends; one that the band separates from the base line starts
-/// at its end again.
+/// at its end again. An arc base line keeps to its circle, both where the band cuts it and where
+/// it reaches beyond its ends; where the circle falls short of a level that it must reach,
+/// `keepsToCircle` is cleared.
 void TrimStartEdge(const CApsApp& slab, const PlanDimensions& dims, StartEdge& edge) {
     const bool leftJoined = StartsAt(edge.leftHaunch, edge.base.m_v1);
     const bool rightJoined = StartsAt(edge.rightHaunch, edge.base.m_v2);
@@ -216,6 +365,13 @@ void TrimStartEdge(const CApsApp& slab, const PlanDimensions& dims, StartEdge& e
     const double rightInset = slab.m_bStt ? dims.extRight : dims.extLeft;
     const double upper = outline.GetXyTop().y - rightInset;
     const double lower = outline.GetXyBottom().y + leftInset;
+    // Read once: every end that the band or the extents move goes to this circle.
+    const std::optional<Circle> circle =
+        IsArc(edge.base) ? std::optional<Circle>(CircleOf(edge.base)) : std::nullopt;
+    if (circle) {
+        if (!KeepArcInBand(edge.base, *circle, lower, upper)) edge.keepsToCircle = false;
+        outline = edge.ToOutline();
+    }
     CRebarPlacing::GetTvArrInRange(outline, CTwinVector(CVector(0, lower), CVector(0, upper)),
                                    FALSE);
     edge.FromOutline(outline);
@@ -224,14 +380,26 @@ void TrimStartEdge(const CApsApp& slab, const PlanDimensions& dims, StartEdge& e
     const auto pointNamed = [](CDPoint at, const CString& name) {
         return CTwinVector(CVector(at), CVector(at), "", "", name);
     };
+    // Beyond its ends an arc reaches along its circle, and may pass half a turn on the way.
+    const auto reach = [&](bool atStart, double level) {
+        CVector& end = atStart ? base.m_v1 : base.m_v2;
+        if (!IsArc(base)) {
+            end = AtLevel(end, edge.baseDirection, level);
+        } else if (const auto onCircle = OnCircleAtLevel(*circle, end, level)) {
+            MoveArcEnds(base, *circle, atStart ? *onCircle : StartOf(base),
+                        atStart ? EndOf(base) : *onCircle);
+        } else {
+            edge.keepsToCircle = false;
+        }
+    };
     if (dims.extLeft < 0) {
-        base.m_v1 = AtLevel(base.m_v1, edge.baseDirection, slab.m_bStt ? lower : upper);
+        reach(true, slab.m_bStt ? lower : upper);
         if (edge.leftHaunch) {
             edge.leftHaunch = pointNamed(base.m_v1, names::LeftHaunch());
         }
     }
     if (dims.extRight < 0) {
-        base.m_v2 = AtLevel(base.m_v2, edge.baseDirection, slab.m_bStt ? upper : lower);
+        reach(false, slab.m_bStt ? upper : lower);
         if (edge.rightHaunch) {
             edge.rightHaunch = pointNamed(base.m_v2, names::RightHaunch());
         }
@@ -548,7 +716,9 @@ void CApsApp::GetTvPlan(int bRotateBack, int bAreaShape, int bMarginAll, int bMa
     const bool laidForward =
         bAreaShape || (RunsLeftToRight(ChordDirection(inputBase), hostDirection) &&
                        RunsAsASlab(m_tvArrPlan, m_xyDir, edge.baseDirection));
-    bool inProportion = enclosesOneRegion && laidForward && isInProportion(m_tvArrPlan);
+    // Nor is one whose arc base line cannot keep to the abutment's circle where its ends must go.
+    bool inProportion =
+        edge.keepsToCircle && enclosesOneRegion && laidForward && isInProportion(m_tvArrPlan);
     if (inProportion) {
         CTwinVectorArray cover;
         GetTvRebarPlanOut(cover);
