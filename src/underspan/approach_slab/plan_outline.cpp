@@ -369,7 +369,11 @@ void TrimStartEdge(const CApsApp& slab, const PlanDimensions& dims, StartEdge& e
     const std::optional<Circle> circle =
         IsArc(edge.base) ? std::optional<Circle>(CircleOf(edge.base)) : std::nullopt;
     if (circle) {
-        if (!KeepArcInBand(edge.base, *circle, lower, upper)) edge.keepsToCircle = false;
+        // Extents that together take in more than the edge's width turn the band over; it is
+        // read between its lower and its upper end, as `GetTvArrInRange` reads it.
+        if (!KeepArcInBand(edge.base, *circle, std::min(lower, upper), std::max(lower, upper))) {
+            edge.keepsToCircle = false;
+        }
         outline = edge.ToOutline();
     }
     CRebarPlacing::GetTvArrInRange(outline, CTwinVector(CVector(0, lower), CVector(0, upper)),
