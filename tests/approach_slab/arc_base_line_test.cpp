@@ -664,7 +664,35 @@ TEST(ArcBaseLine, TheStartEdgeKeepsToTheAbutmentsCircleThroughTheExtentsAndTheSt
     }
 }
 
-TEST(ArcBaseLine, AStartEdgeThatTheCircleCannotCarryToItsLevelGivesNoPlan) {
+TEST(ArcBaseLine, ExtentsThatTakeInMoreThanItsWidthCutTheArcBetweenTheirLimitsInOrder) {
+    // Extents of 6000 at the lower end and 5000 at the upper cross: the limits stand at 6000 and
+    // 5000, and the band runs between them in order, so a straight base line (0, 0) to
+    // (0, 10000) keeps (0, 5000) to (0, 6000). The arc keeps the same levels on its circle.
+    for (const ArcCase& arc : kCases) {
+        SCOPED_TRACE(arc.what);
+        CBasicConcInfo code;
+        for (const bool straight : {true, false}) {
+            auto slab = ArcSlab(arc, &code);
+            if (straight) slab->m_tvArrInput[0].m_v1.z = slab->m_tvArrInput[0].m_v2.z = 0;
+            slab->m_dExtLeft = 6000;
+            slab->m_dExtRight = 5000;
+            slab->SyncAps(FALSE);
+            ASSERT_GT(slab->m_tvArrPlan.GetSize(), 0) << (straight ? "straight" : "arc");
+            const CTwinVector base = slab->m_tvArrPlan.GetTvByInfo(FromUtf8(u8"기준면"));
+            const CDPoint first = straight ? CDPoint(0, 5000) : OnArcsCircle(arc, kRadius, 5000);
+            const CDPoint last = straight ? CDPoint(0, 6000) : OnArcsCircle(arc, kRadius, 6000);
+            EXPECT_NEAR(base.m_v1.x, first.x, 1e-6);
+            EXPECT_NEAR(base.m_v1.y, first.y, 1e-6);
+            EXPECT_NEAR(base.m_v2.x, last.x, 1e-6);
+            EXPECT_NEAR(base.m_v2.y, last.y, 1e-6);
+            if (!straight) {
+                EXPECT_NEAR(std::abs(base.m_v2.z), kRadius, 1e-6);
+            }
+        }
+    }
+}
+
+TEST(ArcBaseLine, AStartEdgeThatTheCircleCannotCarryToItsLevelGivesNoPlanForBars) {
     // The base line runs counter-clockwise on the circle about (0, 10000) of radius 10000, from 6
     // degrees past its foot, (10000 sin 6, 10000 (1 - cos 6)) = (1045.285, 54.781), where it meets
     // the slab's direction at 6 degrees, to (10000, 10000). Reaching 40 beyond its lower end it
@@ -697,6 +725,12 @@ TEST(ArcBaseLine, AStartEdgeThatTheCircleCannotCarryToItsLevelGivesNoPlan) {
         slab.SyncAps(FALSE);
         if (!planned) {
             EXPECT_EQ(slab.m_tvArrPlan.GetSize(), 0);
+            // The areas still stand, that end slid along the chord: each margin reaches 100
+            // farther, where the circle reaches no farther either.
+            for (const BOOL margin : {FALSE, TRUE}) {
+                slab.CalAreaConc(margin, FALSE);
+                EXPECT_GT(slab.m_pArrAreaConc.GetSize(), 0) << "margin " << margin;
+            }
             continue;
         }
         ASSERT_GT(slab.m_tvArrPlan.GetSize(), 0);

@@ -35,10 +35,11 @@ public:
     /// there), the sides run from the haunches' outer ends (or the base line's ends) to the end
     /// edge, `GetWidth(-1)` along the slab from the base line's middle. The side extents keep the
     /// base line and haunches inside their extent across the slab, or reach beyond the base line's
-    /// ends; an arc keeps to its circle both ways. Where that cuts off the corner in which a haunch
-    /// meets the base line, as at a skewed base line's end, the haunch runs from the base line's
-    /// new end to its outer end, and the plan leaves out the small piece of the corner between that
-    /// chord and the extent's limit.
+    /// ends; an arc keeps to its circle both ways, except that an end whose level the circle does
+    /// not reach slides along the arc's chord (a plan for the areas only). Where the extents cut off the corner in which a
+    /// haunch meets the base line, as at a skewed base line's end, the haunch runs from the base
+    /// line's new end to its outer end, and the plan leaves out the small piece of the corner
+    /// between that chord and the extent's limit.
     ///
     /// The input outline and `m_xyDir` are turned into the normal frame; with `bRotateBack` the
     /// plan, the input and `m_xyDir` are turned back afterwards, else all three stay turned.
@@ -67,10 +68,7 @@ public:
     /// more than either sum, so that its side view's cover outline would run inside out as far.
     /// So, too, is a plan whose cover outline's base line reaches more than 0.001 past its end
     /// edge's cover line, or lies along it within 0.001 (the two covers overlap or meet), and one
-    /// whose side covers cross or meet within 0.001 at both its base line and its far end. So, too,
-    /// is a plan whose arc base line would have to reach farther across the slab than its circle
-    /// does: to a negative extent's limit, or moved `m_dDistStt` back to the level of an end
-    /// without a haunch, or onto a circle of no radius.
+    /// whose side covers cross or meet within 0.001 at both its base line and its far end.
     /// The frame is then turned as usual. So, too, is a plan that is no region: one whose haunch
     /// runs into the slab rather than out from the base line's end beside a side that runs along
     /// the slab (a side that follows its wing wall keeps the slab beside the wall), and one that
@@ -79,7 +77,10 @@ public:
     /// laid out from a base line that runs from its right end to its left as seen along
     /// `m_xyDir`, one whose side runs backward against `m_xyDir` or whose end edge runs back
     /// against the base line's chord, by more than 1e-5, one whose base line the side extents cut
-    /// to 1e-5 or less, and one whose side is longer than 4 times either sum. With `bAreaShape`
+    /// to 1e-5 or less, one whose side is longer than 4 times either sum, and one whose arc base
+    /// line would have to reach farther across the slab than its circle does: to a negative
+    /// extent's limit, moved `m_dDistStt` back to the level of an end without a haunch, or onto a
+    /// circle of no radius. With `bAreaShape`
     /// the four-sided figure is held to the same rules but these, its haunches being points. A
     /// haunch that runs along the slab has no level to end at and becomes a point; a haunch made
     /// a point keeps its own codes, straight, whatever the base line's.

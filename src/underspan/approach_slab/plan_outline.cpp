@@ -274,14 +274,13 @@ StartEdge MoveStartEdge(const CApsApp& slab) {
     if (!movedCircle) OffsetLinePair(base.m_v1, base.m_v2, -slab.m_dDistStt);
     edge.baseDirection = ChordDirection(base);
 
+    // Where the moved circle does not reach the level, no edge that keeps to it does: the end
+    // slides along the chord, as a straight base line's end would.
     const auto toLevel = [&](CVector& end, double level) {
-        if (!movedCircle) {
-            end = AtLevel(end, edge.baseDirection, level);
-        } else if (const auto onCircle = OnCircleAtLevel(*movedCircle, end, level)) {
-            end = *onCircle;
-        } else {
-            edge.keepsToCircle = false;
-        }
+        const auto onCircle =
+            movedCircle ? OnCircleAtLevel(*movedCircle, end, level) : std::nullopt;
+        if (movedCircle && !onCircle) edge.keepsToCircle = false;
+        end = onCircle ? CVector(*onCircle) : AtLevel(end, edge.baseDirection, level);
     };
     // A straight base line's start may have moved along its line already when the right haunch
     // meets it: the line is the same.
@@ -325,8 +324,9 @@ std::optional<double> BandLevel(double y, double lower, double upper) {
 /// at the band's limit nearer to it. Slid along its chord with its codes kept it would be another
 /// arc, off the abutment by as much as the sagitta of what is cut, or no arc at all where the
 /// chord outgrows the diameter. An arc wholly beyond one limit shrinks to a point there, as a
-/// straight element does; a level arc is left as the band leaves it. FALSE where the circle does
-/// not reach a limit that the arc must reach.
+/// straight element does; a level arc is left as the band leaves it. Where the circle does not
+/// reach a limit that the arc must reach, the arc is left for the band to slide along its chord,
+/// and the result is FALSE.
 bool KeepArcInBand(CTwinVector& arc, const Circle& circle, double lower, double upper) {
     if (AlmostEqual(arc.GetVerLength(), 0)) return true;
     const std::optional<double> startLevel = BandLevel(arc.m_v1.y, lower, upper);
@@ -354,8 +354,9 @@ bool KeepArcInBand(CTwinVector& arc, const Circle& circle, double lower, double 
 /// reaches beyond the base line's ends where they are negative. Haunches that end up flat
 /// become points at the base line's ends; one that the band separates from the base line starts
 /// at its end again. An arc base line keeps to its circle, both where the band cuts it and where
-/// it reaches beyond its ends; where the circle falls short of a level that it must reach,
-/// `keepsToCircle` is cleared.
+/// it reaches beyond its ends; where the circle falls short of a level that an end must reach,
+/// no edge that keeps to the circle gets there: that end slides along the chord as a straight
+/// base line's end does, and `keepsToCircle` is cleared.
 void TrimStartEdge(const CApsApp& slab, const PlanDimensions& dims, StartEdge& edge) {
     const bool leftJoined = StartsAt(edge.leftHaunch, edge.base.m_v1);
     const bool rightJoined = StartsAt(edge.rightHaunch, edge.base.m_v2);
@@ -387,13 +388,13 @@ void TrimStartEdge(const CApsApp& slab, const PlanDimensions& dims, StartEdge& e
     // Beyond its ends an arc reaches along its circle, and may pass half a turn on the way.
     const auto reach = [&](bool atStart, double level) {
         CVector& end = atStart ? base.m_v1 : base.m_v2;
-        if (!IsArc(base)) {
+        const auto onCircle = IsArc(base) ? OnCircleAtLevel(*circle, end, level) : std::nullopt;
+        if (!onCircle) {
+            if (IsArc(base)) edge.keepsToCircle = false;
             end = AtLevel(end, edge.baseDirection, level);
-        } else if (const auto onCircle = OnCircleAtLevel(*circle, end, level)) {
+        } else {
             MoveArcEnds(base, *circle, atStart ? *onCircle : StartOf(base),
                         atStart ? EndOf(base) : *onCircle);
-        } else {
-            edge.keepsToCircle = false;
         }
     };
     if (dims.extLeft < 0) {
@@ -720,9 +721,11 @@ void CApsApp::GetTvPlan(int bRotateBack, int bAreaShape, int bMarginAll, int bMa
     const bool laidForward =
         bAreaShape || (RunsLeftToRight(ChordDirection(inputBase), hostDirection) &&
                        RunsAsASlab(m_tvArrPlan, m_xyDir, edge.baseDirection));
-    // Nor is one whose arc base line cannot keep to the abutment's circle where its ends must go.
-    bool inProportion =
-        edge.keepsToCircle && enclosesOneRegion && laidForward && isInProportion(m_tvArrPlan);
+    // Nor is one whose arc base line cannot keep to the abutment's circle where its ends must go:
+    // the start edge there would have to leave the abutment or turn past the slab's direction.
+    // The four-sided figure of the areas, and its margins, slide such an end along the chord.
+    bool inProportion = (bAreaShape || edge.keepsToCircle) && enclosesOneRegion && laidForward &&
+                        isInProportion(m_tvArrPlan);
     if (inProportion) {
         CTwinVectorArray cover;
         GetTvRebarPlanOut(cover);
