@@ -876,8 +876,8 @@ void CRebarPlacing::ModifyCover(CTwinVectorArray& outline) {
     constexpr double kTrialCover = 100;
     CTwinVectorArray trial = outline;
     for (CTwinVector& element : trial) element.SetCover(kTrialCover);
-    // The trial keeps the joints found pair by pair on an outline with arcs, so that the sense it
-    // gives hosts stays as it was.
+    // The trial keeps the joints found pair by pair on an outline with arcs: hosts rely on the
+    // sense that it gives.
     OffsetByCovers(trial, 0.0, false, kChainTolerance, false);
     if (outline.GetLength() < trial.GetLength()) {
         for (CTwinVector& element : outline) element.SetCover(-GetCoverByTv(element, 0));
