@@ -725,20 +725,21 @@ TEST(ArcBaseLine, AStartEdgeThatTheCircleCannotCarryToItsLevelGivesNoPlanForBars
         slab.SyncAps(FALSE);
         if (!planned) {
             EXPECT_EQ(slab.m_tvArrPlan.GetSize(), 0);
-            // The areas still stand, that end slid along the chord: each margin reaches 100
-            // farther, where the circle reaches no farther either.
-            for (const BOOL margin : {FALSE, TRUE}) {
-                slab.CalAreaConc(margin, FALSE);
-                EXPECT_GT(slab.m_pArrAreaConc.GetSize(), 0) << "margin " << margin;
-            }
-            continue;
+        } else {
+            ASSERT_GT(slab.m_tvArrPlan.GetSize(), 0);
+            const CTwinVector base = slab.m_tvArrPlan.GetTvByInfo(FromUtf8(u8"기준면"));
+            const double rise = 10000 - level;
+            EXPECT_NEAR(base.m_v1.x, std::sqrt(radius * radius - rise * rise), 1e-6);
+            EXPECT_NEAR(base.m_v1.y, level, 1e-6);
+            EXPECT_NEAR(base.m_v2.z, radius, 1e-6);
         }
-        ASSERT_GT(slab.m_tvArrPlan.GetSize(), 0);
-        const CTwinVector base = slab.m_tvArrPlan.GetTvByInfo(FromUtf8(u8"기준면"));
-        const double rise = 10000 - level;
-        EXPECT_NEAR(base.m_v1.x, std::sqrt(radius * radius - rise * rise), 1e-6);
-        EXPECT_NEAR(base.m_v1.y, level, 1e-6);
-        EXPECT_NEAR(base.m_v2.z, radius, 1e-6);
+        // The areas stand either way, that end slid along the chord where the circle cannot
+        // carry it: each margin reaches 100 farther, beyond what the circle reaches on a slab
+        // that keeps its plan for bars too.
+        for (const BOOL margin : {FALSE, TRUE}) {
+            slab.CalAreaConc(margin, FALSE);
+            EXPECT_GT(slab.m_pArrAreaConc.GetSize(), 0) << "margin " << margin;
+        }
     }
 }
 
