@@ -36,10 +36,10 @@ public:
     /// edge, `GetWidth(-1)` along the slab from the base line's middle. The side extents keep the
     /// base line and haunches inside their extent across the slab, or reach beyond the base line's
     /// ends; an arc keeps to its circle both ways, except that an end whose level the circle does
-    /// not reach slides along the arc's chord (a plan for the areas only). Where the extents cut off the corner in which a
-    /// haunch meets the base line, as at a skewed base line's end, the haunch runs from the base
-    /// line's new end to its outer end, and the plan leaves out the small piece of the corner
-    /// between that chord and the extent's limit.
+    /// not reach slides along the arc's chord (a plan for the areas only). Where the extents cut
+    /// off the corner in which a haunch meets the base line, as at a skewed base line's end, the
+    /// haunch runs from the base line's new end to its outer end, and the plan leaves out the small
+    /// piece of the corner between that chord and the extent's limit.
     ///
     /// The input outline and `m_xyDir` are turned into the normal frame; with `bRotateBack` the
     /// plan, the input and `m_xyDir` are turned back afterwards, else all three stay turned.
@@ -80,10 +80,10 @@ public:
     /// to 1e-5 or less, one whose side is longer than 4 times either sum, and one whose arc base
     /// line would have to reach farther across the slab than its circle does: to a negative
     /// extent's limit, moved `m_dDistStt` back to the level of an end without a haunch, or onto a
-    /// circle of no radius. With `bAreaShape`
-    /// the four-sided figure is held to the same rules but these, its haunches being points. A
-    /// haunch that runs along the slab has no level to end at and becomes a point; a haunch made
-    /// a point keeps its own codes, straight, whatever the base line's.
+    /// circle of no radius. With `bAreaShape` the four-sided figure is held to the same rules but
+    /// these, its haunches being points. A haunch that runs along the slab has no level to end at
+    /// and becomes a point; a haunch made a point keeps its own codes, straight, whatever the base
+    /// line's.
     void GetTvPlan(int bRotateBack, int bAreaShape, int bMarginAll, int bMarginSide);
     /// The slab's length along `m_xyDir` from the base line's left end (0) or right end (1) to the
     /// end edge's line, by the current plan; any other side gives the side view's total length
