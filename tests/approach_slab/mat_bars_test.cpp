@@ -411,6 +411,103 @@ TEST(PlanSupLines, ASquareEndSplitsThemAtTheCutLine) {
     EXPECT_NEAR(beyondCut(239.5 + 300 * 31), 558.758, 1e-3);
 }
 
+TEST(PlanSupLines, ALineThatCutsASliverFromAZoneCornerLaysNoBarThere) {
+    // An arc base line skewed some 21 degrees, its right haunch leaning steeply back to the right
+    // side; the far end runs along the chord, so the distribution bars cross the cut line, square
+    // to the slab through the haunch cover's far corner C, at a slant. A line that meets the cut
+    // line d below C runs on into zone 4 through the wedge between the cut line and the haunch
+    // cover (direction h from C) for t = h.x d / (u.y h.x - u.x h.y), u the bars' direction.
+    // Moving the haunch's end by 0.15 brings one lower line within 0.024 of C: its 0.007 in the
+    // wedge is no bar, and zone 4 takes up every other line that crosses the cut line, and its row
+    // schedules the bars laid. Where the line passes 0.17 below C, its 0.05 in the wedge is a bar.
+    const struct {
+        const char* what;
+        double haunchEndY;
+        bool sliver;
+    } cases[] = {
+        {"a sliver", 6509.85, true},
+        {"a short bar", 6510, false},
+    };
+    CBasicConcInfo code(TRUE);
+    for (const auto& [what, haunchEndY, sliver] : cases) {
+        SCOPED_TRACE(what);
+        CApsApp slab;
+        slab.SetDataDefaultCover();
+        slab.SetDataDefaultShearWarp();
+        slab.SetDataDefaultRebar();
+        slab.m_pBasicConcInfo = &code;
+        slab.m_bStt = TRUE;
+        slab.m_xyDir = {-1, 0};
+        slab.m_dCoverSide = 120;
+        slab.m_dLenHor1 = 8261;
+        slab.m_dLenSlope = slab.m_dLenHor2 = 0;
+        slab.m_dThick = 300;
+        slab.m_dHeightHunch = 340;
+        slab.m_dExtLeft = slab.m_dExtRight = 0;
+        slab.m_dDistStt = 160;
+        slab.m_bWingDir = FALSE;
+        slab.m_bWingDirLeft = FALSE;
+        slab.m_bWingDirRight = TRUE;
+        slab.m_bSquareEnd = FALSE;
+        const CDPoint haunchEnd(13890, haunchEndY);
+        const auto add = [&](CDPoint from, CDPoint to, const char8_t* name, double arcCode = 0,
+                             double radius = 0) {
+            slab.m_tvArrInput.Add(
+                CTwinVector(CVector(from, arcCode), CVector(to, radius), "", "", FromUtf8(name)));
+        };
+        add({0, 0}, {14200, 5500}, u8"기준면", 1, -68700);
+        add({14200, 5500}, haunchEnd, u8"우측날개벽헌치");
+        add({0, 0}, {-5000, 0}, u8"좌측날개벽");
+        add(haunchEnd, haunchEnd + CDPoint(-5000, 0), u8"우측날개벽");
+        slab.SetDataDefaultRebarJewon();
+
+        CTwinVectorArray cover, zone;
+        slab.GetTvRebarPlanOut(cover);
+        slab.GetTvRebarArea(4L, zone);
+        CTwinVector cut, haunch, farEnd;
+        ASSERT_TRUE(zone.GetTvByInfo(FromUtf8(u8"배력근2끝면"), cut));
+        ASSERT_TRUE(cover.GetTvByInfo(FromUtf8(u8"우측날개벽헌치"), haunch));
+        ASSERT_TRUE(cover.GetTvByInfo(FromUtf8(u8"접속슬래브끝면"), farEnd));
+        const CDPoint corner = StartOf(cut);
+        ASSERT_TRUE(Near(StartOf(haunch), corner, 1e-6));
+        const CDPoint h = haunch.GetXyDir(FALSE), u = farEnd.GetXyDir(FALSE);
+
+        // The lower lines that end on the cut line below C beyond it, nearest C first.
+        std::vector<CDPoint> onCut;
+        for (const CTwinVector& bar : SupLines(slab, 3, FALSE)) {
+            if (std::abs(EndOf(bar).x - corner.x) < 1e-6 && EndOf(bar).y < corner.y) {
+                onCut.push_back(EndOf(bar));
+            }
+        }
+        ASSERT_GT(onCut.size(), 2u);
+        std::ranges::sort(onCut, [](CDPoint a, CDPoint b) { return a.y > b.y; });
+        const double wedge = h.x * (corner.y - onCut[0].y) / (u.y * h.x - u.x * h.y);
+        ASSERT_EQ(wedge <= 0.01, sliver) << wedge;
+
+        // Zone 4 takes up every line from the cut line but the sliver's, the nearest C first.
+        const CTwinVectorArray bars = SupLines(slab, 4, FALSE);
+        std::vector<CDPoint> fromCut;
+        for (const CTwinVector& bar : bars) {
+            if (std::abs(StartOf(bar).x - corner.x) < 1e-6) fromCut.push_back(StartOf(bar));
+        }
+        const std::size_t first = sliver ? 1 : 0;
+        ASSERT_EQ(fromCut.size(), onCut.size() - first);
+        for (std::size_t i = 0; i < fromCut.size(); ++i) {
+            EXPECT_TRUE(Near(fromCut[i], onCut[i + first], 1e-6)) << i;
+        }
+        if (!sliver) {
+            EXPECT_NEAR(Length(bars[0]), wedge, 1e-6);
+        }
+        double shortest = kInfinity;
+        for (const CTwinVector& bar : bars) shortest = std::min(shortest, Length(bar));
+        EXPECT_GT(shortest, 0.01);
+        // Row 9 schedules the lower distribution bars 2.
+        const CRebar& row = *slab.m_pArrRebar[9];
+        EXPECT_EQ(row.m_nCount, bars.GetSize());
+        EXPECT_NEAR(row.m_dLengthMin_A, shortest, 1e-6);
+    }
+}
+
 TEST(PlanSupLines, AFarEndThatTheCoversShrinkToAPointLeavesTheBarsAcrossTheSlab) {
     // The tapered slab 4600 wide: its far end, at x = -6000, runs from y = 4500 to 4600, and the
     // covers of its sides, y = 125 - 0.75 x and y = 4500, meet at x = -5833.333, short of the far

@@ -167,7 +167,8 @@ public:
     /// that lies farther, before it is clipped. Sides that run along the slab are bars too, the
     /// left one first at the start abutment, unless the covers shrink them to a point (0.001
     /// long or less). A bar on the edge between the strip and zone 1 or 2
-    /// is the strip's only. FALSE, and no lines, for zones 3 and 4 and for an empty zone.
+    /// is the strip's only. A piece 0.01 long or less, as a line may cut from a zone's corner, is
+    /// no bar. FALSE, and no lines, for zones 3 and 4 and for an empty zone.
     int GetTvRebarPlanMain(CTwinVectorArray& tvArr, long nIdxArea, BOOL bUpper);
     /// Side-view positions of the layer's distribution bars, from the far end toward the start,
     /// 22.5 inside the cover line and the two end bars 22.5 in from its ends. The lower spacing
@@ -188,7 +189,8 @@ public:
     /// parallel to the concrete far end. A bar on
     /// the cut line between zones 3 and 4, or within 1e-5 of it on zone 4's side, is zone 3's
     /// only. On an arc base line the bars are
-    /// kept inside the whole cover outline too, since the arc may bulge across the cut line.
+    /// kept inside the whole cover outline too, since the arc may bulge across the cut line. A
+    /// piece 0.01 long or less, as a line may cut from a zone's corner, is no bar.
     /// FALSE, and no lines, for an empty zone.
     int GetTvRebarPlanSup(CTwinVectorArray& tvArr, long nIdxArea, BOOL bUpper);
 

@@ -333,9 +333,21 @@ void LaySideSup(CApsApp& slab, const CTwinVectorArray& sideCover, const CTwinVec
     MoveAll(positions, SideStandOff(bUpper));
 }
 
+/// A piece no longer than this is no bar. A line that passes a corner of its zone by a few
+/// hundredths of a millimetre, where the zone's edges meet at a sharp angle, cuts a sliver from
+/// the corner: a bar of no length, which would be scheduled as one.
+constexpr double kShortestBar = 0.01;
+
+/// Whether a piece cut from a bar line is kept as a bar: longer than `kShortestBar`, and not
+/// along `leave`, the edge of the zone beside it, when there is one.
+bool IsKeptBar(const CTwinVector& piece, const std::optional<CTwinVector>& leave) {
+    return piece.GetLength(FALSE) > kShortestBar && !(leave && LiesAlong(piece, *leave));
+}
+
 /// Holds a layer's plan bars as they are laid, for the plan's callers: each a copy of the element
-/// it is cut from, cut down by `cut` (`ShrinkTo` or `ShrinkToChord`). A piece that lies along
-/// the edge given to `Leave` belongs to the zone beside it and is not kept.
+/// it is cut from, cut down by `cut` (`ShrinkTo` or `ShrinkToChord`). A piece of no length
+/// (`kShortestBar`) is no bar, and one that lies along the edge given to `Leave` belongs to the
+/// zone beside it: neither is kept.
 class BarArray {
 public:
     explicit BarArray(CTwinVectorArray& bars) : m_bars(bars) { m_bars.RemoveAll(); }
@@ -345,7 +357,7 @@ public:
     void Add(const CTwinVector& element, CDPoint from, CDPoint to, PieceCut cut) {
         CTwinVector& piece = m_bars[m_bars.Add(element)];
         cut(piece, from, to);
-        if (m_leave && LiesAlong(piece, *m_leave)) m_bars.RemoveAt(m_bars.GetUpperBound());
+        if (!IsKeptBar(piece, m_leave)) m_bars.RemoveAt(m_bars.GetUpperBound());
     }
     /// Names the bars "first", "first + 1", ...
     void Finish(long first) { NameLines(m_bars, first); }
@@ -369,7 +381,7 @@ public:
         m_piece.m_bSkew = element.m_bSkew;
         m_piece.m_dSkewAngle = element.m_dSkewAngle;
         cut(m_piece, from, to);
-        if (m_leave && LiesAlong(m_piece, *m_leave)) return;
+        if (!IsKeptBar(m_piece, m_leave)) return;
         m_lengths.Take(m_piece.GetLength(FALSE));
     }
     void Finish(long) {}
