@@ -781,4 +781,63 @@ TEST(HaunchBars, NoStationStandsWithinTheCoversBesideASlopeAlone) {
     }
 }
 
+TEST(HaunchBars, ACoverBaseLineShrunkToAPointIsNoDistributionBar) {
+    // A square slab W wide, haunches at 45 degrees from the base line's ends, side cover 100: the
+    // haunches' cover lines y = x + 100√2 and y = W - x - 100√2 meet the cover base line x = -100
+    // 41.421 in from its ends, so the cover base line is W - 82.843 long, or a point for a narrower
+    // slab. 0.01 or less is no bar: the row schedules the bars laid, none of no length.
+    const struct {
+        const char* what;
+        double width;
+        bool base;
+    } cases[] = {
+        {"covers that cross before the base line", 50, false},
+        {"a sliver of a base line", 82.85, false},
+        {"a short base line", 82.9, true},
+        {"a base line", 200, true},
+    };
+    const double inset = 100 * std::numbers::sqrt2 - 100;
+    CBasicConcInfo code(TRUE);
+    for (const auto& [what, width, base] : cases) {
+        SCOPED_TRACE(what);
+        CApsApp slab;
+        SetDefaults(slab, &code);
+        slab.m_bStt = TRUE;
+        slab.m_xyDir = {-1, 0};
+        SetSlabDimensions(slab, 0);
+        const auto add = [&](CDPoint from, CDPoint to, const char8_t* name) {
+            slab.m_tvArrInput.Add(Segment(from, to, FromUtf8(name)));
+        };
+        add({0, 0}, {0, width}, u8"기준면");
+        add({0, 0}, {-600, -600}, u8"좌측날개벽헌치");
+        add({0, width}, {-600, width + 600}, u8"우측날개벽헌치");
+        add({-600, -600}, {-5600, -600}, u8"좌측날개벽");
+        add({-600, width + 600}, {-5600, width + 600}, u8"우측날개벽");
+        slab.SetDataDefaultRebarJewon();
+        ASSERT_EQ(slab.m_dCoverSide, 100);
+
+        CTwinVectorArray bars;
+        slab.GetTvRebarPlanSupHunch(bars);
+        ASSERT_GT(bars.GetSize(), 1);
+        const bool firstOnBase =
+            std::abs(bars[0].m_v1.x + 100) < kFigure && std::abs(bars[0].m_v2.x + 100) < kFigure;
+        EXPECT_EQ(firstOnBase, base);
+        if (base) {
+            EXPECT_NEAR(bars[0].m_v1.y, inset, kFigure);
+            EXPECT_NEAR(bars[0].GetLength(FALSE), width - 2 * inset, kFigure);
+        }
+        double shortest = std::numeric_limits<double>::infinity();
+        double longest = 0;
+        for (const CTwinVector& bar : bars) {
+            shortest = std::min(shortest, bar.GetLength(FALSE));
+            longest = std::max(longest, bar.GetLength(FALSE));
+        }
+        EXPECT_GT(shortest, 0.01);
+        const CRebar& row = *slab.m_pArrRebar[kApsHunchSup];
+        EXPECT_EQ(row.m_nCount, bars.GetSize());
+        EXPECT_NEAR(row.m_dLengthMin_A, shortest, 1e-6);
+        EXPECT_NEAR(row.m_dLengthMax_A, longest, 1e-6);
+    }
+}
+
 }  // namespace

@@ -232,9 +232,10 @@ public:
     /// The unit direction of the haunch distribution bars in plan: along the base line, against
     /// it when `m_bStt` is set.
     CDPoint GetXyDirSupHunch();
-    /// The haunch distribution bars in plan: the cover base line first, then one parallel to the
-    /// base line at each side-view position's distance along the slab, clipped to the plan cover
-    /// outline. Nothing for an empty plan or no positions.
+    /// The haunch distribution bars in plan: the cover base line first, unless the side covers
+    /// shrink it to a point (0.01 long or less), then one parallel to the base line at each
+    /// side-view position's distance along the slab, clipped to the plan cover outline. Nothing
+    /// for an empty plan or no positions.
     void GetTvRebarPlanSupHunch(CTwinVectorArray& tvArr);
     /// A section-cut mark where the haunch bars are cut in plan: a closed outline of "선", "선",
     /// "원" (a half circle, counter-clockwise, bulging away from the base line), "선".

@@ -34,6 +34,12 @@ inline constexpr int kAllBars = std::numeric_limits<int>::max();
 int LayPlanMain(CApsApp& slab, CTwinVectorArray& tvArr, long nIdxArea, BOOL bUpper, int most);
 int LayPlanSup(CApsApp& slab, CTwinVectorArray& tvArr, long nIdxArea, BOOL bUpper, int most);
 
+/// A piece no longer than this is no bar. A line that passes a corner of its zone by a few
+/// hundredths of a millimetre, where the zone's edges meet at a sharp angle, cuts a sliver from
+/// the corner, and side covers that cross at the base line shrink the cover base line to a
+/// point: a bar of no length, which would be scheduled as one.
+inline constexpr double kShortestBar = 0.01;
+
 /// The number and the extreme lengths of bars taken one at a time, as
 /// `CApsApp::GetMinMaxLengthByTvArr` reads them: the first sets both extremes, and only a longer
 /// or a shorter one moves them.

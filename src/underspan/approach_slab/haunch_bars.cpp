@@ -352,7 +352,9 @@ void LayPlanSupHunch(CApsApp& slab, Bars& bars) {
     CTwinVectorArray cover;
     slab.GetTvRebarPlanOut(cover);
     const CDPoint anchor = StartOf(CutBaseLine(cover));
-    bars.AddBase(cover.GetTvByInfo(names::BaseLine()));
+    // Side covers that cross before the base line shrink the cover base line to a point.
+    const CTwinVector base = cover.GetTvByInfo(names::BaseLine());
+    if (base.GetLength(FALSE) > kShortestBar) bars.AddBase(base);
 
     // The first station stands at the start face. Each bar keeps its distance from it along the
     // slab and runs through the base line's start level, parallel to the base line. Each is

@@ -333,11 +333,6 @@ void LaySideSup(CApsApp& slab, const CTwinVectorArray& sideCover, const CTwinVec
     MoveAll(positions, SideStandOff(bUpper));
 }
 
-/// A piece no longer than this is no bar. A line that passes a corner of its zone by a few
-/// hundredths of a millimetre, where the zone's edges meet at a sharp angle, cuts a sliver from
-/// the corner: a bar of no length, which would be scheduled as one.
-constexpr double kShortestBar = 0.01;
-
 /// Whether a piece cut from a bar line is kept as a bar: longer than `kShortestBar`, and not
 /// along `leave`, the edge of the zone beside it, when there is one.
 bool IsKeptBar(const CTwinVector& piece, const std::optional<CTwinVector>& leave) {
