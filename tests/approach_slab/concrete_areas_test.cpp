@@ -157,6 +157,73 @@ TEST(ConcreteAreas, AnArcBaseLinesShapesAddUpToTheirFigureInEveryFrameAndMargin)
     }
 }
 
+TEST(ConcreteAreas, ABaseLineThatTheExtentsCutToAPointKeepsItsLineInEveryFrame) {
+    // A base line (0, 0) to (0, 10000) with a left haunch to (-500, -500), the right extent
+    // taking in the whole base line: the start edge is the haunch alone, the sides run 8000 along
+    // the slab at the levels -500 and 0. The four-sided figure's left corner lies where the left
+    // side's line meets the base line's line, at its point (0, 0) along the line that it was cut
+    // from: for the straight base line x = 0, a rectangle of 8000 by 500; for an arc of radius
+    // 50000 bulging away from the slab, the tangent of its circle at (0, 0), which leans
+    // 5000 / sqrt(50000^2 - 5000^2) toward +x, so that the corner lies 500 times that short of
+    // x = 0 and the figure loses a triangle of half that by 500.
+    const double lean = 5000 / std::sqrt(50000.0 * 50000 - 5000.0 * 5000);
+    const struct {
+        const char* what;
+        double code, radius;
+        double cornerX, area;
+    } cases[] = {
+        {"straight", 0, 0, 0, 8000.0 * 500},
+        {"arc", -1, 50000, -500 * lean, 8000.0 * 500 - 500 * lean * 500 / 2},
+    };
+    for (const auto& [what, code, radius, cornerX, area] : cases) {
+        for (const double turn : {0.0, 37.0, 200.0}) {
+            SCOPED_TRACE(testing::Message() << what << ", turned " << turn);
+            CApsApp slab;
+            SetUsualCovers(slab);
+            slab.m_dExtLeft = 0;
+            slab.m_dExtRight = 10000;
+            slab.m_dDistStt = 0;
+            SetSideSection(
+                slab,
+                {.lenHor1 = 8000, .lenSlope = 0, .lenHor2 = 0, .thick = 400, .heightHunch = 0});
+            slab.m_tvArrInput.Add(CTwinVector(CVector(0, 0, code), CVector(0, 10000, radius), "",
+                                              "", slab_names::BaseLine()));
+            slab.m_tvArrInput.Add(Element({0, 0}, {-500, -500}, slab_names::LeftHaunch()));
+            TurnInput(slab, turn);
+            // Moved far from the origin, where rounding leaves a cut base line a direction of
+            // its own.
+            const CDPoint shift = turn == 0 ? CDPoint(0, 0) : CDPoint(61234.5, -43210.9);
+            for (CTwinVector& element : slab.m_tvArrInput) {
+                element.m_v1 = CVector(StartOf(element) + shift, element.m_v1.z);
+                element.m_v2 = CVector(EndOf(element) + shift, element.m_v2.z);
+            }
+
+            // Built in the input's own frame, the figure is the same.
+            slab.GetTvPlan(TRUE, TRUE, FALSE, FALSE);
+            ASSERT_GT(slab.m_tvArrPlan.GetSize(), 0);
+            EXPECT_LE(plan_figures::WidestGap(slab.m_tvArrPlan), 1e-6);
+            EXPECT_NEAR(plan_figures::EnclosedArea(slab.m_tvArrPlan), area, 1e-6 * area);
+
+            slab.CalAreaConc(FALSE, FALSE);
+            const double first = TotalArea(slab);
+            // The input now stands in the slab's own frame: a second call gives the same.
+            slab.CalAreaConc(FALSE, FALSE);
+            EXPECT_NEAR(TotalArea(slab), area, 1e-6 * area);
+            EXPECT_NEAR(first, area, 1e-6 * area);
+
+            slab.GetTvPlan(FALSE, TRUE, FALSE, FALSE);
+            ASSERT_GT(slab.m_tvArrPlan.GetSize(), 0);
+            EXPECT_LE(plan_figures::WidestGap(slab.m_tvArrPlan), 1e-6);
+            EXPECT_NEAR(plan_figures::EnclosedArea(slab.m_tvArrPlan), area, 1e-6 * area);
+            // In the normal frame the input's turn is undone, its shift turned with it.
+            const CDPoint origin = Turned(shift, -turn);
+            const CTwinVector haunch = slab.m_tvArrPlan.GetTvByInfo(slab_names::LeftHaunch());
+            EXPECT_NEAR(Distance(StartOf(haunch), EndOf(haunch)), 0, 1e-6);
+            EXPECT_NEAR(Distance(StartOf(haunch), origin + CDPoint(cornerX, -500)), 0, 1e-6);
+        }
+    }
+}
+
 TEST(ConcreteAreas, ARebuildReplacesTheShapesAndAnAbsentSlabHasNone) {
     auto slab = SquareSlab();
     slab->CalAreaConc(FALSE, FALSE);

@@ -47,10 +47,12 @@ inline CTwinVector Named(CDPoint from, CDPoint to, const char8_t* name, double c
 /// Lower face 1 is then at least 6000 long (`roomy`), so that the covers along so skewed a slab,
 /// up to some 23 side covers at the end that runs nearly along it, leave its side view room;
 /// without `roomy` the covers along some of these slabs overlap in their side views. `runs`, when
-/// given, gets the plan's sides as the input lays them out.
+/// given, gets the plan's sides as the input lays them out. With `remnant` the side extents take
+/// in all of the start edge's width across but 0 to 5 mm of the base line, or up to 5 mm more
+/// than its width, at either end of it or between.
 inline bool DrawSlab(Draw& draw, CApsApp& slab, CBasicConcInfo& code, bool arcs,
                      bool nearlyAlong = false, bool roomy = true,
-                     plan_figures::SideRuns* runs = nullptr) {
+                     plan_figures::SideRuns* runs = nullptr, bool remnant = false) {
     SetDefaults(slab, &code);
     slab.m_dCoverUpper = draw.Between(40, 120);
     slab.m_dCoverLower = draw.Between(40, 120);
@@ -119,6 +121,22 @@ inline bool DrawSlab(Draw& draw, CApsApp& slab, CBasicConcInfo& code, bool arcs,
     input.Add(Named(rightEnd, rightEnd + CDPoint(-5000, 5000 * splayRight), u8"우측날개벽"));
 
     slab.m_bStt = draw.Chance(0.5);
+    if (remnant) {
+        // Before the slab is mirrored the left end lies at the lower y; the band runs between
+        // the lowest and highest ends of the haunches and the base line, less the extents.
+        const double lowest = std::min(0.0, leftEnd.y);
+        const double highest = std::max(end.y, rightEnd.y);
+        const double kept = draw.Chance(0.8) ? draw.Between(0, 5) : -draw.Between(0, 5);
+        const double where = draw.Between(0, 1);
+        const double from = where < 0.3   ? 0
+                            : where < 0.6 ? end.y - kept
+                                          : draw.Between(0, end.y - kept);
+        const double atLow = from - lowest;
+        const double atHigh = highest - from - kept;
+        // At the end of the bridge the slab's left side lies at the higher y.
+        slab.m_dExtLeft = slab.m_bStt ? atLow : atHigh;
+        slab.m_dExtRight = slab.m_bStt ? atHigh : atLow;
+    }
     // Here the left end lies at the lower y: at the end of the bridge it becomes the slab's right.
     const bool leftIsLeft = slab.m_bStt != 0;
     const auto wall = [&](double splay, bool followed) -> std::optional<CDPoint> {

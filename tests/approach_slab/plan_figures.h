@@ -7,6 +7,8 @@
 #include <cmath>
 #include <numbers>
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include "underspan/approach_slab/approach_slab.h"
 #include "underspan/approach_slab/element_names.h"
@@ -58,14 +60,14 @@ inline double TwiceSweptArea(const CTwinVector& element, bool forward) {
     return forward ? twice : -twice;
 }
 
-/// The area that the plan encloses, arcs as arcs: base line, right haunch and side, end edge back,
-/// left side and haunch back, each element as it stands.
-inline double EnclosedArea(const CTwinVectorArray& plan) {
+/// Calls `visit(element, forward)` for each element of the plan round it: base line, right haunch
+/// and side, end edge back, left side and haunch back, each element as it stands.
+template <typename Visit>
+void ForEachRound(const CTwinVectorArray& plan, Visit visit) {
     namespace names = underspan::aps_names;
-    double twice = 0;
     const auto add = [&](const CString& name, bool forward) {
         CTwinVector element;
-        if (plan.GetTvByInfo(name, element)) twice += TwiceSweptArea(element, forward);
+        if (plan.GetTvByInfo(name, element)) visit(element, forward);
     };
     add(names::BaseLine(), true);
     add(names::RightHaunch(), true);
@@ -73,7 +75,31 @@ inline double EnclosedArea(const CTwinVectorArray& plan) {
     add(names::EndEdge(), false);
     add(names::LeftSide(), false);
     add(names::LeftHaunch(), false);
+}
+
+/// The area that the plan encloses, arcs as arcs, taken round it.
+inline double EnclosedArea(const CTwinVectorArray& plan) {
+    double twice = 0;
+    ForEachRound(plan, [&](const CTwinVector& element, bool forward) {
+        twice += TwiceSweptArea(element, forward);
+    });
     return std::abs(twice) / 2;
+}
+
+/// The widest gap between elements that follow one another round the plan: 0 for a closed plan.
+inline double WidestGap(const CTwinVectorArray& plan) {
+    std::vector<std::pair<CDPoint, CDPoint>> ends;
+    ForEachRound(plan, [&](const CTwinVector& element, bool forward) {
+        const CDPoint from = element.m_v1;
+        const CDPoint to = element.m_v2;
+        ends.emplace_back(forward ? from : to, forward ? to : from);
+    });
+    double widest = 0;
+    for (size_t i = 0; i < ends.size(); ++i) {
+        const CDPoint gap = ends[(i + 1) % ends.size()].first - ends[i].second;
+        widest = std::max(widest, std::hypot(gap.x, gap.y));
+    }
+    return widest;
 }
 
 /// How far from `point` along the unit `direction` the element's line, or an arc's circle, is

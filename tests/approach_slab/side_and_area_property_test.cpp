@@ -449,5 +449,54 @@ TEST(SlabProperty, ConcreteAreasAddUpToTheirPlanInEveryFrame) {
     EXPECT_GT(withArea, 1100) << withArea;
 }
 
+/// Side extents that take in all of the start edge's width across but 0 to 5 mm of its base line,
+/// or up to 5 mm more than the base line's width, cut the base line to a piece that short or to a
+/// point, whose own ends give its line no direction but by rounding. The figure of the areas comes
+/// out closed and the same in every frame, and so do its shapes on a second call, which finds the
+/// input turned into the slab's own frame. The draw runs in blocks of 1000 seeds, each a test of
+/// its own, so that each stays quick in a sanitized build.
+class RemnantAreaFigures : public testing::TestWithParam<unsigned long long> {};
+
+TEST_P(RemnantAreaFigures, AreClosedAndTheSameInEveryFrameAndOnASecondCall) {
+    CBasicConcInfo code(TRUE);
+    const int margins[4][2] = {{FALSE, FALSE}, {TRUE, FALSE}, {FALSE, TRUE}, {TRUE, TRUE}};
+    int withArea = 0;
+    const unsigned long long first = GetParam();
+    for (unsigned long long seed = first; seed < first + 1000; ++seed) {
+        double firstFrame[4] = {};
+        for (const double turn : {0.0, 123.0, 251.0}) {
+            Draw draw(seed);
+            CApsApp slab;
+            DrawSlab(draw, slab, code, true, false, true, nullptr, true);
+            TurnInput(slab, turn);
+            for (int i = 0; i < 4; ++i) {
+                SCOPED_TRACE(testing::Message()
+                             << "slab " << seed << " turned " << turn << ", margins " << i);
+                const auto [marginAll, marginSide] = margins[i];
+                slab.CalAreaConc(marginAll, marginSide);
+                double total = 0;
+                for (CTwinVectorAreaShape* shape : slab.m_pArrAreaConc) total += shape->GetArea();
+                slab.CalAreaConc(marginAll, marginSide);
+                double again = 0;
+                for (CTwinVectorAreaShape* shape : slab.m_pArrAreaConc) again += shape->GetArea();
+                slab.GetTvPlan(FALSE, TRUE, marginAll, marginSide);
+                const bool drawn = slab.m_tvArrPlan.GetSize() > 0;
+                const double figure = drawn ? EnclosedArea(slab.m_tvArrPlan) : 0;
+                if (drawn) {
+                    EXPECT_LE(plan_figures::WidestGap(slab.m_tvArrPlan), 1e-6);
+                }
+                EXPECT_NEAR(again, total, 1e-6 * figure + 1e-3);
+                if (turn == 0) firstFrame[i] = figure;
+                EXPECT_NEAR(figure, firstFrame[i], 1e-6 * firstFrame[i] + 1e-3);
+                withArea += drawn;
+            }
+        }
+    }
+    // The property is not held vacuously.
+    EXPECT_GT(withArea, 3000) << withArea;
+}
+
+INSTANTIATE_TEST_SUITE_P(SlabProperty, RemnantAreaFigures, testing::Values(1, 1001));
+
 }  // namespace
 }  // namespace underspan::test

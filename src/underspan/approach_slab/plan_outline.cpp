@@ -145,6 +145,9 @@ struct StartEdge {
     /// Whether an arc base line has kept to the abutment's circle, or to the circle about the same
     /// centre that the start distance moves it to, wherever its ends had to go.
     bool keepsToCircle = true;
+    /// The direction of the base line's line where the extents cut it too short for its own ends
+    /// to give one: along the line, or the circle, that it was cut from. Nothing otherwise.
+    std::optional<CDPoint> shortBaseDirection;
 
     /// In the plan's order.
     CTwinVectorArray ToOutline() const {
@@ -263,7 +266,9 @@ StartEdge MoveStartEdge(const CApsApp& slab) {
     StartEdge edge{Find(input, names::RightHaunch()),
                    input.GetTvByInfo(names::BaseLine()),
                    Find(input, names::LeftHaunch()),
-                   {}};
+                   {},
+                   true,
+                   std::nullopt};
     const CTwinVector inputBase = edge.base;
     CTwinVector& base = edge.base;
     std::optional<Circle> movedCircle;
@@ -350,6 +355,11 @@ bool KeepArcInBand(CTwinVector& arc, const Circle& circle, double lower, double 
     return true;
 }
 
+/// How short a base line may be cut and still give its line's direction by its own ends. Shorter,
+/// it is a point to the outline operations, and far from the origin rounding alone sets its
+/// chord's direction, and with it the corners of the four-sided figure far along its line.
+constexpr double kShortBaseLine = kChainTolerance;
+
 /// Keeps the start edge `m_dExtLeft` and `m_dExtRight` inside its extent across the slab, or
 /// reaches beyond the base line's ends where they are negative. Haunches that end up flat
 /// become points at the base line's ends; one that the band separates from the base line starts
@@ -369,6 +379,7 @@ void TrimStartEdge(const CApsApp& slab, const PlanDimensions& dims, StartEdge& e
     // Read once: every end that the band or the extents move goes to this circle.
     const std::optional<Circle> circle =
         IsArc(edge.base) ? std::optional<Circle>(CircleOf(edge.base)) : std::nullopt;
+    const bool turnsCounterClockwise = SignedRadiusOf(edge.base) > 0;
     if (circle) {
         // Extents that together take in more than the edge's width turn the band over; it is
         // read between its lower and its upper end, as `GetTvArrInRange` reads it.
@@ -433,6 +444,21 @@ void TrimStartEdge(const CApsApp& slab, const PlanDimensions& dims, StartEdge& e
     // limit and the haunch so drawn is left out, and the bars keep their covers to the haunch.
     if (leftJoined && !StartsAt(edge.leftHaunch, baseStart)) edge.leftHaunch->m_v1 = baseStart;
     if (rightJoined && !StartsAt(edge.rightHaunch, baseEnd)) edge.rightHaunch->m_v1 = baseEnd;
+
+    // Cut to a point, or nearly, the base line's own ends give its line no direction, or one that
+    // rounding alone sets, and that turns with the frame: the four-sided figure of the areas,
+    // whose corners lie on that line, would then come out open, or another figure in every frame.
+    // Its line runs on as the line or circle that it was cut from runs there.
+    if (Distance(baseStart, baseEnd) < kShortBaseLine) {
+        if (!circle) {
+            edge.shortBaseDirection = edge.baseDirection;
+        } else {
+            const CDPoint fromCentre = (baseStart + baseEnd) * 0.5 - circle->centre;
+            const CDPoint tangent =
+                turnsCounterClockwise ? fromCentre.Rotate90() : fromCentre.RotateInv90();
+            edge.shortBaseDirection = tangent / tangent.GetLength();
+        }
+    }
 }
 
 struct Sides {
@@ -623,14 +649,15 @@ bool SidesLeaveRoom(const CTwinVectorArray& cover, const CTwinVectorArray& plan)
 
 /// Makes the plan four-sided: each haunch becomes a point where its side's line meets the base
 /// line's, and the sides and the base line start there. Where the lines are parallel the
-/// points stay.
-void MakeAreaCorners(CTwinVectorArray& plan) {
+/// points stay. The base line's line runs along its chord, or along `shortBaseDirection` where
+/// the extents cut it too short to give one.
+void MakeAreaCorners(CTwinVectorArray& plan, std::optional<CDPoint> shortBaseDirection) {
     CTwinVector left = plan.GetTvByInfo(names::LeftSide());
     CTwinVector right = plan.GetTvByInfo(names::RightSide());
     CTwinVector leftHaunch = plan.GetTvByInfo(names::LeftHaunch());
     CTwinVector rightHaunch = plan.GetTvByInfo(names::RightHaunch());
     CTwinVector base = plan.GetTvByInfo(names::BaseLine());
-    const CDPoint baseDirection = ChordDirection(base);
+    const CDPoint baseDirection = shortBaseDirection.value_or(ChordDirection(base));
 
     CDPoint corner;
     if (GetXyMatchLineAndLine(left.m_v1, ChordDirection(left), base.m_v1, baseDirection, corner)) {
@@ -770,10 +797,14 @@ void CApsApp::GetTvPlan(int bRotateBack, int bAreaShape, int bMarginAll, int bMa
     }
     if (!inProportion) m_tvArrPlan.RemoveAll();
 
+    std::optional<CDPoint> shortBaseDirection = edge.shortBaseDirection;
     if (turned && bRotateBack) {
         CRebarPlacing::RotateTvArr(m_tvArrPlan, CDPoint(0, 0), -frameAngle);
         CRebarPlacing::RotateTvArr(m_tvArrInput, CDPoint(0, 0), -frameAngle);
         m_xyDir = hostDirection;
+        if (shortBaseDirection) {
+            shortBaseDirection = shortBaseDirection->Rotate(ToDPointFromDegree(-frameAngle));
+        }
     }
 
     // Area corners.
@@ -781,7 +812,7 @@ void CApsApp::GetTvPlan(int bRotateBack, int bAreaShape, int bMarginAll, int bMa
     // where the plan did not: it then has no area to stand for. Its haunches are points, so the
     // side directions, of the normal frame, are not read in whatever frame it now stands.
     if (bAreaShape && inProportion) {
-        MakeAreaCorners(m_tvArrPlan);
+        MakeAreaCorners(m_tvArrPlan, shortBaseDirection);
         if (!approach_slab::EnclosesOneRegion(m_tvArrPlan, sideDirections.LeftAlongSlab(),
                                               sideDirections.RightAlongSlab())) {
             m_tvArrPlan.RemoveAll();
