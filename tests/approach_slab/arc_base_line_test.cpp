@@ -667,26 +667,44 @@ TEST(ArcBaseLine, TheStartEdgeKeepsToTheAbutmentsCircleThroughTheExtentsAndTheSt
 TEST(ArcBaseLine, ExtentsThatTakeInMoreThanItsWidthCutTheArcBetweenTheirLimitsInOrder) {
     // Extents of 6000 at the lower end and 5000 at the upper cross: the limits stand at 6000 and
     // 5000, and the band runs between them in order, so a straight base line (0, 0) to
-    // (0, 10000) keeps (0, 5000) to (0, 6000). The arc keeps the same levels on its circle.
+    // (0, 10000) keeps (0, 5000) to (0, 6000). An extent of 10500 at the lower end takes in the
+    // whole base line and 500 more, and one of -1000 at the upper end reaches 1000 beyond it: the
+    // band runs from 10500 to 11000, past the upper end, and a straight base line runs on along
+    // its line. The arc keeps the same levels on its circle.
+    const struct {
+        const char* what;
+        double lowerExtent, upperExtent, firstLevel, lastLevel;
+    } cases[] = {
+        {"crossing", 6000, 5000, 5000, 6000},
+        {"beyond the whole width", 10500, -1000, 10500, 11000},
+    };
     for (const ArcCase& arc : kCases) {
-        SCOPED_TRACE(arc.what);
         CBasicConcInfo code;
-        for (const bool straight : {true, false}) {
-            auto slab = ArcSlab(arc, &code);
-            if (straight) slab->m_tvArrInput[0].m_v1.z = slab->m_tvArrInput[0].m_v2.z = 0;
-            slab->m_dExtLeft = 6000;
-            slab->m_dExtRight = 5000;
-            slab->SyncAps(FALSE);
-            ASSERT_GT(slab->m_tvArrPlan.GetSize(), 0) << (straight ? "straight" : "arc");
-            const CTwinVector base = slab->m_tvArrPlan.GetTvByInfo(FromUtf8(u8"기준면"));
-            const CDPoint first = straight ? CDPoint(0, 5000) : OnArcsCircle(arc, kRadius, 5000);
-            const CDPoint last = straight ? CDPoint(0, 6000) : OnArcsCircle(arc, kRadius, 6000);
-            EXPECT_NEAR(base.m_v1.x, first.x, 1e-6);
-            EXPECT_NEAR(base.m_v1.y, first.y, 1e-6);
-            EXPECT_NEAR(base.m_v2.x, last.x, 1e-6);
-            EXPECT_NEAR(base.m_v2.y, last.y, 1e-6);
-            if (!straight) {
-                EXPECT_NEAR(std::abs(base.m_v2.z), kRadius, 1e-6);
+        for (const auto& [what, lowerExtent, upperExtent, firstLevel, lastLevel] : cases) {
+            for (const bool straight : {true, false}) {
+                SCOPED_TRACE(testing::Message()
+                             << arc.what << ", " << what << (straight ? ", straight" : ""));
+                auto slab = ArcSlab(arc, &code);
+                if (straight) slab->m_tvArrInput[0].m_v1.z = slab->m_tvArrInput[0].m_v2.z = 0;
+                slab->m_dExtLeft = lowerExtent;
+                slab->m_dExtRight = upperExtent;
+                slab->SyncAps(FALSE);
+                ASSERT_GT(slab->m_tvArrPlan.GetSize(), 0);
+                const CTwinVector base = slab->m_tvArrPlan.GetTvByInfo(FromUtf8(u8"기준면"));
+                const CDPoint first =
+                    straight ? CDPoint(0, firstLevel) : OnArcsCircle(arc, kRadius, firstLevel);
+                const CDPoint last =
+                    straight ? CDPoint(0, lastLevel) : OnArcsCircle(arc, kRadius, lastLevel);
+                EXPECT_NEAR(base.m_v1.x, first.x, 1e-6);
+                EXPECT_NEAR(base.m_v1.y, first.y, 1e-6);
+                EXPECT_NEAR(base.m_v2.x, last.x, 1e-6);
+                EXPECT_NEAR(base.m_v2.y, last.y, 1e-6);
+                if (!straight) {
+                    EXPECT_NEAR(std::abs(base.m_v2.z), kRadius, 1e-6);
+                    const CDPoint middle = base.GetXyMid();
+                    EXPECT_NEAR(std::hypot(middle.x - arc.centreX(), middle.y - 5000), kRadius,
+                                1e-4);
+                }
             }
         }
     }

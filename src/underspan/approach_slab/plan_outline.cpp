@@ -379,7 +379,9 @@ void TrimStartEdge(const CApsApp& slab, const PlanDimensions& dims, StartEdge& e
     // Read once: every end that the band or the extents move goes to this circle.
     const std::optional<Circle> circle =
         IsArc(edge.base) ? std::optional<Circle>(CircleOf(edge.base)) : std::nullopt;
-    const bool turnsCounterClockwise = SignedRadiusOf(edge.base) > 0;
+    const double arcCode = CodeOf(edge.base);
+    const double signedRadius = SignedRadiusOf(edge.base);
+    const bool turnsCounterClockwise = signedRadius > 0;
     if (circle) {
         // Extents that together take in more than the edge's width turn the band over; it is
         // read between its lower and its upper end, as `GetTvArrInRange` reads it.
@@ -396,14 +398,21 @@ void TrimStartEdge(const CApsApp& slab, const PlanDimensions& dims, StartEdge& e
     const auto pointNamed = [](CDPoint at, const CString& name) {
         return CTwinVector(CVector(at), CVector(at), "", "", name);
     };
-    // Beyond its ends an arc reaches along its circle, and may pass half a turn on the way.
+    // Beyond its ends an arc reaches along its circle, and may pass half a turn on the way. One
+    // that the band has cut to a point, or to less than the chaining tolerance, is straight by
+    // now: it takes the abutment's codes back, so that it reaches along the circle all the same
+    // rather than along a straight line off the abutment.
     const auto reach = [&](bool atStart, double level) {
         CVector& end = atStart ? base.m_v1 : base.m_v2;
-        const auto onCircle = IsArc(base) ? OnCircleAtLevel(*circle, end, level) : std::nullopt;
+        const auto onCircle = circle ? OnCircleAtLevel(*circle, end, level) : std::nullopt;
         if (!onCircle) {
-            if (IsArc(base)) edge.keepsToCircle = false;
+            if (circle) edge.keepsToCircle = false;
             end = AtLevel(end, edge.baseDirection, level);
         } else {
+            if (!IsArc(base)) {
+                base.m_v1.z = arcCode;
+                base.m_v2.z = signedRadius;
+            }
             MoveArcEnds(base, *circle, atStart ? *onCircle : StartOf(base),
                         atStart ? EndOf(base) : *onCircle);
         }
