@@ -453,7 +453,7 @@ TEST(SlabProperty, ConcreteAreasAddUpToTheirPlanInEveryFrame) {
 /// or up to 5 mm more than the base line's width, cut the base line to a piece that short or to a
 /// point, whose own ends give its line no direction but by rounding. The figure of the areas comes
 /// out closed and the same in every frame, and so do its shapes on a second call, which finds the
-/// input turned into the slab's own frame. The draw runs in blocks of 1000 seeds, each a test of
+/// input turned into the slab's own frame. The draw runs in blocks of 500 seeds, each a test of
 /// its own, so that each stays quick in a sanitized build.
 class RemnantAreaFigures : public testing::TestWithParam<unsigned long long> {};
 
@@ -462,7 +462,7 @@ TEST_P(RemnantAreaFigures, AreClosedAndTheSameInEveryFrameAndOnASecondCall) {
     const int margins[4][2] = {{FALSE, FALSE}, {TRUE, FALSE}, {FALSE, TRUE}, {TRUE, TRUE}};
     int withArea = 0;
     const unsigned long long first = GetParam();
-    for (unsigned long long seed = first; seed < first + 1000; ++seed) {
+    for (unsigned long long seed = first; seed < first + 500; ++seed) {
         double firstFrame[4] = {};
         for (const double turn : {0.0, 123.0, 251.0}) {
             Draw draw(seed);
@@ -493,10 +493,10 @@ TEST_P(RemnantAreaFigures, AreClosedAndTheSameInEveryFrameAndOnASecondCall) {
         }
     }
     // The property is not held vacuously.
-    EXPECT_GT(withArea, 3000) << withArea;
+    EXPECT_GT(withArea, 1500) << withArea;
 }
 
-INSTANTIATE_TEST_SUITE_P(SlabProperty, RemnantAreaFigures, testing::Values(1, 1001));
+INSTANTIATE_TEST_SUITE_P(SlabProperty, RemnantAreaFigures, testing::Values(1, 501, 1001, 1501));
 
 }  // namespace
 }  // namespace underspan::test
