@@ -267,8 +267,46 @@ TEST(Bands, TileRandomSimpleRegionsInAnyFrame) {
         CRebarPlacing::RemoveMinLengthLine(region, 1);
         const double area = CRebarPlacing::GetAreaTvArr(region);
         CTwinVectorArray movedOff = region;
-        movedOff.Rotate({}, ToDPointFromRadian(ToRadian(turn(random))));
+        const CDPoint turned = ToDPointFromRadian(ToRadian(turn(random)));
+        movedOff.Rotate({}, turned);
         movedOff.Move({1e6, -2e6});
+        // The same polygon with some corners cut off by edges too short to keep, or short
+        // enough for both ends to touch one joint.
+        std::mt19937 cutting(trial);
+        std::vector<CDPoint> cut;
+        for (long i = 0; i < region.GetSize(); ++i) {
+            const CTwinVector& edge = region[i];
+            const CTwinVector& before = region[(i + region.GetUpperBound()) % region.GetSize()];
+            const CDPoint corner = StartOf(edge);
+            const double length = cutting() % 2
+                                      ? std::uniform_real_distribution(1e-5, 2e-5)(cutting)
+                                      : std::uniform_real_distribution(2e-5, 1e-3)(cutting);
+            if (cutting() % 3 == 0) {
+                cut.push_back(corner);
+                continue;
+            }
+            cut.push_back(corner + Direction(corner, StartOf(before)) * length);
+            cut.push_back(corner + Direction(corner, EndOf(edge)) * length);
+        }
+        CTwinVectorArray cutOff = ClosedPath(cut);
+        cutOff.Rotate({}, turned);
+        cutOff.Move({1e6, -2e6});
+        const double cutArea = PolygonArea(cut);
+        for (const CTwinVectorArray& framed : {ClosedPath(cut), cutOff}) {
+            SCOPED_TRACE(testing::Message() << "trial " << trial << ", corners cut");
+            // Both ends of a short side touch one joint, so the pieces are taken as they come.
+            for (const BOOL merge : {TRUE, FALSE}) {
+                const Bands bands = OutlineBands(framed, FALSE, merge, 0);
+                double total = 0;
+                for (long at = 0; const double kind : bands.kinds) {
+                    CTwinVectorArray piece;
+                    for (int k = 0; k < kind; ++k) piece.Add(bands.pieces[at++]);
+                    EXPECT_TRUE(IsChained(piece));
+                    total += CRebarPlacing::GetAreaTvArr(piece);
+                }
+                EXPECT_NEAR(total, cutArea, 1e-6 * cutArea);
+            }
+        }
         for (const CTwinVectorArray& framed : {region, movedOff}) {
             SCOPED_TRACE(testing::Message() << "trial " << trial);
             // Corners a unit apart in height make slivers that a least size would drop.
