@@ -145,8 +145,8 @@ std::optional<CDPoint> MeetingNear(const CTwinVector& first, const CTwinVector& 
     return Distance(hit1, near) <= Distance(hit2, near) ? hit1 : hit2;
 }
 
-/// Whether `element` runs the same way, and not through nothing, once its `end` is moved to
-/// `point`.
+/// Whether `element` still runs the same way, and over some length, once its end (`atEnd`) or
+/// its start is moved to `point`.
 bool StaysItselfWithEndAt(const CTwinVector& element, CDPoint point, bool atEnd) {
     const CDPoint fixed = atEnd ? StartOf(element) : EndOf(element);
     const CDPoint moved = atEnd ? EndOf(element) : StartOf(element);
