@@ -122,9 +122,9 @@ CDPoint CentreOf(const CTwinVector& arc) {
     return ArcCentre(StartOf(arc), EndOf(arc), RadiusOf(arc), CodeOf(arc) == kArcCentreLeft);
 }
 
-/// Where the line or circle of `first` meets that of `second` nearest to `near`, if they meet.
+/// Where the line or circle of `first` meets that of `second` nearest to `point`, if they meet.
 std::optional<CDPoint> MeetingNear(const CTwinVector& first, const CTwinVector& second,
-                                   CDPoint near) {
+                                   CDPoint point) {
     if (IsStraight(first) && IsStraight(second)) {
         return FiniteLinesMeet(StartOf(first), EndOf(first) - StartOf(first), StartOf(second),
                                EndOf(second) - StartOf(second));
@@ -142,7 +142,7 @@ std::optional<CDPoint> MeetingNear(const CTwinVector& first, const CTwinVector& 
     }
     if (hits <= 0 || !IsFinite(hit1)) return std::nullopt;
     if (hits == 1 || !IsFinite(hit2)) return hit1;
-    return Distance(hit1, near) <= Distance(hit2, near) ? hit1 : hit2;
+    return Distance(hit1, point) <= Distance(hit2, point) ? hit1 : hit2;
 }
 
 /// Whether `element` still runs the same way, and over some length, once its end (`atEnd`) or
