@@ -192,16 +192,24 @@ CDPoint JointOver(const CTwinVector& before, const CTwinVector& after) {
 /// does, within the tolerance. Where a dropped element was longer than `minLength` itself, its
 /// ends lie far enough apart for the comparisons to take them now for one corner, now for two,
 /// and a band cut from that corner loses its bottom edge or takes the corner for an edge; so the
-/// elements on either side of it are made to meet at one point.
+/// elements on either side of it are made to meet at one point. Short elements side by side make
+/// one gap: all of them go before the elements beside the run meet, since moving the end of one
+/// still to be looked at may leave it too long to drop.
 void DropShortElements(CTwinVectorArray& region, double minLength) {
+    const auto isShort = [&](long at) { return AtMost(region[at].GetLength(FALSE), minLength); };
     for (long i = 0; i < region.GetSize();) {
         const double length = region[i].GetLength(FALSE);
-        if (!AtMost(length, minLength)) {
+        if (!isShort(i)) {
             ++i;
             continue;
         }
         region.RemoveAt(i);
-        if (length <= minLength || region.GetSize() < 2) continue;
+        if (length <= minLength) continue;
+        while (i < region.GetSize() && isShort(i)) region.RemoveAt(i);
+        while (i == 0 && !region.IsEmpty() && isShort(region.GetUpperBound())) {
+            region.RemoveAt(region.GetUpperBound());
+        }
+        if (region.GetSize() < 2) continue;
         CTwinVector& before = region[i == 0 ? region.GetUpperBound() : i - 1];
         CTwinVector& after = region[i < region.GetSize() ? i : 0];
         if (!AlmostEqual(EndOf(before), StartOf(after), kChainTolerance)) continue;
