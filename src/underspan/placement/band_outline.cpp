@@ -248,6 +248,8 @@ bool ChainsSoundly(const CTwinVectorArray& loop) {
 void ChainByNearestEnds(CTwinVectorArray& region) {
     for (long i = 0; i + 1 < region.GetSize(); ++i) {
         const CDPoint joint = EndOf(region[i]);
+        // An element that starts on the joint itself is the nearest: a chained run costs no search.
+        if (StartOf(region[i + 1]) == joint) continue;
         long nearest = -1;
         bool turned = false;
         double nearestDistance = 0;
