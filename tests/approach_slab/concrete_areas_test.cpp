@@ -224,6 +224,57 @@ TEST(ConcreteAreas, ABaseLineThatTheExtentsCutToAPointKeepsItsLineInEveryFrame) 
     }
 }
 
+TEST(ConcreteAreas, ABaseLineThatTheExtentsCutNearlyAwayStillGivesAllOfItsTriangle) {
+    // At the start of the bridge, toward -x, from an arc base line of radius 58837.283 bulging
+    // away from the slab, with its centre where the offset below puts it: the right extent
+    // takes in all but 1e-5 of the base line's width across the slab, which leaves a base line
+    // some 1.5e-5 long where the arc 103.936 off the abutment meets y = 0, at P. The sides follow
+    // the wing walls from P and the end runs parallel to the base line's chord, 6281.142 along
+    // the slab from P: the plan is the triangle P, L, R.
+    CBasicConcInfo code(TRUE);
+    CApsApp slab;
+    SetDefaults(slab, &code);
+    slab.m_bStt = TRUE;
+    slab.m_xyDir = CDPoint(-1, 0);
+    slab.m_bWingDir = TRUE;
+    slab.m_dExtLeft = 0;
+    slab.m_dExtRight = 9756.4117634958457;
+    slab.m_dDistStt = 103.93635487360142;
+    SetSideSection(slab, {.lenHor1 = 5499.45491410465,
+                          .lenSlope = 0,
+                          .lenHor2 = 781.68580805793954,
+                          .thick = 328.85799122025173,
+                          .heightHunch = 536.25615253400815});
+    const CDPoint chord(-8457.9638410332118, 9756.4117734958454);
+    const double radius = 58837.282722135198;
+    const CDPoint leftWingEnd(-5000, 2355.464249668014);
+    const CDPoint rightWingEnd(-13457.963841033212, 11099.512711614432);
+    slab.m_tvArrInput.Add(
+        CTwinVector(CVector({0, 0}, 1), CVector(chord, -radius), "", "", slab_names::BaseLine()));
+    slab.m_tvArrInput.Add(Element({0, 0}, leftWingEnd, slab_names::LeftWing()));
+    slab.m_tvArrInput.Add(Element(chord, rightWingEnd, slab_names::RightWing()));
+
+    // The arc's centre lies a distance h from the chord's middle, to the chord's right.
+    const double half = chord.GetLength() / 2;
+    const CDPoint right = CDPoint(chord.y, -chord.x) * (1 / chord.GetLength());
+    const CDPoint centre = chord * 0.5 + right * std::sqrt(radius * radius - half * half);
+    const double offset = radius + slab.m_dDistStt;
+    const CDPoint p(centre.x - std::sqrt(offset * offset - centre.y * centre.y), 0);
+    const CDPoint endOnAxis = p - CDPoint(slab.m_dLenHor1 + slab.m_dLenHor2, 0);
+    // Where the line from P along `side` meets the end.
+    const auto toEnd = [&](CDPoint side) {
+        const double t = (endOnAxis - p).GetCrossProduct(chord) / side.GetCrossProduct(chord);
+        return p + side * t;
+    };
+    const double area =
+        std::abs((toEnd(leftWingEnd) - p).GetCrossProduct(toEnd(rightWingEnd - chord) - p)) / 2;
+
+    slab.CalAreaConc(FALSE, FALSE);
+    EXPECT_NEAR(TotalArea(slab), area, 1.0);
+    slab.GetTvPlan(FALSE, TRUE, FALSE, FALSE);
+    EXPECT_NEAR(plan_figures::EnclosedArea(slab.m_tvArrPlan), area, 1.0);
+}
+
 TEST(ConcreteAreas, ARebuildReplacesTheShapesAndAnAbsentSlabHasNone) {
     auto slab = SquareSlab();
     slab->CalAreaConc(FALSE, FALSE);

@@ -183,6 +183,84 @@ TEST(Bands, UnmergedTopsThatRunBackAlongAnEdgeClose) {
     }
 }
 
+/// The area within a closed polygon through `corners`, by the shoelace formula.
+double PolygonArea(const std::vector<CDPoint>& corners) {
+    double twice = 0;
+    for (std::size_t i = 0; i < corners.size(); ++i) {
+        twice += corners[i].GetCrossProduct(corners[(i + 1) % corners.size()]);
+    }
+    return std::abs(twice) / 2;
+}
+
+TEST(Bands, EdgesTooShortForTheirCornersKeepTheRegionWhole) {
+    // Edges of 1e-5 to 2e-5 are dropped, and their neighbours must then meet at one corner that
+    // keeps a level or plumb neighbour so; edges up to 0.001 long touch a joint at both ends and
+    // must keep their place and sense in the chain. Whatever the listing, the bands cover the
+    // polygon, less slivers thinner than the least size.
+    const struct {
+        const char* what;
+        std::vector<CDPoint> corners;
+    } cases[] = {
+        {"a triangle whose corner an edge of 1.5e-5 cuts off",
+         {{0, 0}, {-16000, 8760}, {-11500, -985}, {0, 1.5e-5}}},
+        {"level and plumb edges beside dropped ones",
+         {{-10320.268873576075, 4443.8469699256748},
+          {-10320.268857269053, 4443.846961556018},
+          {-10840.308098128122, -5883.2939840255322},
+          {-10840.308099320804, -5883.2939723211202},
+          {-5638.8591666136435, -5883.2939723211202},
+          {-5638.8591791651088, -5883.2939829265661},
+          {9819.0956411859916, -5883.2939829265661}}},
+        {"a level edge broken by dropped edges",
+         {{689.76939231371546, 227.25772009177265},
+          {375.90328653947176, 1966.5841986043465},
+          {-1175.6210676949995, -612.30164899394879},
+          {-829.14688919311118, -1765.5067168154658},
+          {-234.90707575563636, -1765.5067168154658},
+          {-234.90707358537068, -1765.5067030616096},
+          {-50.952571926010052, -1765.5067030616096},
+          {-50.952571926010052, -1765.5067131210615}}},
+        {"plumb edges dropped at the tops of level ones",
+         {{3630.2757253599348, 39.457018174132166},
+          {1217.4620025444722, 2502.7962865663644},
+          {1217.4620025444722, 2502.7962751446739},
+          {-58.512061615898645, 6576.4322940696347},
+          {-58.512061615898645, 6576.4322816358499},
+          {-2707.6241078122189, 4426.5104905655517},
+          {-1975.6366600458327, 4426.5104905655517},
+          {-1975.6366394094916, 4426.5105009768149},
+          {2302.645959055008, -463.75840035441229}}},
+        {"two dropped edges side by side at one corner",
+         {{3530.6859308446465, -2755.580843931742},
+          {3530.6863652383204, -2755.5799831917466},
+          {4946.0982379997786, -3469.9025037276265},
+          {4946.0982465801862, -3469.9025205348516},
+          {2956.9569758675234, 1863.105439249076},
+          {520.60283372364495, 3092.6716632053945},
+          {-941.40772030177527, 2363.5153031394748},
+          {-941.40773262481343, 2363.5153093586},
+          {-941.40774121129243, 2363.5153191305699},
+          {-5898.0325400716993, -4537.8631684034481},
+          {-5898.0326676254917, -4537.8633460035344}}},
+        {"a triangle with its corners cut off by edges under 0.001",
+         {{-4404.3940006560542, -7872.6649912749863},
+          {-4404.3933503256776, -7872.6652880226675},
+          {4110.5362197866934, -574.51144316496334},
+          {4110.5368536955748, -574.5117468587473},
+          {1206.3334061532482, 1038.1479387789605},
+          {1206.3330901336426, 1038.1473696661856}}},
+    };
+    for (const auto& [what, corners] : cases) {
+        SCOPED_TRACE(what);
+        const double area = PolygonArea(corners);
+        for (const CTwinVectorArray& region : EveryListing(corners)) {
+            EXPECT_NEAR(OutlineBands(region).Area(), area, 1e-6 * area);
+            EXPECT_NEAR(OutlineBands(region, TRUE).Area(), area, 1e-6 * area);
+            EXPECT_NEAR(OutlineBands(region, FALSE, FALSE).Area(), area, 1e-6 * area);
+        }
+    }
+}
+
 TEST(Bands, TileRandomSimpleRegionsInAnyFrame) {
     // Corners round the origin at rising angles less than half a turn apart make a simple
     // polygon; most of them are not y-monotone.
@@ -201,8 +279,46 @@ TEST(Bands, TileRandomSimpleRegionsInAnyFrame) {
         CRebarPlacing::RemoveMinLengthLine(region, 1);
         const double area = CRebarPlacing::GetAreaTvArr(region);
         CTwinVectorArray movedOff = region;
-        movedOff.Rotate({}, ToDPointFromRadian(ToRadian(turn(random))));
+        const CDPoint turned = ToDPointFromRadian(ToRadian(turn(random)));
+        movedOff.Rotate({}, turned);
         movedOff.Move({1e6, -2e6});
+        // The same polygon with some corners cut off by edges too short to keep, or short
+        // enough for both ends to touch one joint.
+        std::mt19937 cutting(trial);
+        std::vector<CDPoint> cut;
+        for (long i = 0; i < region.GetSize(); ++i) {
+            const CTwinVector& edge = region[i];
+            const CTwinVector& before = region[(i + region.GetUpperBound()) % region.GetSize()];
+            const CDPoint corner = StartOf(edge);
+            const double length = cutting() % 2
+                                      ? std::uniform_real_distribution(1e-5, 2e-5)(cutting)
+                                      : std::uniform_real_distribution(2e-5, 1e-3)(cutting);
+            if (cutting() % 3 == 0) {
+                cut.push_back(corner);
+                continue;
+            }
+            cut.push_back(corner + Direction(corner, StartOf(before)) * length);
+            cut.push_back(corner + Direction(corner, EndOf(edge)) * length);
+        }
+        CTwinVectorArray cutOff = ClosedPath(cut);
+        cutOff.Rotate({}, turned);
+        cutOff.Move({1e6, -2e6});
+        const double cutArea = PolygonArea(cut);
+        for (const CTwinVectorArray& framed : {ClosedPath(cut), cutOff}) {
+            SCOPED_TRACE(testing::Message() << "trial " << trial << ", corners cut");
+            // Both ends of a short side touch one joint, so the pieces are taken as they come.
+            for (const BOOL merge : {TRUE, FALSE}) {
+                const Bands bands = OutlineBands(framed, FALSE, merge, 0);
+                double total = 0;
+                for (long at = 0; const double kind : bands.kinds) {
+                    CTwinVectorArray piece;
+                    for (int k = 0; k < kind; ++k) piece.Add(bands.pieces[at++]);
+                    EXPECT_TRUE(IsChained(piece));
+                    total += CRebarPlacing::GetAreaTvArr(piece);
+                }
+                EXPECT_NEAR(total, cutArea, 1e-6 * cutArea);
+            }
+        }
         for (const CTwinVectorArray& framed : {region, movedOff}) {
             SCOPED_TRACE(testing::Message() << "trial " << trial);
             // Corners a unit apart in height make slivers that a least size would drop.

@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "underspan/geometry/arcs.h"
 #include "underspan/geometry/compare.h"
 #include "underspan/geometry/intersections.h"
 #include "underspan/outline/element.h"
@@ -117,6 +118,160 @@ CTwinVectorArray TakeLowestBand(CTwinVectorArray& region, bool mergesLevelRuns,
     return piece;
 }
 
+CDPoint CentreOf(const CTwinVector& arc) {
+    return ArcCentre(StartOf(arc), EndOf(arc), RadiusOf(arc), CodeOf(arc) == kArcCentreLeft);
+}
+
+/// Where the line or circle of `first` meets that of `second` nearest to `point`, if they meet.
+std::optional<CDPoint> MeetingNear(const CTwinVector& first, const CTwinVector& second,
+                                   CDPoint point) {
+    if (IsStraight(first) && IsStraight(second)) {
+        return FiniteLinesMeet(StartOf(first), EndOf(first) - StartOf(first), StartOf(second),
+                               EndOf(second) - StartOf(second));
+    }
+    CDPoint hit1, hit2;
+    long hits = 0;
+    if (IsArc(first) && IsArc(second)) {
+        hits = GetXyMatchCircleAndCircle(CentreOf(first), RadiusOf(first), CentreOf(second),
+                                         RadiusOf(second), hit1, hit2);
+    } else {
+        const CTwinVector& line = IsArc(first) ? second : first;
+        const CTwinVector& arc = IsArc(first) ? first : second;
+        hits = GetXyMatchLineAndCircle(StartOf(line), EndOf(line) - StartOf(line), CentreOf(arc),
+                                       RadiusOf(arc), hit1, hit2);
+    }
+    if (hits <= 0 || !IsFinite(hit1)) return std::nullopt;
+    if (hits == 1 || !IsFinite(hit2)) return hit1;
+    return Distance(hit1, point) <= Distance(hit2, point) ? hit1 : hit2;
+}
+
+/// Whether `element` still runs the same way, and over some length, once its end (`atEnd`) or
+/// its start is moved to `point`.
+bool StaysItselfWithEndAt(const CTwinVector& element, CDPoint point, bool atEnd) {
+    const CDPoint fixed = atEnd ? StartOf(element) : EndOf(element);
+    const CDPoint moved = atEnd ? EndOf(element) : StartOf(element);
+    return (point - fixed).GetDot(moved - fixed) > 0;
+}
+
+/// The one point at which the elements on either side of a dropped one meet: where their lines
+/// or circles cross, when that lies within reach of the gap between them; else between their
+/// ends, keeping a level element level and a plumb one plumb, and an arc on its circle.
+CDPoint JointOver(const CTwinVector& before, const CTwinVector& after) {
+    const CDPoint end = EndOf(before), start = StartOf(after);
+    const auto isLineOrCircle = [](const CTwinVector& element) {
+        return IsStraight(element) || IsArc(element);
+    };
+    if (isLineOrCircle(before) && isLineOrCircle(after)) {
+        const std::optional<CDPoint> meeting = MeetingNear(before, after, Midpoint(end, start));
+        if (meeting && Distance(*meeting, end) <= kChainTolerance &&
+            Distance(*meeting, start) <= kChainTolerance &&
+            StaysItselfWithEndAt(before, *meeting, true) &&
+            StaysItselfWithEndAt(after, *meeting, false)) {
+            return *meeting;
+        }
+    }
+    // Nearly parallel neighbours: a level or plumb one keeps its line, an arc its circle.
+    CDPoint joint = Midpoint(end, start);
+    if (IsStraight(before) && IsStraight(after)) {
+        const bool beforeLevel = AlmostEqual(before.m_v1.y, before.m_v2.y);
+        const bool afterLevel = AlmostEqual(after.m_v1.y, after.m_v2.y);
+        const bool beforePlumb = AlmostEqual(before.m_v1.x, before.m_v2.x);
+        const bool afterPlumb = AlmostEqual(after.m_v1.x, after.m_v2.x);
+        if (beforeLevel != afterLevel) joint.y = beforeLevel ? end.y : start.y;
+        if (beforePlumb != afterPlumb) joint.x = beforePlumb ? end.x : start.x;
+    } else if (IsArc(before) != IsArc(after)) {
+        const CTwinVector& arc = IsArc(before) ? before : after;
+        const CDPoint centre = CentreOf(arc);
+        const CDPoint outward = (joint - centre).Unit();
+        if (!outward.IsZero()) joint = centre + outward * RadiusOf(arc);
+    }
+    return joint;
+}
+
+/// Drops the elements of a chained region no longer than `minLength`, as `RemoveMinLengthLine`
+/// does, within the tolerance. Where a dropped element was longer than `minLength` itself, its
+/// ends lie far enough apart for the comparisons to take them now for one corner, now for two,
+/// and a band cut from that corner loses its bottom edge or takes the corner for an edge; so the
+/// elements on either side of it are made to meet at one point. Short elements side by side make
+/// one gap: all of them go before the elements beside the run meet, since moving the end of one
+/// still to be looked at may leave it too long to drop.
+void DropShortElements(CTwinVectorArray& region, double minLength) {
+    const auto isShort = [&](long at) { return AtMost(region[at].GetLength(FALSE), minLength); };
+    for (long i = 0; i < region.GetSize();) {
+        const double length = region[i].GetLength(FALSE);
+        if (!isShort(i)) {
+            ++i;
+            continue;
+        }
+        region.RemoveAt(i);
+        if (length <= minLength) continue;
+        while (i < region.GetSize() && isShort(i)) region.RemoveAt(i);
+        while (i == 0 && !region.IsEmpty() && isShort(region.GetUpperBound())) {
+            region.RemoveAt(region.GetUpperBound());
+        }
+        if (region.GetSize() < 2) continue;
+        CTwinVector& before = region[i == 0 ? region.GetUpperBound() : i - 1];
+        CTwinVector& after = region[i < region.GetSize() ? i : 0];
+        if (!AlmostEqual(EndOf(before), StartOf(after), kChainTolerance)) continue;
+        const CDPoint joint = JointOver(before, after);
+        before.m_v2 = CVector(joint, before.m_v2.z);
+        after.m_v1 = CVector(joint, after.m_v1.z);
+    }
+}
+
+/// Whether both ends of an element of some length touch one joint of a chain.
+bool IsShorterThanAJoint(const CTwinVector& element) {
+    return StartOf(element) != EndOf(element) &&
+           AlmostEqual(StartOf(element), EndOf(element), kChainTolerance);
+}
+
+/// Whether every element of a loop starts where the one before it ends, and each short enough for
+/// both of its ends to touch one joint runs the way that joins it more closely.
+bool ChainsSoundly(const CTwinVectorArray& loop) {
+    const long size = loop.GetSize();
+    for (long i = 0; i < size; ++i) {
+        const CTwinVector& element = loop[i];
+        const CDPoint before = EndOf(loop[(i + size - 1) % size]);
+        const CDPoint after = StartOf(loop[(i + 1) % size]);
+        if (!AlmostEqual(StartOf(element), before, kChainTolerance)) return false;
+        if (!IsShorterThanAJoint(element)) continue;
+        const double asItRuns =
+            Distance(before, StartOf(element)) + Distance(EndOf(element), after);
+        const double turned = Distance(before, EndOf(element)) + Distance(StartOf(element), after);
+        if (turned < asItRuns) return false;
+    }
+    return true;
+}
+
+/// Chains the region from its first element on: behind each element comes the later one with an
+/// end nearest to its end, within the chaining tolerance, turned to start there.
+void ChainByNearestEnds(CTwinVectorArray& region) {
+    for (long i = 0; i + 1 < region.GetSize(); ++i) {
+        const CDPoint joint = EndOf(region[i]);
+        // An element that starts on the joint itself is the nearest: a chained run costs no search.
+        if (StartOf(region[i + 1]) == joint) continue;
+        long nearest = -1;
+        bool turned = false;
+        double nearestDistance = 0;
+        for (long j = i + 1; j < region.GetSize(); ++j) {
+            for (const bool atEnd : {false, true}) {
+                const CDPoint end = atEnd ? EndOf(region[j]) : StartOf(region[j]);
+                const double distance = Distance(joint, end);
+                if (!AlmostEqual(end, joint, kChainTolerance) ||
+                    (nearest >= 0 && distance >= nearestDistance)) {
+                    continue;
+                }
+                nearest = j;
+                turned = atEnd;
+                nearestDistance = distance;
+            }
+        }
+        if (nearest < 0) continue;
+        if (turned) ReverseElement(region[nearest]);
+        if (nearest != i + 1) std::swap(region[nearest], region[i + 1]);
+    }
+}
+
 bool IsLargerThan(const CTwinVectorArray& piece, double size) {
     const CDRect extent = piece.GetRect();
     return ClearlyGreater(std::abs(extent.Width()), size) &&
@@ -166,6 +321,18 @@ std::vector<CTwinVectorArray> SplitTrapezoid(const CTwinVectorArray& piece) {
 
 }  // namespace
 
+void underspan::ChainRegion(CTwinVectorArray& region) {
+    if (std::ranges::none_of(region, IsShorterThanAJoint)) {
+        region.Sort(kChainTolerance, FALSE);
+        return;
+    }
+    const CTwinVectorArray asGiven = region;
+    region.Sort(kChainTolerance, FALSE);
+    if (ChainsSoundly(region)) return;
+    region = asGiven;
+    ChainByNearestEnds(region);
+}
+
 long CRebarPlacing::SeperatorTwinVectorArea(CTwinVectorArray& region, CTwinVectorArray& pieces,
                                             CDoubleArray& kinds, double minSize,
                                             BOOL splitTrapezoids, BOOL mergeCollinear) {
@@ -178,9 +345,9 @@ long CRebarPlacing::SeperatorTwinVectorArea(CTwinVectorArray& region, CTwinVecto
     // Regions that a band's top has split off from the one worked on, yet to be cut.
     std::vector<CTwinVectorArray> parted;
     for (long passes = MostPasses(region.GetSize()); passes > 0; --passes) {
-        region.Sort(kChainTolerance, FALSE);
+        ChainRegion(region);
         if (mergeCollinear) RemoveMeanlessTwinVector(region);
-        RemoveMinLengthLine(region, m_dCorrectLevelOfDouble);
+        DropShortElements(region, m_dCorrectLevelOfDouble);
 
         const std::size_t partsBefore = parted.size();
         const CTwinVectorArray band = TakeLowestBand(region, mergeCollinear, parted);

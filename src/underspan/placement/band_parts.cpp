@@ -141,7 +141,7 @@ bool TouchesItselfOn(const CTwinVectorArray& region, const CTwinVector& top) {
 }
 
 std::vector<CTwinVectorArray> PartsAbove(CTwinVectorArray& region, const CTwinVector& top) {
-    region.Sort(kChainTolerance, FALSE);
+    ChainRegion(region);
     std::vector<CTwinVectorArray> parts;
     for (long i = 0; i < region.GetSize(); ++i) {
         const CTwinVector& element = region[i];

@@ -20,6 +20,12 @@ inline CDPoint EndNearestHeight(CDPoint lower, CDPoint upper, double height) {
     return std::abs(lower.y - height) < std::abs(upper.y - height) ? lower : upper;
 }
 
+/// Chains the region from its first element on, as `CTwinVectorArray::Sort` does at the chaining
+/// tolerance. That sort takes the first element that touches a joint, which may be one short
+/// enough for both of its ends to touch it, turned backward, or the element after it, leaving it
+/// out of the chain; where it does so, each joint takes the element with the end nearest to it.
+void ChainRegion(CTwinVectorArray& region);
+
 /// Where the horizontal line through `level` meets `side`; the end of `side` nearest in height
 /// when it misses.
 CDPoint SideAtHeight(const CTwinVector& side, CDPoint level);
