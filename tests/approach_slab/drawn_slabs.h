@@ -126,7 +126,11 @@ inline bool DrawSlab(Draw& draw, CApsApp& slab, CBasicConcInfo& code, bool arcs,
         // the lowest and highest ends of the haunches and the base line, less the extents.
         const double lowest = std::min(0.0, leftEnd.y);
         const double highest = std::max(end.y, rightEnd.y);
-        const double kept = draw.Chance(0.8) ? draw.Between(0, 5) : -draw.Between(0, 5);
+        // Half the remnants on a scale of tenfolds down to 1e-7, where a base line is too short
+        // for the outline operations to keep, yet its ends lie apart.
+        const double size =
+            draw.Chance(0.5) ? draw.Between(0, 5) : std::pow(10.0, draw.Between(-7, 0.7));
+        const double kept = draw.Chance(0.8) ? size : -size;
         const double where = draw.Between(0, 1);
         const double from = where < 0.3   ? 0
                             : where < 0.6 ? end.y - kept

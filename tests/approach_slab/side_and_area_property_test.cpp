@@ -453,14 +453,16 @@ TEST(SlabProperty, ConcreteAreasAddUpToTheirPlanInEveryFrame) {
 /// or up to 5 mm more than the base line's width, cut the base line to a piece that short or to a
 /// point, whose own ends give its line no direction but by rounding. The figure of the areas comes
 /// out closed and the same in every frame, and so do its shapes on a second call, which finds the
-/// input turned into the slab's own frame. The draw runs in blocks of 500 seeds, each a test of
-/// its own, so that each stays quick in a sanitized build.
+/// input turned into the slab's own frame. The shapes add up to the figure but for the pieces less
+/// than 1 mm across that the areas leave out, a strip along the figure at most: what is left of
+/// such a base line, between its sides' lines, may be one. The draw runs in blocks of 500 seeds,
+/// each a test of its own, so that each stays quick in a sanitized build.
 class RemnantAreaFigures : public testing::TestWithParam<unsigned long long> {};
 
 TEST_P(RemnantAreaFigures, AreClosedAndTheSameInEveryFrameAndOnASecondCall) {
     CBasicConcInfo code(TRUE);
     const int margins[4][2] = {{FALSE, FALSE}, {TRUE, FALSE}, {FALSE, TRUE}, {TRUE, TRUE}};
-    int withArea = 0;
+    int withArea = 0, withoutMargins = 0;
     const unsigned long long first = GetParam();
     for (unsigned long long seed = first; seed < first + 500; ++seed) {
         double firstFrame[4] = {};
@@ -484,16 +486,25 @@ TEST_P(RemnantAreaFigures, AreClosedAndTheSameInEveryFrameAndOnASecondCall) {
                 const double figure = drawn ? EnclosedArea(slab.m_tvArrPlan) : 0;
                 if (drawn) {
                     EXPECT_LE(plan_figures::WidestGap(slab.m_tvArrPlan), 1e-6);
+                    // Two strips 1 mm wide as long as the figure reaches, one for each of the
+                    // pieces that the remnant and a haunch beside it may leave.
+                    const CDRect extent = slab.m_tvArrPlan.GetRect();
+                    const double strips =
+                        2 * std::max(std::abs(extent.Width()), std::abs(extent.Height()));
+                    EXPECT_LE(total, figure + 1e-6 * figure + 1e-3);
+                    EXPECT_GE(total, figure - strips) << "shapes " << total << " of " << figure;
                 }
                 EXPECT_NEAR(again, total, 1e-6 * figure + 1e-3);
                 if (turn == 0) firstFrame[i] = figure;
                 EXPECT_NEAR(figure, firstFrame[i], 1e-6 * firstFrame[i] + 1e-3);
                 withArea += drawn;
+                withoutMargins += drawn && i == 0;
             }
         }
     }
-    // The property is not held vacuously.
+    // The property is not held vacuously, nor only where the margins widen the remnant.
     EXPECT_GT(withArea, 1500) << withArea;
+    EXPECT_GT(withoutMargins, 80) << withoutMargins;
 }
 
 INSTANTIATE_TEST_SUITE_P(SlabProperty, RemnantAreaFigures, testing::Values(1, 501, 1001, 1501));
