@@ -453,10 +453,11 @@ TEST(SlabProperty, ConcreteAreasAddUpToTheirPlanInEveryFrame) {
 /// or up to 5 mm more than the base line's width, cut the base line to a piece that short or to a
 /// point, whose own ends give its line no direction but by rounding. The figure of the areas comes
 /// out closed and the same in every frame, and so do its shapes on a second call, which finds the
-/// input turned into the slab's own frame. The shapes add up to the figure but for the pieces less
-/// than 1 mm across that the areas leave out, a strip along the figure at most: what is left of
-/// such a base line, between its sides' lines, may be one. The draw runs in blocks of 500 seeds,
-/// each a test of its own, so that each stays quick in a sanitized build.
+/// input turned into the slab's own frame. The shapes add up to the figure but for the pieces 1 mm
+/// or less across that the areas leave out, each a strip along the figure at most: what is left of
+/// such a base line, between its sides' lines, may be one, and a corner of the figure as close to
+/// another may leave a second. The draw runs in blocks of 500 seeds, each a test of its own, so
+/// that each stays quick in a sanitized build.
 class RemnantAreaFigures : public testing::TestWithParam<unsigned long long> {};
 
 TEST_P(RemnantAreaFigures, AreClosedAndTheSameInEveryFrameAndOnASecondCall) {
@@ -486,8 +487,8 @@ TEST_P(RemnantAreaFigures, AreClosedAndTheSameInEveryFrameAndOnASecondCall) {
                 const double figure = drawn ? EnclosedArea(slab.m_tvArrPlan) : 0;
                 if (drawn) {
                     EXPECT_LE(plan_figures::WidestGap(slab.m_tvArrPlan), 1e-6);
-                    // Two strips 1 mm wide as long as the figure reaches, one for each of the
-                    // pieces that the remnant and a haunch beside it may leave.
+                    // Two strips 1 mm wide as long as the figure reaches: one for the piece
+                    // that the remnant may leave, one for a second that two close corners may.
                     const CDRect extent = slab.m_tvArrPlan.GetRect();
                     const double strips =
                         2 * std::max(std::abs(extent.Width()), std::abs(extent.Height()));
