@@ -223,6 +223,11 @@ public:
             if (IsArc(element)) m_straight = false;
             ++index;
         }
+        // Only the offset by covers asks how an outline with arcs turns.
+        if (m_kind == OffsetKind::kByCover && !m_straight) {
+            m_headings.reserve(outline.GetSize());
+            for (const CTwinVector& element : outline) m_headings.push_back(HeadingOf(element));
+        }
     }
 
     void Run() {
@@ -387,6 +392,86 @@ private:
         return (*end - *start).GetDot(middle.movedDirection);
     }
 
+    /// How a moved element sets out and comes in, and how far it turns in between, in degrees,
+    /// counter-clockwise positive; nothing for an element of no length.
+    struct Heading {
+        CDPoint leaving;
+        CDPoint arriving;
+        double turn = 0;
+    };
+
+    static std::optional<Heading> HeadingOf(const CTwinVector& element) {
+        if (IsPoint(element)) return std::nullopt;
+        if (!IsArc(element) || AlmostEqual(SignedRadiusOf(element), 0)) {
+            const CDPoint direction = Direction(StartOf(element), EndOf(element));
+            return Heading{direction, direction, 0};
+        }
+        const ArcPiece arc = ArcPiece::Of(element.m_v1, element.m_v2);
+        const double sweep = arc.span.Sweep();
+        return Heading{-element.GetXyDir(TRUE), element.GetXyDir(FALSE),
+                       arc.clockwise ? -sweep : sweep};
+    }
+
+    /// How far the outline turns, in degrees, counter-clockwise positive, from the end of the
+    /// element at position `from` to the start of the one at `to`, through whatever lies between;
+    /// nothing where an open outline's free ends lie between.
+    std::optional<double> TurnBetween(int from, int to) const {
+        const int count = static_cast<int>(m_headings.size());
+        if (from < 0 || to < 0 || from >= count || to >= count || !m_headings[from]) return {};
+        double turn = 0;
+        CDPoint arriving = m_headings[from]->arriving;
+        for (int step = 1; step < count; ++step) {
+            const int next = (from + step) % count;
+            if (next < from && !m_closed) return {};
+            if (!m_headings[next]) continue;
+            const Heading& heading = *m_headings[next];
+            turn += ToDegree(std::atan2(arriving.GetCrossProduct(heading.leaving),
+                                        arriving.GetDot(heading.leaving)));
+            if (next == to) return turn;
+            turn += heading.turn;
+            arriving = heading.arriving;
+        }
+        return {};
+    }
+
+    /// Whether the arc `middle`, as it was moved, lies wholly outside its straight neighbour
+    /// `line`, on the left of the line's course by far more than rounding, where the outline turns
+    /// right from one into the other: at such a corner the cover outline keeps to the right of
+    /// both, so no piece of the arc keeps its cover to that neighbour's edge. So it is where a
+    /// short arc that runs nearly along its neighbour, or turns back along it, is moved across that
+    /// neighbour's moved line: the line then misses the arc's circle, or meets it beyond the arc,
+    /// and a joint that falls back on a point off the circle, or the far crossing, tells nothing of
+    /// the way the arc runs.
+    bool LiesBeyond(const Standing& line, const Standing& middle, bool lineFirst) const {
+        const CTwinVector& course = line.Course();
+        const CTwinVector moved = middle.Moved();
+        if (!JoinsAsLine(course) || !IsArc(moved) || AlmostEqual(SignedRadiusOf(moved), 0)) {
+            return false;
+        }
+        const CDPoint direction = course.GetXyDir(FALSE);
+        const std::optional<double> turn = lineFirst ? TurnBetween(line.index, middle.index)
+                                                     : TurnBetween(middle.index, line.index);
+        if (direction.IsZero() || !turn || !(*turn < 0)) return false;
+
+        const ArcPiece arc = ArcPiece::Of(moved.m_v1, moved.m_v2);
+        const auto leftOfLine = [&](CDPoint point) {
+            return direction.GetCrossProduct(point - StartOf(course));
+        };
+        // The arc comes nearest the line's right at one of its ends or where its circle does.
+        const CDPoint rightmost = arc.centre + direction.RotateInv90() * arc.radius;
+        double nearest = std::min(leftOfLine(arc.from), leftOfLine(arc.to));
+        if (arc.Faces(rightmost)) nearest = std::min(nearest, leftOfLine(rightmost));
+        const double margin =
+            kClearShare * (Reach(StartOf(course)) + Reach(arc.centre) + arc.radius) + kTolerance;
+        return nearest > margin;
+    }
+
+    /// Whether no piece of the arc `middle` keeps its cover to a straight neighbour.
+    bool HasNoPieceInside(const Standing& before, const Standing& middle,
+                          const Standing& after) const {
+        return LiesBeyond(before, middle, true) || LiesBeyond(after, middle, false);
+    }
+
     /// As the offset tells, or, where it does not, as the moved arc goes the long way round.
     bool MovedThroughCentre(const Standing& element) const {
         const auto index = static_cast<std::size_t>(element.index);
@@ -418,6 +503,7 @@ private:
                 return false;
             }
         }
+        if (AnArcHasNoPieceInside()) return false;
         if (!anyVanished) return true;
 
         std::vector<const Standing*> live, vanished;
@@ -439,6 +525,26 @@ private:
             if (forward && *forward > kTolerance) return false;
         }
         return true;
+    }
+
+    /// Whether an arc left standing between two others, where the outline could lose it, keeps
+    /// no piece inside a straight neighbour.
+    bool AnArcHasNoPieceInside() const {
+        if (m_headings.empty()) return false;
+        std::vector<const Standing*> live;
+        for (const Standing& standing : m_standing) {
+            if (!IsPoint(*standing.element)) live.push_back(&standing);
+        }
+        const std::size_t count = live.size();
+        if (count <= kTriangleSides) return false;
+        for (std::size_t i = 0; i < count; ++i) {
+            if (!m_closed && (i == 0 || i + 1 == count)) continue;
+            if (HasNoPieceInside(*live[(i + count - 1) % count], *live[i],
+                                 *live[(i + 1) % count])) {
+                return true;
+            }
+        }
+        return false;
     }
 
     /// How far an element runs forward along its moved course as it stands now.
@@ -549,7 +655,9 @@ private:
         const Standing& before = m_standing[(middle + count - 1) % count];
         const Standing& after = m_standing[(middle + 1) % count];
         const std::optional<double> forward =
-            Advance(before.Course(), m_standing[middle], after.Course());
+            HasNoPieceInside(before, m_standing[middle], after)
+                ? -std::numeric_limits<double>::infinity()
+                : Advance(before.Course(), m_standing[middle], after.Course());
         if (!forward || *forward > 0 || !JointOf(before.Course(), after.Course())) return {};
         return forward;
     }
@@ -736,6 +844,7 @@ private:
     OffsetKind m_kind;
     std::vector<Standing> m_standing;
     std::vector<Standing> m_vanished;
+    std::vector<std::optional<Heading>> m_headings;
     std::vector<bool> m_throughCentre;
     bool m_rejoinArcs;
     bool m_straight = true;
