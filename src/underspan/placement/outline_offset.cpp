@@ -81,6 +81,27 @@ private:
     mutable CDPoint m_centre;
 };
 
+/// How near the arc comes to the ray from `origin` along the unit `along`.
+double ArcToRay(const ArcPiece& arc, CDPoint origin, CDPoint along) {
+    const auto toRay = [&](CDPoint point) {
+        return Distance(point, origin + along * std::max(0.0, (point - origin).GetDot(along)));
+    };
+    for (const CDPoint hit : MeetLine(arc, origin, along)) {
+        if ((hit - origin).GetDot(along) >= 0) return 0;
+    }
+    // The nearest pair lies at an end of the arc, at the ray's origin, or where the arc's radius
+    // runs square to the ray.
+    double nearest = std::min(toRay(arc.from), toRay(arc.to));
+    for (const double side : {1.0, -1.0}) {
+        const CDPoint square = arc.centre + along.Rotate90() * (side * arc.radius);
+        if (arc.Faces(square)) nearest = std::min(nearest, toRay(square));
+    }
+    if (arc.Faces(origin)) {
+        nearest = std::min(nearest, std::abs(Distance(origin, arc.centre) - arc.radius));
+    }
+    return nearest;
+}
+
 /// Trims or extends an element. An arc that passes half a turn needs the other code to stay on its
 /// circle; a short one keeps its code even where its ends have changed places.
 void MoveEnds(CTwinVector& element, CDPoint from, CDPoint to, const KnownCentre& centre) {
@@ -209,11 +230,16 @@ class Rejoiner {
 public:
     /// `throughCentre` tells, element by element, which arcs were moved through their centre;
     /// without `rejoinArcs` an outline with arcs keeps the joints found pair by pair.
+    /// `unmoved` holds the elements as they stood before they were moved, and `covers` how far
+    /// each was moved.
     Rejoiner(CTwinVectorArray& outline, bool closed, OffsetKind kind,
-             std::vector<bool> throughCentre = {}, bool rejoinArcs = false)
+             std::vector<bool> throughCentre = {}, bool rejoinArcs = false,
+             CTwinVectorArray unmoved = {}, std::vector<double> covers = {})
         : m_outline(outline),
           m_closed(closed),
           m_kind(kind),
+          m_unmoved(std::move(unmoved)),
+          m_covers(std::move(covers)),
           m_throughCentre(std::move(throughCentre)),
           m_rejoinArcs(rejoinArcs) {
         m_standing.reserve(outline.GetSize());
@@ -466,10 +492,33 @@ private:
         return nearest > margin;
     }
 
-    /// Whether no piece of the arc `middle` keeps its cover to a straight neighbour.
+    /// Whether no piece of the arc `middle` keeps its cover to a straight neighbour, and the arc,
+    /// as it stood, lies at least its cover from where its neighbours' moved lines go once it is
+    /// gone: back along the one from their joint and on along the other. Where it does not, the
+    /// arc's moved circle keeps the outline clear of a corner that its neighbours' lines would pass
+    /// within cover.
     bool HasNoPieceInside(const Standing& before, const Standing& middle,
                           const Standing& after) const {
-        return LiesBeyond(before, middle, true) || LiesBeyond(after, middle, false);
+        return (LiesBeyond(before, middle, true) || LiesBeyond(after, middle, false)) &&
+               LeavesNeighboursClear(before, middle, after);
+    }
+
+    /// Whether the arc `middle`, as it stood, lies at least its cover from the ray back along
+    /// `before` and the ray on along `after`, both straight, from where their courses meet.
+    bool LeavesNeighboursClear(const Standing& before, const Standing& middle,
+                               const Standing& after) const {
+        const auto index = static_cast<std::size_t>(middle.index);
+        if (index >= m_covers.size() || middle.index >= m_unmoved.GetSize()) return false;
+        const CTwinVector& first = before.Course();
+        const CTwinVector& second = after.Course();
+        if (!JoinsAsLine(first) || !JoinsAsLine(second)) return false;
+        const Joint joint = JointOf(first, second);
+        const CTwinVector& arc = m_unmoved[middle.index];
+        if (!joint || !IsArc(arc) || AlmostEqual(SignedRadiusOf(arc), 0)) return false;
+        const ArcPiece piece = ArcPiece::Of(arc.m_v1, arc.m_v2);
+        const double clear = std::abs(m_covers[index]) - kTolerance;
+        return ArcToRay(piece, *joint, -first.GetXyDir(FALSE)) >= clear &&
+               ArcToRay(piece, *joint, second.GetXyDir(FALSE)) >= clear;
     }
 
     /// As the offset tells, or, where it does not, as the moved arc goes the long way round.
@@ -842,6 +891,8 @@ private:
     CTwinVectorArray& m_outline;
     bool m_closed;
     OffsetKind m_kind;
+    CTwinVectorArray m_unmoved;
+    std::vector<double> m_covers;
     std::vector<Standing> m_standing;
     std::vector<Standing> m_vanished;
     std::vector<std::optional<Heading>> m_headings;
@@ -967,15 +1018,19 @@ void OffsetByCovers(CTwinVectorArray& outline, double cover, bool sort, double t
     if (hasJoints) Prepare(outline, sort, tolerance);
     const bool closed = IsClosed(outline);
     std::vector<bool> throughCentre;
+    std::vector<double> covers;
+    CTwinVectorArray unmoved = outline;
     for (CTwinVector& element : outline) {
         const double radius = SignedRadiusOf(element);
-        CRebarPlacing::Offset(element.m_v1, element.m_v2,
-                              CRebarPlacing::GetCoverByTv(element, cover));
+        covers.push_back(CRebarPlacing::GetCoverByTv(element, cover));
+        CRebarPlacing::Offset(element.m_v1, element.m_v2, covers.back());
         // The radius changes its sign where an arc is moved through its centre.
         throughCentre.push_back(IsArc(element) && !(SignedRadiusOf(element) * radius > 0));
     }
     if (hasJoints) {
-        Rejoiner(outline, closed, OffsetKind::kByCover, std::move(throughCentre), rejoinArcs).Run();
+        Rejoiner(outline, closed, OffsetKind::kByCover, std::move(throughCentre), rejoinArcs,
+                 std::move(unmoved), std::move(covers))
+            .Run();
     }
 }
 
