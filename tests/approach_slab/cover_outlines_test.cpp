@@ -181,6 +181,97 @@ TEST(PlanCoverOutline, AHaunchLongerThanItsCoverBesideAnArcBaseLineKeepsItsSense
     EXPECT_TRUE(Near(StartOf(outline.GetTvByInfo("접속슬래브좌측"_kr)), sideEnd, 1e-6));
 }
 
+/// Where the lines `from` to `to` and `otherFrom` to `otherTo`, each moved `cover` toward
+/// `inside`, cross.
+CDPoint MovedLinesCross(CDPoint from, CDPoint to, CDPoint otherFrom, CDPoint otherTo, double cover,
+                        CDPoint inside) {
+    const auto moved = [&](CDPoint start, CDPoint end) {
+        const CDPoint along = (end - start) * (1 / Distance(start, end));
+        CDPoint normal(-along.y, along.x);
+        if (normal.GetDot(inside - start) < 0) normal = normal * -1;
+        return std::pair(start + normal * cover, along);
+    };
+    const auto [point, along] = moved(from, to);
+    const auto [otherPoint, otherAlong] = moved(otherFrom, otherTo);
+    const double reach =
+        (otherPoint - point).GetCrossProduct(otherAlong) / along.GetCrossProduct(otherAlong);
+    return point + along * reach;
+}
+
+TEST(PlanCoverOutline, AShortArcBaseLineBetweenEdgesCloserThanTheirCoversHasNoCoverElement) {
+    // Slabs toward +x whose side extents leave an arc base line 13 or 3,600 long that runs within
+    // 10 degrees of the slab's direction, turning back beside the left side, closer to it than two
+    // covers: the arc, moved in by the cover, lies wholly beyond the side's moved line, which
+    // misses its circle or meets it only beyond the arc. The haunch's cover meets the side's cover
+    // where their moved lines cross, and the base line's cover is that point, off the arc's sweep
+    // and more than a cover from its ends. Joined one by one, the arc's cover ran out of the
+    // concrete, to y = 371.9 above a side at y = 190.7, or to x = -7,376.8, beyond a base line
+    // that ends at x = -3,568.3.
+    const struct {
+        const char* what;
+        double cover;
+        CDPoint haunchFrom, haunchTo, baseFrom, baseTo;
+        double baseCode, baseRadius;
+        CDPoint otherHaunchTo, sideTo, endTo, inside;
+    } cases[] = {
+        {"a 13 mm arc beside the left side, no left haunch",
+         193.6,
+         {79.2, 188.5},
+         {1191.8, -617.8},
+         {66.3, 190.7},
+         {79.2, 188.5},
+         -1,
+         20790,
+         {66.3, 190.7},
+         {3604.9, 190.7},
+         {5795.6, -617.8},
+         {2000, 0}},
+        {"a 3,600 mm arc between a 61 mm haunch and the left side",
+         143.8,
+         {-30.2, -31.2},
+         {268.4, -1121.7},
+         {-3568.3, 583.1},
+         {-30.2, -31.2},
+         1,
+         -29499.1,
+         {-3511.7, 607.0},
+         {5303.5, -399.5},
+         {9395.5, -1121.7},
+         {2000, -500}},
+    };
+    for (const auto& fixture : cases) {
+        SCOPED_TRACE(fixture.what);
+        auto slab = SlabWithoutInput();
+        slab->m_bStt = FALSE;
+        slab->m_xyDir = CDPoint(1, 0);
+        slab->m_dCoverSide = fixture.cover;
+        CTwinVectorArray& plan = slab->m_tvArrPlan;
+        plan.Add(Segment(fixture.haunchFrom, fixture.haunchTo, "우측날개벽헌치"_kr));
+        plan.Add(CTwinVector(CVector(fixture.baseFrom, fixture.baseCode),
+                             CVector(fixture.baseTo, fixture.baseRadius), "", "", "기준면"_kr));
+        if (!Near(fixture.otherHaunchTo, fixture.baseFrom, 1e-9)) {
+            plan.Add(Segment(fixture.baseFrom, fixture.otherHaunchTo, "좌측날개벽헌치"_kr));
+        }
+        plan.Add(Segment(fixture.otherHaunchTo, fixture.sideTo, "접속슬래브좌측"_kr));
+        plan.Add(Segment(fixture.sideTo, fixture.endTo, "접속슬래브끝면"_kr));
+        plan.Add(Segment(fixture.haunchTo, fixture.endTo, "접속슬래브우측"_kr));
+        CTwinVectorArray outline;
+        slab->GetTvRebarPlanOut(outline);
+
+        const CDPoint corner =
+            MovedLinesCross(fixture.haunchFrom, fixture.haunchTo, fixture.otherHaunchTo,
+                            fixture.sideTo, fixture.cover, fixture.inside);
+        const CTwinVector base = outline.GetTvByInfo("기준면"_kr);
+        EXPECT_TRUE(Near(EndOf(outline.GetTvByInfo("우측날개벽헌치"_kr)), corner, 1e-6));
+        EXPECT_TRUE(Near(StartOf(base), corner, 1e-6));
+        EXPECT_TRUE(Near(EndOf(base), corner, 1e-6));
+        EXPECT_TRUE(Near(StartOf(outline.GetTvByInfo("접속슬래브좌측"_kr)), corner, 1e-6));
+        // Off the arc's sweep, the corner's nearest points of the base line are its ends.
+        EXPECT_GE(std::min(Distance(corner, fixture.baseFrom), Distance(corner, fixture.baseTo)),
+                  fixture.cover);
+    }
+}
+
 TEST(PlanCovers, AlongTheSlabTheSideCoverGrowsWithTheSkewOfTheEdges) {
     const struct {
         const char* what;

@@ -409,6 +409,54 @@ TEST(OffsetOutline, AShortArcBetweenSidesCloserThanTheirCoversVanishesWhereverTh
     }
 }
 
+TEST(OffsetOutline, AShortArcStaysWhereItsNeighboursLinesWouldPassItsOtherCornerWithinCover) {
+    // Clockwise: a short arc of radius 454.396 turns sharply left out of the bottom side and then
+    // sharply right into the next side, and its moved copy lies wholly beyond that side's moved
+    // line. Were it to vanish, the two sides' moved lines would join and pass the arc's first
+    // corner 54 from it under a cover of 247.101; the arc's moved circle, about the same centre
+    // and 247.101 wider, keeps every cover line at least the cover from that corner. From every
+    // start but the arc's own: an arc that starts the array takes another joint where the outline
+    // closes, which this case does not test.
+    const double cover = 247.101;
+    const CDPoint corner(16783.8858, -6633.0112);
+    CTwinVectorArray slab = ClosedPath({{15895.8891, -6562.2524},
+                                        corner,
+                                        {16537.3670, -6518.6297},
+                                        {18237.7914, -5851.3395},
+                                        {18954.0226, -7657.4747},
+                                        {17399.1911, -9698.1001},
+                                        {15431.9210, -9358.4104},
+                                        {15486.9565, -9127.0163},
+                                        {15857.3416, -6548.3058}});
+    slab[1] = ShortArc(corner, {16537.3670, -6518.6297}, 454.396);
+    slab[3].SetCover(318.119064);
+    const CTwinVector arc = slab[1];
+    const auto clearance = [&](const CTwinVector& element) {
+        const CDPoint from = StartOf(element);
+        const CDPoint along = EndOf(element) - from;
+        const double share =
+            std::clamp((corner - from).GetDot(along) / along.GetDot(along), 0.0, 1.0);
+        return Distance(corner, from + along * share);
+    };
+    for (int first = 0; first < slab.GetSize(); ++first) {
+        if (first == 1) continue;
+        SCOPED_TRACE(testing::Message() << "from " << first);
+        CTwinVectorArray outline = StartingAt(slab, first);
+        CRebarPlacing::GetOffsetTvArray(outline, cover, FALSE, kChainTolerance);
+        int arcs = 0;
+        for (const CTwinVector& element : outline) {
+            if (IsArc(element)) {
+                ++arcs;
+                EXPECT_TRUE(Near(element.GetXyCircleCenter(), arc.GetXyCircleCenter(), 1e-3));
+                EXPECT_NEAR(RadiusOf(element), RadiusOf(arc) + cover, 1e-3);
+            } else if (!AlmostEqual(StartOf(element), EndOf(element))) {
+                EXPECT_GE(clearance(element), cover - 1e-6);
+            }
+        }
+        EXPECT_EQ(arcs, 1);
+    }
+}
+
 TEST(OffsetOutline, AnOpenOutlineJoinsNothingAcrossItsFreeEnds) {
     const double root89 = std::sqrt(89.0);
     const struct {

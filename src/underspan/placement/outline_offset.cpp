@@ -81,6 +81,27 @@ private:
     mutable CDPoint m_centre;
 };
 
+/// How near the arc comes to the ray from `origin` along the unit `along`.
+double ArcToRay(const ArcPiece& arc, CDPoint origin, CDPoint along) {
+    const auto toRay = [&](CDPoint point) {
+        return Distance(point, origin + along * std::max(0.0, (point - origin).GetDot(along)));
+    };
+    for (const CDPoint hit : MeetLine(arc, origin, along)) {
+        if ((hit - origin).GetDot(along) >= 0) return 0;
+    }
+    // The nearest pair lies at an end of the arc, at the ray's origin, or where the arc's radius
+    // runs square to the ray.
+    double nearest = std::min(toRay(arc.from), toRay(arc.to));
+    for (const double side : {1.0, -1.0}) {
+        const CDPoint square = arc.centre + along.Rotate90() * (side * arc.radius);
+        if (arc.Faces(square)) nearest = std::min(nearest, toRay(square));
+    }
+    if (arc.Faces(origin)) {
+        nearest = std::min(nearest, std::abs(Distance(origin, arc.centre) - arc.radius));
+    }
+    return nearest;
+}
+
 /// Trims or extends an element. An arc that passes half a turn needs the other code to stay on its
 /// circle; a short one keeps its code even where its ends have changed places.
 void MoveEnds(CTwinVector& element, CDPoint from, CDPoint to, const KnownCentre& centre) {
@@ -209,11 +230,16 @@ class Rejoiner {
 public:
     /// `throughCentre` tells, element by element, which arcs were moved through their centre;
     /// without `rejoinArcs` an outline with arcs keeps the joints found pair by pair.
+    /// `unmoved` holds the elements as they stood before they were moved, and `covers` how far
+    /// each was moved.
     Rejoiner(CTwinVectorArray& outline, bool closed, OffsetKind kind,
-             std::vector<bool> throughCentre = {}, bool rejoinArcs = false)
+             std::vector<bool> throughCentre = {}, bool rejoinArcs = false,
+             CTwinVectorArray unmoved = {}, std::vector<double> covers = {})
         : m_outline(outline),
           m_closed(closed),
           m_kind(kind),
+          m_unmoved(std::move(unmoved)),
+          m_covers(std::move(covers)),
           m_throughCentre(std::move(throughCentre)),
           m_rejoinArcs(rejoinArcs) {
         m_standing.reserve(outline.GetSize());
@@ -222,6 +248,11 @@ public:
             if (!IsPoint(element)) m_standing.emplace_back(element, index);
             if (IsArc(element)) m_straight = false;
             ++index;
+        }
+        // Only the offset by covers asks how an outline with arcs turns.
+        if (m_kind == OffsetKind::kByCover && !m_straight) {
+            m_headings.reserve(outline.GetSize());
+            for (const CTwinVector& element : outline) m_headings.push_back(HeadingOf(element));
         }
     }
 
@@ -387,6 +418,109 @@ private:
         return (*end - *start).GetDot(middle.movedDirection);
     }
 
+    /// How a moved element sets out and comes in, and how far it turns in between, in degrees,
+    /// counter-clockwise positive; nothing for an element of no length.
+    struct Heading {
+        CDPoint leaving;
+        CDPoint arriving;
+        double turn = 0;
+    };
+
+    static std::optional<Heading> HeadingOf(const CTwinVector& element) {
+        if (IsPoint(element)) return std::nullopt;
+        if (!IsArc(element) || AlmostEqual(SignedRadiusOf(element), 0)) {
+            const CDPoint direction = Direction(StartOf(element), EndOf(element));
+            return Heading{direction, direction, 0};
+        }
+        const ArcPiece arc = ArcPiece::Of(element.m_v1, element.m_v2);
+        const double sweep = arc.span.Sweep();
+        return Heading{-element.GetXyDir(TRUE), element.GetXyDir(FALSE),
+                       arc.clockwise ? -sweep : sweep};
+    }
+
+    /// How far the outline turns, in degrees, counter-clockwise positive, from the end of the
+    /// element at position `from` to the start of the one at `to`, through whatever lies between;
+    /// nothing where an open outline's free ends lie between.
+    std::optional<double> TurnBetween(int from, int to) const {
+        const int count = static_cast<int>(m_headings.size());
+        if (from < 0 || to < 0 || from >= count || to >= count || !m_headings[from]) return {};
+        double turn = 0;
+        CDPoint arriving = m_headings[from]->arriving;
+        for (int step = 1; step < count; ++step) {
+            const int next = (from + step) % count;
+            if (next < from && !m_closed) return {};
+            if (!m_headings[next]) continue;
+            const Heading& heading = *m_headings[next];
+            turn += ToDegree(std::atan2(arriving.GetCrossProduct(heading.leaving),
+                                        arriving.GetDot(heading.leaving)));
+            if (next == to) return turn;
+            turn += heading.turn;
+            arriving = heading.arriving;
+        }
+        return {};
+    }
+
+    /// Whether the arc `middle`, as it was moved, lies wholly outside its straight neighbour
+    /// `line`, on the left of the line's course by far more than rounding, where the outline turns
+    /// right from one into the other: at such a corner the cover outline keeps to the right of
+    /// both, so no piece of the arc keeps its cover to that neighbour's edge. So it is where a
+    /// short arc that runs nearly along its neighbour, or turns back along it, is moved across that
+    /// neighbour's moved line: the line then misses the arc's circle, or meets it beyond the arc,
+    /// and a joint that falls back on a point off the circle, or the far crossing, tells nothing of
+    /// the way the arc runs.
+    bool LiesBeyond(const Standing& line, const Standing& middle, bool lineFirst) const {
+        const CTwinVector& course = line.Course();
+        const CTwinVector moved = middle.Moved();
+        if (!JoinsAsLine(course) || !IsArc(moved) || AlmostEqual(SignedRadiusOf(moved), 0)) {
+            return false;
+        }
+        const CDPoint direction = course.GetXyDir(FALSE);
+        const std::optional<double> turn = lineFirst ? TurnBetween(line.index, middle.index)
+                                                     : TurnBetween(middle.index, line.index);
+        if (direction.IsZero() || !turn || !(*turn < 0)) return false;
+
+        const ArcPiece arc = ArcPiece::Of(moved.m_v1, moved.m_v2);
+        const auto leftOfLine = [&](CDPoint point) {
+            return direction.GetCrossProduct(point - StartOf(course));
+        };
+        // The arc comes nearest the line's right at one of its ends or where its circle does.
+        const CDPoint rightmost = arc.centre + direction.RotateInv90() * arc.radius;
+        double nearest = std::min(leftOfLine(arc.from), leftOfLine(arc.to));
+        if (arc.Faces(rightmost)) nearest = std::min(nearest, leftOfLine(rightmost));
+        const double margin =
+            kClearShare * (Reach(StartOf(course)) + Reach(arc.centre) + arc.radius) + kTolerance;
+        return nearest > margin;
+    }
+
+    /// Whether no piece of the arc `middle` keeps its cover to a straight neighbour, and the arc,
+    /// as it stood, lies at least its cover from where its neighbours' moved lines go once it is
+    /// gone: back along the one from their joint and on along the other. Where it does not, the
+    /// arc's moved circle keeps the outline clear of a corner that its neighbours' lines would pass
+    /// within cover.
+    bool HasNoPieceInside(const Standing& before, const Standing& middle,
+                          const Standing& after) const {
+        return (LiesBeyond(before, middle, true) || LiesBeyond(after, middle, false)) &&
+               LeavesNeighboursClear(before, middle, after);
+    }
+
+    /// Whether the arc `middle`, as it stood, lies at least its cover from the ray back along
+    /// `before` and the ray on along `after`, both straight, from where their courses meet.
+    bool LeavesNeighboursClear(const Standing& before, const Standing& middle,
+                               const Standing& after) const {
+        const auto index = static_cast<std::size_t>(middle.index);
+        if (index >= m_covers.size() || middle.index >= m_unmoved.GetSize()) return false;
+        const CTwinVector& first = before.Course();
+        const CTwinVector& second = after.Course();
+        if (!JoinsAsLine(first) || !JoinsAsLine(second)) return false;
+        const Joint joint = JointOf(first, second);
+        const CTwinVector& arc = m_unmoved[middle.index];
+        if (!joint || !IsArc(arc) || AlmostEqual(SignedRadiusOf(arc), 0)) return false;
+        const ArcPiece piece = ArcPiece::Of(arc.m_v1, arc.m_v2);
+        const double clear = std::abs(m_covers[index]) - kTolerance;
+        return ArcToRay(piece, *joint, -first.GetXyDir(FALSE)) >= clear &&
+               ArcToRay(piece, *joint, second.GetXyDir(FALSE)) >= clear;
+    }
+
     /// As the offset tells, or, where it does not, as the moved arc goes the long way round.
     bool MovedThroughCentre(const Standing& element) const {
         const auto index = static_cast<std::size_t>(element.index);
@@ -418,6 +552,7 @@ private:
                 return false;
             }
         }
+        if (AnArcHasNoPieceInside()) return false;
         if (!anyVanished) return true;
 
         std::vector<const Standing*> live, vanished;
@@ -439,6 +574,26 @@ private:
             if (forward && *forward > kTolerance) return false;
         }
         return true;
+    }
+
+    /// Whether an arc left standing between two others, where the outline could lose it, keeps
+    /// no piece inside a straight neighbour.
+    bool AnArcHasNoPieceInside() const {
+        if (m_headings.empty()) return false;
+        std::vector<const Standing*> live;
+        for (const Standing& standing : m_standing) {
+            if (!IsPoint(*standing.element)) live.push_back(&standing);
+        }
+        const std::size_t count = live.size();
+        if (count <= kTriangleSides) return false;
+        for (std::size_t i = 0; i < count; ++i) {
+            if (!m_closed && (i == 0 || i + 1 == count)) continue;
+            if (HasNoPieceInside(*live[(i + count - 1) % count], *live[i],
+                                 *live[(i + 1) % count])) {
+                return true;
+            }
+        }
+        return false;
     }
 
     /// How far an element runs forward along its moved course as it stands now.
@@ -549,7 +704,9 @@ private:
         const Standing& before = m_standing[(middle + count - 1) % count];
         const Standing& after = m_standing[(middle + 1) % count];
         const std::optional<double> forward =
-            Advance(before.Course(), m_standing[middle], after.Course());
+            HasNoPieceInside(before, m_standing[middle], after)
+                ? -std::numeric_limits<double>::infinity()
+                : Advance(before.Course(), m_standing[middle], after.Course());
         if (!forward || *forward > 0 || !JointOf(before.Course(), after.Course())) return {};
         return forward;
     }
@@ -734,8 +891,11 @@ private:
     CTwinVectorArray& m_outline;
     bool m_closed;
     OffsetKind m_kind;
+    CTwinVectorArray m_unmoved;
+    std::vector<double> m_covers;
     std::vector<Standing> m_standing;
     std::vector<Standing> m_vanished;
+    std::vector<std::optional<Heading>> m_headings;
     std::vector<bool> m_throughCentre;
     bool m_rejoinArcs;
     bool m_straight = true;
@@ -858,15 +1018,19 @@ void OffsetByCovers(CTwinVectorArray& outline, double cover, bool sort, double t
     if (hasJoints) Prepare(outline, sort, tolerance);
     const bool closed = IsClosed(outline);
     std::vector<bool> throughCentre;
+    std::vector<double> covers;
+    CTwinVectorArray unmoved = outline;
     for (CTwinVector& element : outline) {
         const double radius = SignedRadiusOf(element);
-        CRebarPlacing::Offset(element.m_v1, element.m_v2,
-                              CRebarPlacing::GetCoverByTv(element, cover));
+        covers.push_back(CRebarPlacing::GetCoverByTv(element, cover));
+        CRebarPlacing::Offset(element.m_v1, element.m_v2, covers.back());
         // The radius changes its sign where an arc is moved through its centre.
         throughCentre.push_back(IsArc(element) && !(SignedRadiusOf(element) * radius > 0));
     }
     if (hasJoints) {
-        Rejoiner(outline, closed, OffsetKind::kByCover, std::move(throughCentre), rejoinArcs).Run();
+        Rejoiner(outline, closed, OffsetKind::kByCover, std::move(throughCentre), rejoinArcs,
+                 std::move(unmoved), std::move(covers))
+            .Run();
     }
 }
 
