@@ -413,7 +413,7 @@ TEST(OffsetOutline, AShortArcStaysWhereItsNeighboursLinesWouldPassItsOtherCorner
     // Clockwise: a short arc of radius 454.396 turns sharply left out of the bottom side and then
     // sharply right into the next side, and its moved copy lies wholly beyond that side's moved
     // line. Were it to vanish, the two sides' moved lines would join and pass the arc's first
-    // corner 54 from it under a cover of 247.101; the arc's moved circle, about the same centre
+    // corner 51 from it under a cover of 247.101; the arc's moved circle, about the same centre
     // and 247.101 wider, keeps every cover line at least the cover from that corner. From every
     // start but the arc's own: an arc that starts the array takes another joint where the outline
     // closes, which this case does not test.
