@@ -472,6 +472,15 @@ TEST_P(RemnantAreaFigures, AreClosedAndTheSameInEveryFrameAndOnASecondCall) {
             CApsApp slab;
             DrawSlab(draw, slab, code, true, false, true, nullptr, true);
             TurnInput(slab, turn);
+            // The last frame also lies far off the origin, where rounding parts a point's ends.
+            if (turn == 251.0) {
+                for (CTwinVector& element : slab.m_tvArrInput) {
+                    element.m_v1 =
+                        CVector(StartOf(element) + CDPoint(61234.5, -43210.9), element.m_v1.z);
+                    element.m_v2 =
+                        CVector(EndOf(element) + CDPoint(61234.5, -43210.9), element.m_v2.z);
+                }
+            }
             for (int i = 0; i < 4; ++i) {
                 SCOPED_TRACE(testing::Message()
                              << "slab " << seed << " turned " << turn << ", margins " << i);
