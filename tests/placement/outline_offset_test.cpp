@@ -457,6 +457,75 @@ TEST(OffsetOutline, AShortArcStaysWhereItsNeighboursLinesWouldPassItsOtherCorner
     }
 }
 
+TEST(OffsetOutline, AShortArcThatJoinsItsNeighboursSoundlyStaysBeyondANeighboursCoverLine) {
+    // Clockwise: the bottom side turns sharply left into a short arc of radius 4,479.536, which
+    // turns sharply right into a long side with a cover of its own. The arc's moved copy lies
+    // wholly beyond that side's moved line, but the bottom side's moved line meets the arc's moved
+    // circle short of it, and so does the long side's: joined there, the arc keeps the covers of
+    // both sides, which keep its cover. Were it to vanish, the two sides' nearly parallel moved
+    // lines would run on to meet 1,770 past the bottom side's end and cut off most of the room.
+    const double cover = 353.581;
+    const double sideCover = 417.161768;
+    const CDPoint from(-493.3521, 311.9709);
+    const CDPoint to(-1521.8744, 1080.5697);
+    CTwinVectorArray slab = ClosedPath(
+        {{-1282.6129, 349.9077}, from, to, {2634.8999, 280.6071}, {656.9079, -919.2012}});
+    slab[1] = ShortArc(from, to, 4479.5363);
+    slab[2].SetCover(sideCover);
+    const CDPoint centre = slab[1].GetXyCircleCenter();
+    const double radius = RadiusOf(slab[1]) + cover;
+    // Where the side's line, moved right by `by`, meets the moved circle nearer to `near`.
+    const auto meeting = [&](const CTwinVector& side, double by, CDPoint near) {
+        const CDPoint along = Direction(StartOf(side), EndOf(side));
+        const CDPoint start = StartOf(side) + CDPoint(along.y, -along.x) * by;
+        const double foot = (centre - start).GetDot(along);
+        const double half =
+            std::sqrt(radius * radius - std::pow(Distance(start + along * foot, centre), 2));
+        const CDPoint first = start + along * (foot - half);
+        const CDPoint second = start + along * (foot + half);
+        return Distance(first, near) < Distance(second, near) ? first : second;
+    };
+    const CDPoint movedFrom = centre + Direction(centre, from) * radius;
+    const CDPoint movedTo = centre + Direction(centre, to) * radius;
+    const CDPoint start = meeting(slab[0], cover, movedFrom);
+    const CDPoint end = meeting(slab[2], sideCover, movedTo);
+    // The arc stays on its circle, so its points keep its cover; the sides' covers are measured.
+    const auto clearance = [](CDPoint point, const CTwinVector& side) {
+        const CDPoint along = EndOf(side) - StartOf(side);
+        const double share =
+            std::clamp((point - StartOf(side)).GetDot(along) / along.GetDot(along), 0.0, 1.0);
+        return Distance(point, StartOf(side) + along * share);
+    };
+    for (int first = 0; first < slab.GetSize(); ++first) {
+        if (first == 1) continue;
+        SCOPED_TRACE(testing::Message() << "from " << first);
+        CTwinVectorArray outline = StartingAt(slab, first);
+        CRebarPlacing::GetOffsetTvArray(outline, cover, FALSE, kChainTolerance);
+        const CTwinVector* arc = nullptr;
+        for (const CTwinVector& element : outline) {
+            if (IsArc(element)) arc = &element;
+        }
+        ASSERT_NE(arc, nullptr);
+        EXPECT_TRUE(Near(arc->GetXyCircleCenter(), centre, 1e-3));
+        EXPECT_NEAR(RadiusOf(*arc), radius, 1e-3);
+        EXPECT_TRUE(Near(StartOf(*arc), start, 1e-3));
+        EXPECT_TRUE(Near(EndOf(*arc), end, 1e-3));
+        // Counter-clockwise, less than half a turn.
+        const CDPoint fromCentre = start - centre;
+        const double sweep =
+            std::atan2(fromCentre.GetCrossProduct(end - centre), fromCentre.GetDot(end - centre));
+        EXPECT_GT(sweep, 0);
+        for (int step = 0; step <= 20; ++step) {
+            const double turn = sweep * step / 20;
+            const CDPoint point =
+                centre + CDPoint(fromCentre.x * std::cos(turn) - fromCentre.y * std::sin(turn),
+                                 fromCentre.x * std::sin(turn) + fromCentre.y * std::cos(turn));
+            EXPECT_GE(clearance(point, slab[0]), cover - 1e-6);
+            EXPECT_GE(clearance(point, slab[2]), sideCover - 1e-6);
+        }
+    }
+}
+
 TEST(OffsetOutline, AnOpenOutlineJoinsNothingAcrossItsFreeEnds) {
     const double root89 = std::sqrt(89.0);
     const struct {

@@ -81,25 +81,41 @@ private:
     mutable CDPoint m_centre;
 };
 
-/// How near the arc comes to the ray from `origin` along the unit `along`.
-double ArcToRay(const ArcPiece& arc, CDPoint origin, CDPoint along) {
-    const auto toRay = [&](CDPoint point) {
-        return Distance(point, origin + along * std::max(0.0, (point - origin).GetDot(along)));
+/// How near the arc comes to the segment from `origin` along the unit `along` for `length`, which
+/// may be infinite: a ray. A segment of no length is its origin.
+double ArcToSegment(const ArcPiece& arc, CDPoint origin, CDPoint along, double length) {
+    if (!(length > 0)) {
+        return arc.Faces(origin) ? std::abs(Distance(origin, arc.centre) - arc.radius)
+                                 : std::min(Distance(origin, arc.from), Distance(origin, arc.to));
+    }
+    const auto toSegment = [&](CDPoint point) {
+        return Distance(point,
+                        origin + along * std::clamp((point - origin).GetDot(along), 0.0, length));
     };
     for (const CDPoint hit : MeetLine(arc, origin, along)) {
-        if ((hit - origin).GetDot(along) >= 0) return 0;
+        const double reach = (hit - origin).GetDot(along);
+        if (reach >= 0 && reach <= length) return 0;
     }
-    // The nearest pair lies at an end of the arc, at the ray's origin, or where the arc's radius
-    // runs square to the ray.
-    double nearest = std::min(toRay(arc.from), toRay(arc.to));
+    // The nearest pair lies at an end of the arc, at an end of the segment, or where the arc's
+    // radius runs square to the segment.
+    double nearest = std::min(toSegment(arc.from), toSegment(arc.to));
     for (const double side : {1.0, -1.0}) {
         const CDPoint square = arc.centre + along.Rotate90() * (side * arc.radius);
-        if (arc.Faces(square)) nearest = std::min(nearest, toRay(square));
+        if (arc.Faces(square)) nearest = std::min(nearest, toSegment(square));
     }
-    if (arc.Faces(origin)) {
-        nearest = std::min(nearest, std::abs(Distance(origin, arc.centre) - arc.radius));
-    }
+    const auto toCircle = [&](CDPoint end) {
+        if (arc.Faces(end)) {
+            nearest = std::min(nearest, std::abs(Distance(end, arc.centre) - arc.radius));
+        }
+    };
+    toCircle(origin);
+    if (std::isfinite(length)) toCircle(origin + along * length);
     return nearest;
+}
+
+/// How near the arc comes to the ray from `origin` along the unit `along`.
+double ArcToRay(const ArcPiece& arc, CDPoint origin, CDPoint along) {
+    return ArcToSegment(arc, origin, along, std::numeric_limits<double>::infinity());
 }
 
 /// Trims or extends an element. An arc that passes half a turn needs the other code to stay on its
@@ -264,7 +280,9 @@ public:
         // short arc between two sides closer than their covers would otherwise stay, back to
         // front, and carry its neighbours' joints out of the cover. The joints of an arc fall back
         // on points off its circle where a neighbour misses it, so an outline with arcs takes the
-        // new joints only where every arc left keeps to its circle and meets its neighbours.
+        // new joints only where every arc left keeps to its circle and meets its neighbours. A
+        // short arc that its moved neighbour's line passes clear of stays only where its joints
+        // keep it a sound corner.
         if (m_kind == OffsetKind::kByCover && (m_straight || m_rejoinArcs) &&
             !FollowsTheMovedLines()) {
             if (m_straight) {
@@ -503,6 +521,31 @@ private:
                LeavesNeighboursClear(before, middle, after);
     }
 
+    /// Whether `joined`, the arc `middle` as joined to its straight neighbours, runs forward and
+    /// keeps the cover of its neighbours and of whatever has vanished between them, and they keep
+    /// its cover. Such an arc makes a sound joint even where it lies beyond a neighbour's cover
+    /// line, and may hold the outline off a corner that the neighbours' lines, run on to meet,
+    /// would cut across.
+    bool JoinsSoundly(const Standing& before, const Standing& middle, const Standing& after,
+                      const std::optional<ArcPiece>& joined) const {
+        return joined && (joined->to - joined->from).GetDot(middle.movedDirection) > kTolerance &&
+               KeepsNeighboursCovers(before, *joined, middle.index, after) &&
+               KeepsClearOfTheArc(before.Course(), middle) &&
+               KeepsClearOfTheArc(after.Course(), middle);
+    }
+
+    /// Whether the straight element `line`, as it stands, keeps at least the cover of the arc
+    /// `middle` from that arc as it stood.
+    bool KeepsClearOfTheArc(const CTwinVector& line, const Standing& middle) const {
+        const auto index = static_cast<std::size_t>(middle.index);
+        if (index >= m_covers.size() || middle.index >= m_unmoved.GetSize()) return false;
+        const CTwinVector& arc = m_unmoved[middle.index];
+        if (!JoinsAsLine(line) || !IsArc(arc) || AlmostEqual(SignedRadiusOf(arc), 0)) return false;
+        return ArcToSegment(ArcPiece::Of(arc.m_v1, arc.m_v2), StartOf(line), line.GetXyDir(FALSE),
+                            Distance(StartOf(line), EndOf(line))) >=
+               std::abs(m_covers[index]) - kTolerance;
+    }
+
     /// Whether the arc `middle`, as it stood, lies at least its cover from the ray back along
     /// `before` and the ray on along `after`, both straight, from where their courses meet.
     bool LeavesNeighboursClear(const Standing& before, const Standing& middle,
@@ -577,23 +620,86 @@ private:
     }
 
     /// Whether an arc left standing between two others, where the outline could lose it, keeps
-    /// no piece inside a straight neighbour.
+    /// no piece inside a straight neighbour and, as joined, does not join its neighbours soundly.
     bool AnArcHasNoPieceInside() const {
+        // An outline of three loses none of its elements.
+        return AnyStandingBetweenTwo(
+            kTriangleSides + 1,
+            [&](const Standing& before, const Standing& middle, const Standing& after) {
+                return HasNoPieceInside(before, middle, after) &&
+                       !JoinsSoundly(before, middle, after, AsJoined(middle));
+            });
+    }
+
+    /// Whether an arc that a rejoin left standing, where at some step it had no piece inside a
+    /// straight neighbour, does not join its neighbours soundly now.
+    bool AnArcLeftBeyondFails() const {
+        return AnyStandingBetweenTwo(kTriangleSides, [&](const Standing& before,
+                                                         const Standing& middle,
+                                                         const Standing& after) {
+            return std::ranges::find(m_arcsLeftBeyond, middle.index) != m_arcsLeftBeyond.end() &&
+                   !JoinsSoundly(before, middle, after, AsJoined(middle));
+        });
+    }
+
+    /// Whether `test` holds for some element, of at least `fewest` left standing (three or more),
+    /// with the ones standing before and after it; an open outline's free ends are not tested.
+    template <typename Test>
+    bool AnyStandingBetweenTwo(std::size_t fewest, const Test& test) const {
         if (m_headings.empty()) return false;
         std::vector<const Standing*> live;
         for (const Standing& standing : m_standing) {
             if (!IsPoint(*standing.element)) live.push_back(&standing);
         }
         const std::size_t count = live.size();
-        if (count <= kTriangleSides) return false;
+        if (count < fewest) return false;
         for (std::size_t i = 0; i < count; ++i) {
             if (!m_closed && (i == 0 || i + 1 == count)) continue;
-            if (HasNoPieceInside(*live[(i + count - 1) % count], *live[i],
-                                 *live[(i + 1) % count])) {
+            if (test(*live[(i + count - 1) % count], *live[i], *live[(i + 1) % count])) {
                 return true;
             }
         }
         return false;
+    }
+
+    /// The arc `middle` as joining has left it, where it keeps to the circle that it was moved to.
+    std::optional<ArcPiece> AsJoined(const Standing& middle) const {
+        const CTwinVector moved = middle.Moved();
+        const CTwinVector& element = *middle.element;
+        if (!IsArc(moved) || !IsArc(element) || AlmostEqual(SignedRadiusOf(moved), 0) ||
+            AlmostEqual(SignedRadiusOf(element), 0)) {
+            return std::nullopt;
+        }
+        const ArcPiece circle = ArcPiece::Of(moved.m_v1, moved.m_v2);
+        const ArcPiece joined = ArcPiece::Of(element.m_v1, element.m_v2);
+        const double margin = kClearShare * (Reach(circle.centre) + circle.radius) + kTolerance;
+        if (joined.clockwise != circle.clockwise ||
+            Distance(joined.centre, circle.centre) > margin ||
+            std::abs(joined.radius - circle.radius) > margin) {
+            return std::nullopt;
+        }
+        return joined;
+    }
+
+    /// Whether the arc piece `joined`, which stands for the element at `middle`, keeps at least
+    /// the cover of each element from `before` to `after`, its neighbours and whatever has vanished
+    /// between, from that element as it stood; each of them straight.
+    bool KeepsNeighboursCovers(const Standing& before, const ArcPiece& joined, int middle,
+                               const Standing& after) const {
+        const int count = m_unmoved.GetSize();
+        if (count == 0 || std::ssize(m_covers) != count) return false;
+        for (int index = before.index;; index = (index + 1) % count) {
+            if (index != middle) {
+                const CTwinVector& stood = m_unmoved[index];
+                if (!JoinsAsLine(stood)) return false;
+                const double cover = std::abs(m_covers[static_cast<std::size_t>(index)]);
+                if (ArcToSegment(joined, StartOf(stood), stood.GetXyDir(FALSE),
+                                 Distance(StartOf(stood), EndOf(stood))) < cover - kTolerance) {
+                    return false;
+                }
+            }
+            if (index == after.index) return true;
+        }
     }
 
     /// How far an element runs forward along its moved course as it stands now.
@@ -624,21 +730,43 @@ private:
     }
 
     /// Joins the moved elements again from scratch, and goes back to the joints found pair by
-    /// pair where an arc would leave its circle or miss a neighbour.
+    /// pair where an arc would leave its circle or miss a neighbour. The first rejoin lets an arc
+    /// vanish only where it runs back to front, and stands where every arc keeps to its circle and
+    /// each arc that lay wholly beyond a straight neighbour's moved line joins its neighbours
+    /// soundly; else a second one lets such arcs vanish first.
     void RejoinFromMovedWhereArcsHold() {
         const std::vector<CTwinVector> joined(m_outline.begin(), m_outline.end());
         std::vector<std::pair<int, CTwinVector>> standing;
+        std::vector<std::pair<int, CTwinVector>> vanished;
         for (const Standing& element : m_standing) {
             standing.emplace_back(element.index, element.Moved());
         }
-        RejoinFromMoved();
-        if (ArcsKeepToTheirCircles()) return;
-
-        for (int i = 0; i < m_outline.GetSize(); ++i) m_outline[i] = joined[i];
-        m_vanished.clear();
-        m_standing.clear();
-        for (const auto& [index, moved] : standing) {
-            m_standing.emplace_back(m_outline[index], moved, index);
+        for (const Standing& element : m_vanished) {
+            vanished.emplace_back(element.index, element.Moved());
+        }
+        const auto backToPairByPair = [&](bool keepVanished) {
+            for (int i = 0; i < m_outline.GetSize(); ++i) m_outline[i] = joined[i];
+            m_vanished.clear();
+            m_standing.clear();
+            for (const auto& [index, moved] : standing) {
+                m_standing.emplace_back(m_outline[index], moved, index);
+            }
+            if (!keepVanished) return;
+            for (const auto& [index, moved] : vanished) {
+                m_vanished.emplace_back(m_outline[index], moved, index);
+            }
+        };
+        for (const bool letArcsBeyondGo : {false, true}) {
+            m_letArcsBeyondGo = letArcsBeyondGo;
+            m_arcsLeftBeyond.clear();
+            RejoinFromMoved();
+            m_letArcsBeyondGo = true;
+            const bool sound =
+                ArcsKeepToTheirCircles() &&
+                (letArcsBeyondGo || (!AnArcHasNoPieceInside() && !AnArcLeftBeyondFails()));
+            m_arcsLeftBeyond.clear();
+            if (sound) return;
+            backToPairByPair(!letArcsBeyondGo);
         }
     }
 
@@ -698,13 +826,15 @@ private:
 
     /// How far element `middle` runs forward between its neighbours, where it may vanish: its
     /// neighbours' courses must meet.
-    std::optional<double> VanishingAdvance(std::size_t middle) const {
+    std::optional<double> VanishingAdvance(std::size_t middle) {
         const std::size_t count = m_standing.size();
         if (!CanLose(middle) || (!m_closed && (middle == 0 || middle + 1 == count))) return {};
         const Standing& before = m_standing[(middle + count - 1) % count];
         const Standing& after = m_standing[(middle + 1) % count];
+        const bool beyond = HasNoPieceInside(before, m_standing[middle], after);
+        if (beyond && !m_letArcsBeyondGo) m_arcsLeftBeyond.push_back(m_standing[middle].index);
         const std::optional<double> forward =
-            HasNoPieceInside(before, m_standing[middle], after)
+            beyond && m_letArcsBeyondGo
                 ? -std::numeric_limits<double>::infinity()
                 : Advance(before.Course(), m_standing[middle], after.Course());
         if (!forward || *forward > 0 || !JointOf(before.Course(), after.Course())) return {};
@@ -898,6 +1028,11 @@ private:
     std::vector<std::optional<Heading>> m_headings;
     std::vector<bool> m_throughCentre;
     bool m_rejoinArcs;
+    /// Whether a rejoin lets an arc vanish first where it lies beyond a straight neighbour's moved
+    /// line, rather than only where it runs back to front.
+    bool m_letArcsBeyondGo = true;
+    /// The positions of the arcs that a rejoin, not letting them go, found beyond a neighbour.
+    std::vector<int> m_arcsLeftBeyond;
     bool m_straight = true;
 };
 

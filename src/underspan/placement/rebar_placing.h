@@ -861,10 +861,13 @@ public:
     /// lines, whatever its place in the array, or where it is an arc between two straight
     /// elements that the outline turns right into or out of, whose moved copy lies wholly beyond
     /// the moved line of that one, and which, with its ends, lies at least its cover from the
-    /// lines that go back along the one neighbour and on along the other from where they meet; it
-    /// stays as a point. The two ends of an open outline are never joined to each other. Gaps are
-    /// bridged by straight elements named "자동추가", except from the last element to the first.
-    /// Arcs that turn the same way and meet at a corner are not intersected.
+    /// lines that go back along the one neighbour and on along the other from where they meet,
+    /// unless its joints with its neighbours leave it on its moved circle, running forward, at
+    /// least the cover of its neighbours and of what vanished between them from each, and its
+    /// neighbours at least its cover from it; it stays as a point. The two ends of an open outline
+    /// are never joined to each other. Gaps are bridged by straight elements named "자동추가",
+    /// except from the last element to the first. Arcs that turn the same way and meet at a corner
+    /// are not intersected.
     static void GetOffsetTvArray(CTwinVectorArray& outline, double cover, BOOL sort,
                                  double tolerance);
     /// The same by a distance that changes evenly along the outline; cover tags play no part.
