@@ -474,8 +474,8 @@ TEST(OffsetOutline, AShortArcThatJoinsItsNeighboursSoundlyStaysBeyondANeighbours
     slab[2].SetCover(sideCover);
     const CDPoint centre = slab[1].GetXyCircleCenter();
     const double radius = RadiusOf(slab[1]) + cover;
-    // Where the side's line, moved right by `by`, meets the moved circle nearer to `near`.
-    const auto meeting = [&](const CTwinVector& side, double by, CDPoint near) {
+    // Where the side's line, moved right by `by`, meets the moved circle nearer to `toward`.
+    const auto meeting = [&](const CTwinVector& side, double by, CDPoint toward) {
         const CDPoint along = Direction(StartOf(side), EndOf(side));
         const CDPoint start = StartOf(side) + CDPoint(along.y, -along.x) * by;
         const double foot = (centre - start).GetDot(along);
@@ -483,7 +483,7 @@ TEST(OffsetOutline, AShortArcThatJoinsItsNeighboursSoundlyStaysBeyondANeighbours
             std::sqrt(radius * radius - std::pow(Distance(start + along * foot, centre), 2));
         const CDPoint first = start + along * (foot - half);
         const CDPoint second = start + along * (foot + half);
-        return Distance(first, near) < Distance(second, near) ? first : second;
+        return Distance(first, toward) < Distance(second, toward) ? first : second;
     };
     const CDPoint movedFrom = centre + Direction(centre, from) * radius;
     const CDPoint movedTo = centre + Direction(centre, to) * radius;
