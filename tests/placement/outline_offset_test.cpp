@@ -463,7 +463,9 @@ TEST(OffsetOutline, AShortArcThatJoinsItsNeighboursSoundlyStaysBeyondANeighbours
     // wholly beyond that side's moved line, but the bottom side's moved line meets the arc's moved
     // circle short of it, and so does the long side's: joined there, the arc keeps the covers of
     // both sides, which keep its cover. Were it to vanish, the two sides' nearly parallel moved
-    // lines would run on to meet 1,770 past the bottom side's end and cut off most of the room.
+    // lines would meet 3,483 past the bottom side's end, beyond the long side's far end: the long
+    // side would vanish too, and the bottom side's line would run on 1,793 past its end to meet
+    // the next side's line, cutting off most of the room.
     const double cover = 353.581;
     const double sideCover = 417.161768;
     const CDPoint from(-493.3521, 311.9709);
