@@ -528,6 +528,106 @@ TEST(OffsetOutline, AShortArcThatJoinsItsNeighboursSoundlyStaysBeyondANeighbours
     }
 }
 
+TEST(OffsetOutline, AShortArcBeyondACoverLineVanishesWhereAsJoinedItWouldComeWithinACover) {
+    // Clockwise outlines, each with a short clockwise arc whose moved copy lies wholly beyond a
+    // straight neighbour's moved line. Kept and joined on its moved circle, the arc would come
+    // within the cover of the side after it, or, with the short side before it gone, within that
+    // side's cover; so the arc vanishes, and the straight elements on either side of it meet where
+    // their moved lines cross, every point of the cover outline keeping every element's cover.
+    // From starts other than the arc and the short side: an array that starts at one of them takes
+    // other joints where it closes, which these cases do not test.
+    const struct {
+        const char* what;
+        std::vector<CDPoint> corners;
+        int arc;
+        double radius;
+        double arcCover;
+        double cover;
+        int before;
+        int after;
+        std::vector<int> starts;
+    } cases[] = {
+        {"within the cover of the side after it",
+         {{53859.4951, 37730.9973},
+          {53859.5367, 37362.7227},
+          {54868.0791, 34844.0332},
+          {51282.2938, 36674.3634}},
+         0,
+         -2740.54,
+         233.063008,
+         339.894,
+         3,
+         1,
+         {1, 2, 3}},
+        {"within the cover of a short side before it, were that side gone",
+         {{-49644.0837, 88248.1509},
+          {-49695.3273, 87467.9747},
+          {-51361.2327, 87577.3947},
+          {-51329.0621, 88067.1875},
+          {-51297.5742, 88356.7554}},
+         3,
+         -1144.39,
+         138.956502,
+         359.957,
+         2,
+         4,
+         {0, 1, 4}},
+    };
+    for (const auto& [what, corners, arcAt, radius, arcCover, cover, before, after, starts] :
+         cases) {
+        SCOPED_TRACE(what);
+        CTwinVectorArray slab = ClosedPath(corners);
+        slab[arcAt] = ShortArc(StartOf(slab[arcAt]), EndOf(slab[arcAt]), radius);
+        slab[arcAt].SetCover(arcCover);
+        const auto coverOf = [&](int index) { return index == arcAt ? arcCover : cover; };
+        // Where the moved lines of the two straight elements cross.
+        const auto movedStart = [&](int index, CDPoint along) {
+            return StartOf(slab[index]) + CDPoint(along.y, -along.x) * coverOf(index);
+        };
+        const CDPoint alongBefore = Direction(StartOf(slab[before]), EndOf(slab[before]));
+        const CDPoint alongAfter = Direction(StartOf(slab[after]), EndOf(slab[after]));
+        const CDPoint fromBefore = movedStart(before, alongBefore);
+        const CDPoint gap = movedStart(after, alongAfter) - fromBefore;
+        const CDPoint joint = fromBefore + alongBefore * (gap.GetCrossProduct(alongAfter) /
+                                                          alongBefore.GetCrossProduct(alongAfter));
+        // How near a point comes to an element of the slab: the arc turns less than half a turn.
+        const CDPoint centre = slab[arcAt].GetXyCircleCenter();
+        const auto nearest = [&](CDPoint point, int index) {
+            const CDPoint from = StartOf(slab[index]);
+            const CDPoint to = EndOf(slab[index]);
+            if (index == arcAt) {
+                const double sweep = (from - centre).GetCrossProduct(to - centre);
+                const bool faces = (from - centre).GetCrossProduct(point - centre) * sweep > 0 &&
+                                   (point - centre).GetCrossProduct(to - centre) * sweep > 0;
+                return faces ? std::abs(Distance(point, centre) - std::abs(radius))
+                             : std::min(Distance(point, from), Distance(point, to));
+            }
+            const CDPoint along = to - from;
+            const double share =
+                std::clamp((point - from).GetDot(along) / along.GetDot(along), 0.0, 1.0);
+            return Distance(point, from + along * share);
+        };
+        for (const int first : starts) {
+            SCOPED_TRACE(testing::Message() << "from " << first);
+            CTwinVectorArray outline = StartingAt(slab, first);
+            CRebarPlacing::GetOffsetTvArray(outline, cover, FALSE, kChainTolerance);
+            bool jointFound = false;
+            for (const CTwinVector& element : outline) {
+                EXPECT_FALSE(IsArc(element));
+                jointFound = jointFound || Near(EndOf(element), joint, 1e-6);
+                for (int step = 0; step <= 40; ++step) {
+                    const CDPoint point =
+                        StartOf(element) + (EndOf(element) - StartOf(element)) * (step / 40.0);
+                    for (int index = 0; index < slab.GetSize(); ++index) {
+                        EXPECT_GE(nearest(point, index), coverOf(index) - 1e-6) << index;
+                    }
+                }
+            }
+            EXPECT_TRUE(jointFound);
+        }
+    }
+}
+
 TEST(OffsetOutline, AnOpenOutlineJoinsNothingAcrossItsFreeEnds) {
     const double root89 = std::sqrt(89.0);
     const struct {
