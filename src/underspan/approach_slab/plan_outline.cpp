@@ -465,7 +465,7 @@ void TrimStartEdge(const CApsApp& slab, const PlanDimensions& dims, StartEdge& e
             const CDPoint fromCentre = (baseStart + baseEnd) * 0.5 - circle->centre;
             const CDPoint tangent =
                 turnsCounterClockwise ? fromCentre.Rotate90() : fromCentre.RotateInv90();
-            edge.shortBaseDirection = tangent / tangent.GetLength();
+            edge.shortBaseDirection = tangent.Unit();
         }
     }
 }

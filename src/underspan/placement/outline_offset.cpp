@@ -595,7 +595,7 @@ private:
                 return false;
             }
         }
-        if (AnArcHasNoPieceInside()) return false;
+        if (AnArcBeyondJoinsUnsoundly()) return false;
         if (!anyVanished) return true;
 
         std::vector<const Standing*> live, vanished;
@@ -620,8 +620,9 @@ private:
     }
 
     /// Whether an arc left standing between two others, where the outline could lose it, keeps
-    /// no piece inside a straight neighbour and, as joined, does not join its neighbours soundly.
-    bool AnArcHasNoPieceInside() const {
+    /// no piece inside a straight neighbour and, as joined, does not join its neighbours soundly:
+    /// the pair-by-pair joints then do not stand.
+    bool AnArcBeyondJoinsUnsoundly() const {
         // An outline of three loses none of its elements.
         return AnyStandingBetweenTwo(
             kTriangleSides + 1,
@@ -763,7 +764,7 @@ private:
             m_letArcsBeyondGo = true;
             const bool sound =
                 ArcsKeepToTheirCircles() &&
-                (letArcsBeyondGo || (!AnArcHasNoPieceInside() && !AnArcLeftBeyondFails()));
+                (letArcsBeyondGo || (!AnArcBeyondJoinsUnsoundly() && !AnArcLeftBeyondFails()));
             m_arcsLeftBeyond.clear();
             if (sound) return;
             backToPairByPair(!letArcsBeyondGo);
@@ -825,7 +826,8 @@ private:
     }
 
     /// How far element `middle` runs forward between its neighbours, where it may vanish: its
-    /// neighbours' courses must meet.
+    /// neighbours' courses must meet. An arc beyond a neighbour's moved line goes first where the
+    /// rejoin lets such arcs go; where it does not, the arc is noted in `m_arcsLeftBeyond`.
     std::optional<double> VanishingAdvance(std::size_t middle) {
         const std::size_t count = m_standing.size();
         if (!CanLose(middle) || (!m_closed && (middle == 0 || middle + 1 == count))) return {};

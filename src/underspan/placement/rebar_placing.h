@@ -853,21 +853,25 @@ public:
     static void ModifyCover(CTwinVectorArray& outline);
 
     /// Moves every element sideways by its cover tag, or else by `cover`, and joins the neighbours
-    /// again. With `sort` the outline is chained within `tolerance` first; without, it must be in
-    /// order, but its straight elements and its first two may run either way.
+    /// again. A positive cover moves an element to its right as seen along it; covers are in the
+    /// outline's own units. With `sort` the outline is chained within `tolerance` first; without,
+    /// it must be in order, but its straight elements and its first two may run either way.
     ///
-    /// Elements of no length are removed first. The others keep their names and texts. An element
-    /// vanishes only where its moved line would run back to front between its neighbours' moved
-    /// lines, whatever its place in the array, or where it is an arc between two straight
-    /// elements that the outline turns right into or out of, whose moved copy lies wholly beyond
-    /// the moved line of that one, and which, with its ends, lies at least its cover from the
-    /// lines that go back along the one neighbour and on along the other from where they meet,
-    /// unless its joints with its neighbours leave it on its moved circle, running forward, at
-    /// least the cover of its neighbours and of what vanished between them from each, and its
-    /// neighbours at least its cover from it; it stays as a point. The two ends of an open outline
-    /// are never joined to each other. Gaps are bridged by straight elements named "자동추가",
-    /// except from the last element to the first. Arcs that turn the same way and meet at a corner
-    /// are not intersected.
+    /// Elements of no length are removed first. The others keep their names and texts, and one
+    /// that vanishes stays as a point. An element vanishes only
+    /// - where its moved line would run back to front between its neighbours' moved lines,
+    ///   whatever its place in the array; or
+    /// - where it is an arc between two straight elements, its moved copy lies wholly beyond the
+    ///   moved line of a neighbour that the outline turns right into or out of, and it lies, with
+    ///   its ends, at least its cover from the lines that go back along the one neighbour and on
+    ///   along the other from where they meet. Such an arc stays all the same where its joints
+    ///   with its neighbours leave it on its moved circle, running forward, at least the cover of
+    ///   each neighbour, and of what vanished between them, from that element, with each
+    ///   neighbour at least the arc's cover from the arc.
+    ///
+    /// The two ends of an open outline are never joined to each other. Gaps are bridged by
+    /// straight elements named "자동추가", except from the last element to the first. Arcs that
+    /// turn the same way and meet at a corner are not intersected.
     static void GetOffsetTvArray(CTwinVectorArray& outline, double cover, BOOL sort,
                                  double tolerance);
     /// The same by a distance that changes evenly along the outline; cover tags play no part.
