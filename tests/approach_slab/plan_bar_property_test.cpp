@@ -566,6 +566,7 @@ void ExpectSoundPlanBars(bool arcs, int count, unsigned seed) {
         RandomSlab made = MakeDrawnSlab(random, arcs);
         SCOPED_TRACE(made.what);
         CApsApp& slab = *made.slab;
+        MoveInput(slab, FarOffTheOrigin(static_cast<unsigned long long>(i)));
         slab.m_pBasicConcInfo = &code;
         slab.SetDataDefaultRebarJewon();
         // Every slab within the envelope gets its plan, and an arc base line keeps to the
@@ -636,6 +637,7 @@ TEST_P(NearlyAlongPlanBars, LayEveryBarInsideItsCoverAndScheduleIt) {
         Draw draw(seed);
         CApsApp slab;
         DrawSlab(draw, slab, code, true, true, false);
+        MoveInput(slab, FarOffTheOrigin(seed));
         slab.SetDataDefaultRebarJewon();
         if (slab.m_tvArrPlan.GetSize() == 0) continue;
         ++checked;

@@ -327,6 +327,7 @@ void CheckSideView(unsigned long long seed, bool nearlyAlong, int& withHaunchBar
     Draw draw(seed);
     CApsApp slab;
     const bool drawn = DrawSlab(draw, slab, code, kSideViewOnArcs, nearlyAlong, roomy);
+    MoveInput(slab, FarOffTheOrigin(seed));
     slab.SetDataDefaultRebarJewon();
     if (!drawn || slab.m_tvArrPlan.GetSize() == 0) return;
     const std::optional<bool> hasNoRoom = HasNoRoom(slab);
@@ -429,11 +430,17 @@ TEST(SlabProperty, ConcreteAreasAddUpToTheirPlanInEveryFrame) {
     int withArea = 0;
     for (unsigned long long seed = 1; seed <= 400; ++seed) {
         double firstFrame[3] = {};
-        for (const double turn : {0.0, 123.0, 251.0}) {
+        // The last frame is the one before it moved far off the origin.
+        const struct {
+            double turn;
+            CDPoint offset;
+        } frames[] = {{0, {0, 0}}, {123, {0, 0}}, {251, {0, 0}}, {251, {-87654.3, 65432.1}}};
+        for (const auto& [turn, offset] : frames) {
             Draw draw(seed);
             CApsApp slab;
             DrawSlab(draw, slab, code, true);
             TurnInput(slab, turn);
+            MoveInput(slab, offset);
             double figures[3] = {};
             const std::optional<std::string> fault = AreaFault(slab, figures);
             EXPECT_FALSE(fault) << "slab " << seed << " turned " << turn << ": "
@@ -473,14 +480,7 @@ TEST_P(RemnantAreaFigures, AreClosedAndTheSameInEveryFrameAndOnASecondCall) {
             DrawSlab(draw, slab, code, true, false, true, nullptr, true);
             TurnInput(slab, turn);
             // The last frame also lies far off the origin, where rounding parts a point's ends.
-            if (turn == 251.0) {
-                for (CTwinVector& element : slab.m_tvArrInput) {
-                    element.m_v1 =
-                        CVector(StartOf(element) + CDPoint(61234.5, -43210.9), element.m_v1.z);
-                    element.m_v2 =
-                        CVector(EndOf(element) + CDPoint(61234.5, -43210.9), element.m_v2.z);
-                }
-            }
+            if (turn == 251.0) MoveInput(slab, CDPoint(61234.5, -43210.9));
             for (int i = 0; i < 4; ++i) {
                 SCOPED_TRACE(testing::Message()
                              << "slab " << seed << " turned " << turn << ", margins " << i);

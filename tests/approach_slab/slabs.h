@@ -15,6 +15,7 @@
 #include <functional>
 #include <memory>
 #include <numbers>
+#include <random>
 #include <vector>
 
 #include "support/shapes.h"
@@ -83,6 +84,27 @@ inline void TurnInput(CApsApp& slab, double degrees) {
         element.m_v2 = Turned(element.m_v2, degrees);
     }
     slab.m_xyDir = Turned(slab.m_xyDir, degrees);
+}
+
+/// Moves the slab's input by `offset`.
+inline void MoveInput(CApsApp& slab, CDPoint offset) {
+    for (CTwinVector& element : slab.m_tvArrInput) {
+        element.m_v1 = CVector(StartOf(element) + offset, element.m_v1.z);
+        element.m_v2 = CVector(EndOf(element) + offset, element.m_v2.z);
+    }
+}
+
+/// Where the drawn slab `index` is moved: every third up to 100 m off the origin, where rounding
+/// parts points that lie together nearer it, the others not at all. Drawn from the index alone,
+/// so that the slabs themselves are drawn as they were.
+inline CDPoint FarOffTheOrigin(unsigned long long index) {
+    if (index % 3 != 2) return {0, 0};
+    std::mt19937_64 engine(index * 7919 + 17);
+    const auto across = [&] {
+        return -100000 + 200000 * std::generate_canonical<double, 53>(engine);
+    };
+    const double x = across();
+    return {x, across()};
 }
 
 // ---- New records with covers, plan not built ----
