@@ -186,4 +186,15 @@ inline bool DrawSlab(Draw& draw, CApsApp& slab, CBasicConcInfo& code, bool arcs,
            slab.m_dThick - slab.m_dCoverUpper - slab.m_dCoverLower >= 22.5;
 }
 
+/// Whether the slab that `DrawSlab` draws from `seed` with these flags gets a plan where it is
+/// drawn.
+inline bool DrawnSlabGetsAPlan(unsigned long long seed, CBasicConcInfo& code, bool arcs,
+                               bool nearlyAlong = false, bool roomy = true) {
+    Draw draw(seed);
+    CApsApp slab;
+    DrawSlab(draw, slab, code, arcs, nearlyAlong, roomy);
+    slab.GetTvPlan(FALSE, FALSE, FALSE, FALSE);
+    return slab.m_tvArrPlan.GetSize() > 0;
+}
+
 }  // namespace underspan::test

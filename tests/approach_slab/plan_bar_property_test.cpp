@@ -637,8 +637,15 @@ TEST_P(NearlyAlongPlanBars, LayEveryBarInsideItsCoverAndScheduleIt) {
         Draw draw(seed);
         CApsApp slab;
         DrawSlab(draw, slab, code, true, true, false);
-        MoveInput(slab, FarOffTheOrigin(seed));
+        const CDPoint offset = FarOffTheOrigin(seed);
+        MoveInput(slab, offset);
         slab.SetDataDefaultRebarJewon();
+        // Far off the origin a slab gets a plan just where it gets one there.
+        if (!offset.IsZero()) {
+            EXPECT_EQ(slab.m_tvArrPlan.GetSize() > 0,
+                      DrawnSlabGetsAPlan(seed, code, true, true, false))
+                << "slab " << seed;
+        }
         if (slab.m_tvArrPlan.GetSize() == 0) continue;
         ++checked;
         EXPECT_EQ(PlanBarFaults(slab), "") << "slab " << seed;

@@ -327,8 +327,15 @@ void CheckSideView(unsigned long long seed, bool nearlyAlong, int& withHaunchBar
     Draw draw(seed);
     CApsApp slab;
     const bool drawn = DrawSlab(draw, slab, code, kSideViewOnArcs, nearlyAlong, roomy);
-    MoveInput(slab, FarOffTheOrigin(seed));
+    const CDPoint offset = FarOffTheOrigin(seed);
+    MoveInput(slab, offset);
     slab.SetDataDefaultRebarJewon();
+    // Far off the origin a slab gets a plan just where it gets one there.
+    if (!offset.IsZero()) {
+        EXPECT_EQ(slab.m_tvArrPlan.GetSize() > 0,
+                  DrawnSlabGetsAPlan(seed, code, kSideViewOnArcs, nearlyAlong, roomy))
+            << "slab " << seed;
+    }
     if (!drawn || slab.m_tvArrPlan.GetSize() == 0) return;
     const std::optional<bool> hasNoRoom = HasNoRoom(slab);
     if (hasNoRoom == true) {
@@ -430,7 +437,7 @@ TEST(SlabProperty, ConcreteAreasAddUpToTheirPlanInEveryFrame) {
     int withArea = 0;
     for (unsigned long long seed = 1; seed <= 400; ++seed) {
         double firstFrame[3] = {};
-        // The last frame is the one before it moved far off the origin.
+        // The last frame is the one before it, moved far off the origin.
         const struct {
             double turn;
             CDPoint offset;
@@ -453,7 +460,7 @@ TEST(SlabProperty, ConcreteAreasAddUpToTheirPlanInEveryFrame) {
             withArea += figures[0] > 0;
         }
     }
-    EXPECT_GT(withArea, 1100) << withArea;
+    EXPECT_GT(withArea, 1470) << withArea;
 }
 
 /// Side extents that take in all of the start edge's width across but 0 to 5 mm of its base line,

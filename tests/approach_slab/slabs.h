@@ -94,9 +94,9 @@ inline void MoveInput(CApsApp& slab, CDPoint offset) {
     }
 }
 
-/// Where the drawn slab `index` is moved: every third up to 100 m off the origin, where rounding
-/// parts points that lie together nearer it, the others not at all. Drawn from the index alone,
-/// so that the slabs themselves are drawn as they were.
+/// Where the drawn slab `index` is moved: every third up to 100 m off the origin along x and
+/// along y, where rounding parts points that lie together nearer it, the others not at all.
+/// Drawn from the index alone, so that the slabs themselves are drawn as they were.
 inline CDPoint FarOffTheOrigin(unsigned long long index) {
     if (index % 3 != 2) return {0, 0};
     std::mt19937_64 engine(index * 7919 + 17);
