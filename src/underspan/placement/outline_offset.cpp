@@ -621,7 +621,7 @@ private:
 
     /// Whether an arc left standing between two others, where the outline could lose it, keeps
     /// no piece inside a straight neighbour and, as joined, does not join its neighbours soundly:
-    /// the pair-by-pair joints then do not stand.
+    /// joints that leave such an arc do not stand.
     bool AnArcBeyondJoinsUnsoundly() const {
         // An outline of three loses none of its elements.
         return AnyStandingBetweenTwo(
@@ -826,8 +826,9 @@ private:
     }
 
     /// How far element `middle` runs forward between its neighbours, where it may vanish: its
-    /// neighbours' courses must meet. An arc beyond a neighbour's moved line goes first where the
-    /// rejoin lets such arcs go; where it does not, the arc is noted in `m_arcsLeftBeyond`.
+    /// neighbours' courses must meet. An arc with no piece inside a straight neighbour, as
+    /// `HasNoPieceInside` tells, goes first where the rejoin lets such arcs go; where it does not,
+    /// the arc is noted in `m_arcsLeftBeyond`.
     std::optional<double> VanishingAdvance(std::size_t middle) {
         const std::size_t count = m_standing.size();
         if (!CanLose(middle) || (!m_closed && (middle == 0 || middle + 1 == count))) return {};

@@ -853,9 +853,10 @@ public:
     static void ModifyCover(CTwinVectorArray& outline);
 
     /// Moves every element sideways by its cover tag, or else by `cover`, and joins the neighbours
-    /// again. A positive cover moves an element to its right as seen along it; covers are in the
-    /// outline's own units. With `sort` the outline is chained within `tolerance` first; without,
-    /// it must be in order, but its straight elements and its first two may run either way.
+    /// again. A positive cover moves an element to its right as seen along it once the outline is
+    /// in order; covers are in the outline's own units. With `sort` the outline is chained within
+    /// `tolerance` first; without, it must be in order, but its straight elements and its first
+    /// two may run either way, and are turned to follow their neighbours.
     ///
     /// Elements of no length are removed first. The others keep their names and texts, and one
     /// that vanishes stays as a point. An element vanishes only
@@ -867,7 +868,8 @@ public:
     ///   along the other from where they meet. Such an arc stays all the same where its joints
     ///   with its neighbours leave it on its moved circle, running forward, at least the cover of
     ///   each neighbour, and of what vanished between them, from that element, with each
-    ///   neighbour at least the arc's cover from the arc.
+    ///   neighbour at least the arc's cover from the arc, as long as every arc of the outline
+    ///   keeps to its moved circle and meets its neighbours, and every other such arc stays so too.
     ///
     /// The two ends of an open outline are never joined to each other. Gaps are bridged by
     /// straight elements named "자동추가", except from the last element to the first. Arcs that
